@@ -1,0 +1,12 @@
+#include "foundation/store/JsonData.h"
+
+#include "platform/core/Log.h"
+
+void RetainCorruptData(const QString& key, const QString& text) {
+    const QString corruptKey = key + u".corrupt"_s;
+    if (!Preferences::Instance()->HasKey(corruptKey)) {
+        Preferences::Instance()->SetString(corruptKey, text);
+    }
+    Log::Warning(
+        u"[JsonData] Invalid saved data for %1; using defaults. Original retained in %2."_s.arg(key, corruptKey));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+/// A callback that may be absent: calling an empty one does nothing.
+template <class... Args>
+class Action {
+public:
+    Action() = default;
+
+    template <class Function>
+        requires(!std::same_as<std::remove_cvref_t<Function>, Action> && std::invocable<Function&, Args...>)
+    Action(Function&& function) : _function(std::forward<Function>(function)) {}
+
+    void operator()(Args... args) const {
+        if (_function) {
+            _function(std::forward<Args>(args)...);
+        }
+    }
+
+    explicit operator bool() const { return static_cast<bool>(_function); }
+
+private:
+    std::function<void(Args...)> _function;
+};

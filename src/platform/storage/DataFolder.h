@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/ScopedInstance.h"
+
+#include <QLockFile>
+#include <QString>
+
+/// The folder that holds everything the game keeps between runs. One game at a time may use it.
+class DataFolder : public ScopedInstance<DataFolder> {
+public:
+    /// Creates and locks the folder; an empty path is the user's own data folder. Throws std::runtime_error, with a
+    /// message for the player, when it can't be had.
+    explicit DataFolder(const QString& path);
+
+    static QString FilePath(const QString& name);
+
+    /// Replaces a file all at once, readable by its owner only. A failure is logged.
+    static bool WriteFile(const QString& name, const QByteArray& content);
+
+    /// Empty when the file is missing or can't be read.
+    static QByteArray ReadFile(const QString& name);
+
+private:
+    QString _path;
+    QLockFile _lock;
+};

@@ -1,0 +1,8 @@
+#include "support/PlatformTest.h"
+
+#include "foundation/services/ServiceLocator.h"
+
+void PlatformTest::TearDown() {
+    application.CancelFlows();
+    ServiceLocator::Clear();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/device/Application.h"
+#include "platform/device/Random.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+#include "support/LogCapture.h"
+#include "support/ManualClock.h"
+#include "support/Testing.h"
+
+#include <QTemporaryDir>
+
+class TestApplication final : public Application {
+public:
+    void OpenUrl(const QString& url) override { openedUrls.append(url); }
+
+    QStringList openedUrls;
+};
+
+/// A device of the test's own: an empty data folder, time that stands still, and no outside world.
+class PlatformTest : public testing::Test {
+protected:
+    void TearDown() override;
+
+    LogCapture log;
+    TestApplication application;
+    ManualClock clock;
+    Random random{1};
+    QTemporaryDir folder;
+    DataFolder dataFolder{folder.path()};
+    Preferences preferences{SecretBox(SecretBox::NewKey())};
+};

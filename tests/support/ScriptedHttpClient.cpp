@@ -1,0 +1,30 @@
+#include "support/ScriptedHttpClient.h"
+
+#include "platform/core/Strings.h"
+
+#include <gtest/gtest.h>
+
+Task<HttpReply> ScriptedHttpClient::Send(HttpRequest request) {
+    requests.append(std::move(request));
+    return _unanswered.emplace_back().Wait();
+}
+
+void ScriptedHttpClient::Answer(const QString& body, int status, const HttpHeaders& headers) {
+    ASSERT_FALSE(_unanswered.isEmpty()) << "No request is waiting for an answer.";
+    const bool isSuccess = status > 0 && status < 400;
+    _unanswered.takeFirst().Complete(
+        {.status = status, .headers = headers, .body = body.toUtf8(), .error = isSuccess ? QString() : u"failed"_s});
+}
+
+void ScriptedHttpClient::Refuse(const QString& code, int status) {
+    Answer(uR"({"code":"%1"})"_s.arg(code), status);
+}
+
+QString ScriptedHttpClient::Last() const {
+    if (requests.isEmpty()) {
+        return {};
+    }
+    const HttpRequest& request = requests.last();
+    const QString path = request.url.section(u'/', 3, -1, QString::SectionIncludeLeadingSep);
+    return u"%1 %2 %3"_s.arg(request.method, path, QString::fromUtf8(request.body)).trimmed();
+}

@@ -1,0 +1,23 @@
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+// Libraries that the game only uses keep caches until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORMTHEME", "none");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("TZ", "<+0330>-3:30"); // Not UTC, so that a time in the wrong zone shows.
+
+    testing::InitGoogleTest(&argc, argv);
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
