@@ -8,3 +8,8 @@ std::optional<QString> FindHeader(const HttpHeaders& headers, const QString& nam
     }
     return std::nullopt;
 }
+
+void SetHeader(HttpHeaders& headers, const QString& name, const QString& value) {
+    headers.removeIf([&name](const auto& header) { return header.first.compare(name, Qt::CaseInsensitive) == 0; });
+    headers.emplace_back(name, value);
+}

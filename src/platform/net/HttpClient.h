@@ -35,6 +35,9 @@ struct HttpReply {
 /// The value of a header, its name matched ignoring case.
 std::optional<QString> FindHeader(const HttpHeaders& headers, const QString& name);
 
+/// Adds a header, in place of any other of that name.
+void SetHeader(HttpHeaders& headers, const QString& name, const QString& value);
+
 /// The transport under every request. The game runs on a NetworkHttpClient.
 class HttpClient : public ScopedInstance<HttpClient> {
 public:
