@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <optional>
 #include <stop_token>
 
 /// The life of the running game, as a phone would report it.
@@ -20,6 +21,10 @@ public:
     bool IsInBackground() const { return _isInBackground; }
     void SetInBackground(bool isInBackground);
 
+    /// The number of the installed release, where the build has one.
+    std::optional<int> VersionCode() const { return _versionCode; }
+    void SetVersionCode(std::optional<int> versionCode) { _versionCode = versionCode; }
+
     /// Hands an address to whatever opens its scheme on this system.
     virtual void OpenUrl(const QString& url);
 
@@ -29,4 +34,5 @@ signals:
 private:
     std::stop_source _exit;
     bool _isInBackground = false;
+    std::optional<int> _versionCode;
 };
