@@ -5,9 +5,9 @@
 #include <optional>
 
 struct GuestLoginData {
-    QString DeviceId;
+    QString deviceId;
 
-    static void Fields(auto& field, auto& self) { field("device_id", self.DeviceId); }
+    static void Fields(auto& field, auto& self) { field("device_id", self.deviceId); }
 };
 
 struct JWTtokenPair {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/device/Application.h"
+#include "platform/device/Random.h"
+#include "platform/net/NetworkHttpClient.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/InstallationKey.h"
+#include "platform/storage/Preferences.h"
+#include "platform/time/SystemClock.h"
+
+/// The real device. While it lives, each of its parts is reachable through its `Instance()`.
+class Platform {
+public:
+    /// An empty path is the user's own data folder. Throws std::runtime_error, with one line for the player, when the
+    /// folder is in use or can't be written.
+    explicit Platform(const QString& dataDir) : _dataFolder(dataDir) {}
+
+private:
+    Application _application;
+    SystemClock _clock;
+    Random _random;
+    DataFolder _dataFolder;
+    Preferences _preferences{SecretBox(LoadInstallationKey())};
+    NetworkHttpClient _httpClient;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Whether the desktop offers a D-Bus session. Ask before connecting: without one, D-Bus tries to launch its own.
+bool HasSessionBus();

@@ -1,0 +1,108 @@
+#include "platform/net/NetworkHttpClient.h"
+
+#include "platform/async/Completion.h"
+#include "platform/core/Strings.h"
+#include "platform/time/Timer.h"
+
+#include <QNetworkReply>
+
+namespace {
+
+/// Qt silently repeats a request whose connection drops, unless it can't rewind the body. A purchase would be paid twice.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray content) : _unread(std::move(content)) { open(ReadOnly); }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return _unread.size() + QIODevice::bytesAvailable(); }
+
+private:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (_unread.isEmpty()) {
+            return -1;
+        }
+        const qint64 size = std::min<qint64>(maxSize, _unread.size());
+        std::copy_n(_unread.constData(), size, data);
+        _unread.remove(0, size);
+        return size;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    QByteArray _unread;
+};
+
+struct CloseReply {
+    void operator()(QNetworkReply* reply) const {
+        reply->abort();
+        reply->deleteLater();
+    }
+};
+
+QNetworkRequest::RedirectPolicy RedirectPolicyFor(const HttpRequest& request) {
+    if (request.method != u"GET") {
+        return QNetworkRequest::ManualRedirectPolicy;
+    }
+    return FindHeader(request.headers, u"Authorization"_s) ? QNetworkRequest::SameOriginRedirectPolicy
+                                                           : QNetworkRequest::NoLessSafeRedirectPolicy;
+}
+
+HttpReply Collect(QNetworkReply& reply) {
+    HttpReply result{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
+    for (const auto& [name, value] : reply.rawHeaderPairs()) {
+        result.headers.emplace_back(QString::fromLatin1(name), QString::fromUtf8(value));
+    }
+    if (reply.error() != QNetworkReply::NoError) {
+        result.error = reply.errorString();
+    } else if (reply.attribute(QNetworkRequest::RedirectionTargetAttribute).isValid()) {
+        result.error = u"The request was redirected, and only a GET may follow."_s;
+    }
+    // Half of a good answer, or the page of a redirect, explains no failure.
+    if (result.IsSuccess() || result.status >= 400) {
+        result.body = reply.readAll();
+    }
+    return result;
+}
+
+} // namespace
+
+Task<HttpReply> NetworkHttpClient::Send(HttpRequest request) {
+    const QUrl url(request.url);
+    if (url.scheme() != u"http" && url.scheme() != u"https") {
+        co_return HttpReply{.error = u"Only http and https addresses can be requested."_s};
+    }
+
+    const std::unique_ptr<QNetworkReply, CloseReply> reply(Open(url, request));
+    const Completion<HttpReply> outcome;
+    const QObject listener;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &listener,
+                     [outcome, &reply] { outcome.Complete(Collect(*reply)); });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &listener, [outcome, &reply] {
+        if (reply->bytesAvailable() > MaxAnswerSize) {
+            outcome.Complete({.error = u"The answer is too large."_s});
+        }
+    });
+    Timer deadline;
+    deadline.Once(request.deadline, [outcome] { outcome.Complete({.error = u"The request timed out."_s}); });
+    co_return co_await outcome.Wait();
+}
+
+QNetworkReply* NetworkHttpClient::Open(const QUrl& url, const HttpRequest& request) {
+    QNetworkRequest wire(url);
+    for (const auto& [name, value] : request.headers) {
+        wire.setRawHeader(name.toLatin1(), value.toUtf8());
+    }
+    wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, RedirectPolicyFor(request));
+    if (request.method == u"GET") {
+        return request.body.isEmpty() ? _network.get(wire) : _network.sendCustomRequest(wire, "GET", request.body);
+    }
+
+    // Qt's HTTP/2 has ways of its own to repeat a request.
+    wire.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    wire.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    wire.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+    auto* body = new OneShotBody(request.body);
+    QNetworkReply* reply = _network.sendCustomRequest(wire, request.method.toLatin1(), body);
+    body->setParent(reply);
+    return reply;
+}
