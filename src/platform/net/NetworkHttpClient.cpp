@@ -8,12 +8,14 @@
 
 namespace {
 
-/// Qt silently repeats a request whose connection drops, unless it can't rewind the body. A purchase would be paid twice.
+/// Qt silently repeats a request whose connection drops, unless it can't rewind the body. A purchase would be paid
+/// twice.
 class OneShotBody final : public QIODevice {
 public:
     explicit OneShotBody(QByteArray content) : _unread(std::move(content)) { open(ReadOnly); }
 
     bool isSequential() const override { return true; }
+    bool reset() override { return false; }
     qint64 bytesAvailable() const override { return _unread.size() + QIODevice::bytesAvailable(); }
 
 private:

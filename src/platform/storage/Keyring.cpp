@@ -5,7 +5,6 @@
 #include "platform/time/Timer.h"
 
 #include <QEventLoop>
-
 #include <qt6keychain/keychain.h>
 
 namespace {
