@@ -1,0 +1,19 @@
+#include "platform/net/Reachability.h"
+
+#include <QNetworkInterface>
+
+Reachability CurrentReachability() {
+    Reachability reachability = Reachability::None;
+    for (const QNetworkInterface& link : QNetworkInterface::allInterfaces()) {
+        if (link.type() == QNetworkInterface::Loopback || !link.flags().testFlag(QNetworkInterface::IsRunning) ||
+            link.addressEntries().isEmpty()) {
+            continue;
+        }
+        // Linux names mobile broadband links "wwan0", "wwp0s20u4" and so on.
+        if (!link.name().startsWith(u"ww")) {
+            return Reachability::LocalNetwork;
+        }
+        reachability = Reachability::CarrierNetwork;
+    }
+    return reachability;
+}
