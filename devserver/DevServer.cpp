@@ -1,0 +1,98 @@
+#include "devserver/DevServer.h"
+
+#include "devserver/Routes.h"
+#include "devserver/http/Wire.h"
+
+#include <stdexcept>
+
+namespace devserver {
+
+DevServer::DevServer(Options options)
+    : _options(std::move(options)),
+      _clock(_options.startTime, _options.freezeClock),
+      _stateFile(_options.stateFile),
+      _world(_stateFile.Load()) {
+    for (const auto add : {AddAuthRoutes, AddProfileRoutes, AddConfigRoutes, AddTeamStatusRoutes, AddPictureRoutes}) {
+        add(_router);
+    }
+    Listen();
+    if (!_stateFile.Save(_world)) {
+        throw std::runtime_error(u"cannot write %1"_s.arg(_options.stateFile).toStdString());
+    }
+}
+
+// Requests save what they change; this keeps what was arranged through State() since the last one.
+DevServer::~DevServer() {
+    if (!_stateFile.Save(_world)) {
+        qWarning() << "Cannot write" << _options.stateFile;
+    }
+}
+
+QString DevServer::Url() const {
+    return u"http://127.0.0.1:%1"_s.arg(_options.port);
+}
+
+void DevServer::Stop() {
+    _listener.reset();
+}
+
+void DevServer::Listen() {
+    _listener.emplace(_options.port, std::bind_front(&DevServer::Receive, this));
+    _options.port = _listener->Port();
+}
+
+void DevServer::AdvanceClock(std::chrono::milliseconds duration) {
+    _clock.Advance(duration);
+}
+
+int DevServer::Count(const QString& method, const QString& pathFragment) const {
+    const RequestFilter filter{method, pathFragment};
+    return int(std::ranges::count_if(_requests, std::bind_front(&RequestFilter::Matches, filter)));
+}
+
+void DevServer::Override(const QString& method, const QString& pathFragment, Mishap mishap, Repeat repeat) {
+    _overrides.Add({method, pathFragment}, std::move(mishap), repeat);
+}
+
+void DevServer::Release() {
+    for (const auto& [request, connection] : std::exchange(_held, {})) {
+        Send(Answer(request), connection);
+    }
+}
+
+Coach& DevServer::CoachOf(const QString& deviceId) {
+    Coach* known = _world.FindCoach(deviceId);
+    return known ? *known : _world.AddCoach(deviceId);
+}
+
+void DevServer::ExpireAccessTokens() {
+    for (Session& session : _world.sessions) {
+        session.accessExpiresAt = Now();
+    }
+}
+
+void DevServer::Receive(const Request& request, const Connection& connection) {
+    _requests.append(request);
+    const std::optional<Mishap> mishap = _overrides.Take(request);
+    if (!mishap) {
+        Send(Answer(request), connection);
+    } else if (const auto* response = std::get_if<Response>(&*mishap)) {
+        Send(*response, connection);
+    } else if (std::holds_alternative<Drop>(*mishap)) {
+        connection.Drop();
+    } else if (std::holds_alternative<Hold>(*mishap)) {
+        _held.append({request, connection});
+    }
+}
+
+Response DevServer::Answer(const Request& request) {
+    const Response response = _router.Answer({_world, _options, Now(), request});
+    return _stateFile.Save(_world) ? response
+                                   : ErrorResponse({500, u"internal_error"_s, "cannot write the state file"});
+}
+
+void DevServer::Send(const Response& response, const Connection& connection) const {
+    connection.Send(response, WireTime(Now()).toString());
+}
+
+} // namespace devserver

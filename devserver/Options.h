@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <chrono>
+
+namespace devserver {
+
+struct Options {
+    /// Where the world is kept between runs. Without a file it lives in memory.
+    QString stateFile;
+    /// 0 picks a free port.
+    quint16 port = 0;
+    /// The same seed and the same requests give the same squads and results.
+    quint32 seed = 1;
+    /// From one kick-off of a season to the next.
+    std::chrono::seconds roundInterval{300};
+    /// What the clock shows at the start; the real time when not given.
+    QDateTime startTime;
+    /// The clock moves only through DevServer::AdvanceClock.
+    bool freezeClock = false;
+};
+
+} // namespace devserver

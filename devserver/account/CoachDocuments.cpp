@@ -1,0 +1,18 @@
+#include "devserver/account/CoachDocuments.h"
+
+#include "devserver/Literals.h"
+#include "devserver/pictures/PictureUrls.h"
+
+namespace devserver {
+
+QJsonObject AvatarDocument(const QString& coachId) {
+    const QString url = AvatarUrl(coachId);
+    return {
+        {"id", u"avatar-"_s + coachId},
+        {"code", "DEFAULT_AVATAR"},
+        {"name", u"مربی"_s},
+        {"config", QJsonObject{{"rarity", "common"}, {"url", url}, {"image_url", url}}},
+    };
+}
+
+} // namespace devserver

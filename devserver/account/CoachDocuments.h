@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QJsonObject>
+
+namespace devserver {
+
+QJsonObject AvatarDocument(const QString& coachId);
+
+} // namespace devserver

@@ -1,0 +1,30 @@
+#include "devserver/Routes.h"
+#include "devserver/http/Router.h"
+#include "devserver/world/World.h"
+
+#include <QJsonArray>
+
+namespace devserver {
+namespace {
+
+QJsonObject Entry(const char* key, const char* description, const QJsonObject& value) {
+    return {{"key", key}, {"value", value}, {"description", description}};
+}
+
+QJsonValue PublicConfigs(const Call& call) {
+    const UpdateConfig& update = call.world.update;
+    return QJsonArray{
+        Entry("contract_signing_fee", "What signing with a club costs",
+              {{"amount", 100}, {"currency_code", CodeOf(Currency::Coin)}}),
+        Entry("update", "The newest version code, and the oldest that may still play",
+              {{"last_version", update.lastVersion}, {"force_version", update.forceVersion}}),
+    };
+}
+
+} // namespace
+
+void AddConfigRoutes(Router& router) {
+    router.Add(u"GET /api/v1/game-configs/public"_s, PublicConfigs);
+}
+
+} // namespace devserver

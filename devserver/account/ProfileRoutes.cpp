@@ -1,0 +1,67 @@
+#include "devserver/Routes.h"
+#include "devserver/account/CoachDocuments.h"
+#include "devserver/http/Router.h"
+#include "devserver/pictures/PictureUrls.h"
+#include "devserver/world/World.h"
+
+namespace devserver {
+namespace {
+
+constexpr int XpPerLevel = 200;
+constexpr int CupsPerTier = 150;
+
+QJsonObject CupTier(int cups) {
+    const QStringList names{u"برنزی"_s, u"نقره‌ای"_s, u"طلایی"_s, u"الماس"_s};
+    const int last = int(names.size()) - 1;
+    const int tier = std::min(cups / CupsPerTier, last);
+    return {
+        {"rank", tier + 1},
+        {"name", names[tier]},
+        {"section_name", u"مربیان"_s},
+        {"logo_url", BadgeUrl(tier)},
+        {"description", u"ردهٔ "_s + names[tier]},
+        {"min_cups", tier * CupsPerTier},
+        {"max_cups", tier == last ? QJsonValue() : (tier + 1) * CupsPerTier - 1},
+    };
+}
+
+QJsonValue Profile(const Call& call) {
+    const Coach& coach = call.Caller();
+    QJsonObject tutorials;
+    for (const auto& [sequence, step] : coach.tutorialProgress.asKeyValueRange()) {
+        tutorials.insert(sequence, step);
+    }
+    const QJsonObject progression{
+        {"level", coach.xp / XpPerLevel + 1},
+        {"xp", coach.xp % XpPerLevel},
+        {"xp_to_next_level", XpPerLevel - coach.xp % XpPerLevel},
+        {"cups", coach.cups},
+        {"peak_cups", coach.peakCups},
+        {"cup_tier", CupTier(coach.cups)},
+    };
+    const QJsonObject avatar = AvatarDocument(coach.id);
+    const QJsonObject player{
+        {"id", coach.id},
+        {"display_name", coach.name},
+        {"progression", progression},
+        {"equipped_avatar_currency_id", avatar[u"id"]},
+        {"equipped_avatar", avatar},
+        {"tutorial_progress", tutorials},
+    };
+    return QJsonObject{{"player", player}, {"wallet", WalletDocument(coach.wallet)}, {"support_id", coach.supportId}};
+}
+
+QJsonValue SaveTutorialProgress(const Call& call) {
+    Coach& coach = call.Caller();
+    coach.tutorialProgress.insert(call.Text("sequence_id"), call.Integer("step_index"));
+    return QJsonObject();
+}
+
+} // namespace
+
+void AddProfileRoutes(Router& router) {
+    router.Add(u"GET /api/v1/player/profile"_s, Profile);
+    router.Add(u"POST /api/v1/player/tutorial-progress"_s, SaveTutorialProgress);
+}
+
+} // namespace devserver

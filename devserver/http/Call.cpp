@@ -1,0 +1,58 @@
+#include "devserver/http/Call.h"
+
+#include "devserver/world/World.h"
+
+#include <QJsonDocument>
+
+namespace devserver {
+namespace {
+
+Refusal Malformed(const char* name) {
+    return {400, u"invalid_request"_s, QJsonObject{{"field", name}}};
+}
+
+QJsonValue Member(const Request& request, const char* name, QJsonValue::Type type) {
+    const QJsonValue value = QJsonDocument::fromJson(request.body).object().value(QLatin1String(name));
+    if (value.type() != type) {
+        throw Malformed(name);
+    }
+    return value;
+}
+
+} // namespace
+
+Coach& Call::Caller() const {
+    const QString authorization = request.headers.value(u"authorization"_s);
+    for (const Session& session : world.sessions) {
+        if (authorization == u"Bearer "_s + session.accessToken && now < session.accessExpiresAt) {
+            return *FindById(world.coaches, session.coachId);
+        }
+    }
+    throw Refusal{401, u"unauthorized"_s};
+}
+
+QString Call::Argument(const char* name) const {
+    return arguments.value(QString::fromLatin1(name));
+}
+
+QString Call::Text(const char* name) const {
+    const QString text = Member(request, name, QJsonValue::String).toString();
+    if (text.isEmpty()) {
+        throw Malformed(name);
+    }
+    return text;
+}
+
+int Call::Integer(const char* name) const {
+    return Member(request, name, QJsonValue::Double).toInt();
+}
+
+bool Call::Flag(const char* name) const {
+    return Member(request, name, QJsonValue::Bool).toBool();
+}
+
+QJsonObject Call::Object(const char* name) const {
+    return Member(request, name, QJsonValue::Object).toObject();
+}
+
+} // namespace devserver

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "devserver/Options.h"
+#include "devserver/http/Messages.h"
+
+#include <QHash>
+#include <QJsonObject>
+
+namespace devserver {
+
+struct Coach;
+struct World;
+
+/// One request as a route sees it. An accessor refuses the request when what it asks for is missing or malformed.
+struct Call {
+    World& world;
+    const Options& options;
+    QDateTime now;
+    const Request& request;
+    /// What stood in the path in place of the route's {placeholders}.
+    QHash<QString, QString> arguments;
+
+    /// The coach whose access token came with the request.
+    Coach& Caller() const;
+
+    QString Argument(const char* name) const;
+
+    /// Members of the body.
+    QString Text(const char* name) const;
+    int Integer(const char* name) const;
+    bool Flag(const char* name) const;
+    QJsonObject Object(const char* name) const;
+};
+
+} // namespace devserver

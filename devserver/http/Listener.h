@@ -1,0 +1,43 @@
+#pragma once
+
+#include "devserver/http/Messages.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+
+#include <functional>
+#include <memory>
+
+class QAbstractHttpServer;
+
+namespace devserver {
+
+/// The way back to the client of one request. It may be kept and used later, even after the client has gone.
+class Connection {
+public:
+    explicit Connection(QTcpSocket* socket) : _socket(socket) {}
+
+    void Send(const Response& response, const QString& serverTime) const;
+    void Drop() const;
+
+private:
+    QPointer<QTcpSocket> _socket;
+};
+
+/// Serves HTTP on a loopback port. Its end closes the port and every connection.
+class Listener {
+public:
+    using Handler = std::function<void(const Request&, const Connection&)>;
+
+    /// Throws std::runtime_error when the port can't be had.
+    Listener(quint16 port, Handler handler);
+    ~Listener();
+
+    quint16 Port() const { return _port; }
+
+private:
+    std::unique_ptr<QAbstractHttpServer> _server;
+    quint16 _port;
+};
+
+} // namespace devserver

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "devserver/http/Messages.h"
+
+#include <QList>
+
+#include <optional>
+#include <variant>
+
+namespace devserver {
+
+/// Closes the connection without an answer.
+struct Drop {};
+/// Never answers.
+struct Silence {};
+/// Keeps the request, untouched, until DevServer::Release.
+struct Hold {};
+
+/// What a request gets in place of its route's answer.
+using Mishap = std::variant<Response, Drop, Silence, Hold>;
+
+enum class Repeat { Once, UntilCleared };
+
+/// Selects the requests with this method whose path contains the fragment. An empty text matches anything.
+struct RequestFilter {
+    QString method;
+    QString pathFragment;
+
+    bool Matches(const Request& request) const;
+};
+
+class Overrides {
+public:
+    void Add(RequestFilter filter, Mishap mishap, Repeat repeat);
+    void Clear() { _entries.clear(); }
+
+    /// The mishap of the oldest override that matches.
+    std::optional<Mishap> Take(const Request& request);
+
+private:
+    struct Entry {
+        RequestFilter filter;
+        Mishap mishap;
+        Repeat repeat;
+    };
+
+    QList<Entry> _entries;
+};
+
+} // namespace devserver

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace devserver {
+
+/// ISO 8601 in UTC, or null for an invalid time.
+inline QJsonValue WireTime(const QDateTime& time) {
+    return time.isValid() ? QJsonValue(time.toUTC().toString(Qt::ISODateWithMs)) : QJsonValue();
+}
+
+QJsonArray ArrayOf(const auto& items, const auto& write) {
+    QJsonArray array;
+    for (const auto& item : items) {
+        array.append(write(item));
+    }
+    return array;
+}
+
+inline QJsonObject Merged(QJsonObject object, const QJsonObject& more) {
+    for (auto member = more.begin(); member != more.end(); ++member) {
+        object.insert(member.key(), member.value());
+    }
+    return object;
+}
+
+} // namespace devserver

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "devserver/Literals.h"
+
+namespace devserver {
+
+// Addresses are relative to the server, so that a picture cached by the game stays good when the port changes.
+
+inline QString CrestUrl(int kit) {
+    return u"/images/crests/%1.png"_s.arg(kit);
+}
+
+inline QString BadgeUrl(int tier) {
+    return u"/images/badges/%1.png"_s.arg(tier);
+}
+
+inline QString AvatarUrl(const QString& coachId) {
+    return u"/images/avatars/%1.png"_s.arg(coachId);
+}
+
+/// The game appends the footballer's name and ".png".
+inline QString PortraitFolder(int kit, bool isKeeper) {
+    return isKeeper ? u"/images/keepers/"_s : u"/images/players/%1/"_s.arg(kit);
+}
+
+} // namespace devserver

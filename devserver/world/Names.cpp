@@ -1,0 +1,20 @@
+#include "devserver/world/Names.h"
+
+#include "devserver/Literals.h"
+#include "devserver/world/Dice.h"
+
+namespace devserver {
+namespace {
+
+const QStringList GivenNames =
+    u"آرش آرمان آرین اردلان اشکان امید ایمان بابک بردیا برزو بهنام بهراد پارسا پدرام پویا پیمان تورج جاوید دانیال "
+    "رامین رضا روزبه سام سامان سپهر سروش سهراب سیاوش سینا شایان شهاب فرزاد فرهاد کامران کاوه کسری کیان مازیار مانی "
+    "مهراد میلاد نوید نیما هومن یاشار"_s.split(u' ');
+
+} // namespace
+
+QString CoachName(Dice& dice) {
+    return u"مربی "_s + dice.Pick(GivenNames);
+}
+
+} // namespace devserver

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace devserver {
+
+class Dice;
+
+QString CoachName(Dice& dice);
+
+} // namespace devserver

@@ -1,0 +1,35 @@
+#include "devserver/world/Wallet.h"
+
+#include "devserver/Literals.h"
+#include "devserver/http/Messages.h"
+
+#include <QJsonArray>
+
+namespace devserver {
+
+void Wallet::Charge(Price price) {
+    qint64& balance = price.currency == Currency::Coin ? coins : cash;
+    if (balance < price.amount) {
+        throw Refusal{402, u"insufficient_funds"_s};
+    }
+    balance -= price.amount;
+}
+
+void Wallet::Add(const Wallet& income) {
+    coins += income.coins;
+    cash += income.cash;
+}
+
+QString CodeOf(Currency currency) {
+    return currency == Currency::Coin ? u"COIN"_s : u"CASH"_s;
+}
+
+QJsonObject WalletDocument(const Wallet& wallet) {
+    const auto entry = [](Currency currency, const QString& name, qint64 balance) {
+        return QJsonObject{{"currency_code", CodeOf(currency)}, {"currency_name", name}, {"balance", balance}};
+    };
+    return {{"entries", QJsonArray{entry(Currency::Coin, u"سکه"_s, wallet.coins),
+                                   entry(Currency::Cash, u"پول نقد"_s, wallet.cash)}}};
+}
+
+} // namespace devserver

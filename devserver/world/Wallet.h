@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QJsonObject>
+
+namespace devserver {
+
+enum class Currency { Coin, Cash };
+
+struct Price {
+    qint64 amount;
+    Currency currency = Currency::Coin;
+};
+
+struct Wallet {
+    qint64 coins = 0;
+    qint64 cash = 0;
+
+    /// Refuses the request, and takes nothing, when the balance is short.
+    void Charge(Price price);
+    void Add(const Wallet& income);
+
+    static void Fields(auto& field, auto& self) {
+        field("coins", self.coins);
+        field("cash", self.cash);
+    }
+};
+
+QString CodeOf(Currency currency);
+QJsonObject WalletDocument(const Wallet& wallet);
+
+} // namespace devserver

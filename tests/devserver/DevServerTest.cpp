@@ -1,0 +1,103 @@
+#include "ApiClient.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+using namespace devserver;
+
+namespace {
+
+const QString Profile = u"/api/v1/player/profile"_s;
+const QString Refresh = u"/api/v1/auth/refresh"_s;
+
+class DevServerTest : public testing::Test {
+protected:
+    DevServer server{{.startTime = QDateTime({2030, 3, 21}, {10, 0}, Qt::UTC), .freezeClock = true}};
+    ApiClient client{server.Url()};
+};
+
+TEST_F(DevServerTest, TokensAreCheckedExpireAndRefreshOnce) {
+    EXPECT_EQ(client.Get(Profile).Code(), u"unauthorized"_s);
+
+    const Answer first = client.SignIn();
+    EXPECT_EQ(first["is_new"], true);
+    EXPECT_EQ(first.serverTime, "2030-03-21T10:00:00.000Z");
+    const QJsonValue id = client.Get(Profile)["player"]["id"];
+
+    server.AdvanceClock(3h);
+    EXPECT_EQ(client.Get(Profile).status, 401);
+    const QJsonObject refresh{{"refresh_token", first["tokens"]["refresh_token"]}};
+    client.accessToken = client.Post(Refresh, refresh)["access_token"].toString();
+    EXPECT_EQ(client.Get(Profile)["player"]["id"], id);
+    EXPECT_EQ(client.Post(Refresh, refresh).status, 401);
+
+    EXPECT_EQ(client.SignIn()["is_new"], false);
+    client.SignIn(u"tablet"_s);
+    EXPECT_NE(client.Get(Profile)["player"]["id"], id);
+    server.ExpireAccessTokens();
+    EXPECT_EQ(client.Get(Profile).status, 401);
+}
+
+TEST_F(DevServerTest, MalformedRequestsGetAnErrorBody) {
+    client.SignIn();
+    const QString guest = u"/api/v1/auth/guest"_s;
+    EXPECT_EQ(client.Post(guest).Code(), u"invalid_request"_s) << "the body before it must not linger";
+    EXPECT_EQ(client.Post(guest, {{"device_id", 7}}).status, 400);
+    EXPECT_EQ(client.Get(guest).status, 405);
+    EXPECT_EQ(client.Get(u"/api/v1/nothing"_s).Code(), u"not_found"_s);
+}
+
+TEST_F(DevServerTest, OverridesStandInForARoute) {
+    client.SignIn();
+    server.Override(u"GET"_s, u"/profile"_s, Response{200, "<html>"});
+    EXPECT_EQ(client.Get(Profile).body, "<html>");
+    EXPECT_TRUE(client.Get(Profile)["player"].isObject());
+    EXPECT_EQ(server.Count(u"GET"_s, u"/profile"_s), 2);
+
+    server.Override({}, u"/profile"_s, Drop{}, Repeat::UntilCleared);
+    EXPECT_EQ(client.Get(Profile).status, 0);
+    server.ClearOverrides();
+
+    server.Override({}, {}, Hold{}, Repeat::UntilCleared);
+    QNetworkReply* abandoned = client.Start("GET", Profile);
+    QNetworkReply* held = client.Start("GET", Profile);
+    ASSERT_TRUE(WaitUntil([&] { return server.HeldCount() == 2; }));
+    abandoned->abort();
+    EXPECT_FALSE(WaitUntil([&] { return held->isFinished(); }, 50ms));
+    server.CoachOf(u"phone"_s).wallet.coins = 7;
+    server.Release();
+    EXPECT_EQ(ApiClient::Finish(held)["wallet"]["entries"][0]["balance"], 7);
+}
+
+TEST_F(DevServerTest, StoppingCutsConnectionsAndListeningResumes) {
+    client.SignIn();
+    server.Override({}, {}, Silence{});
+    QNetworkReply* waiting = client.Start("GET", Profile);
+    ASSERT_TRUE(WaitUntil([&] { return server.Count({}, Profile) == 1; }));
+
+    server.Stop();
+    EXPECT_EQ(ApiClient::Finish(waiting).status, 0);
+    server.Listen();
+    EXPECT_EQ(client.Get(Profile).status, 200);
+}
+
+TEST_F(DevServerTest, PicturesFollowTheirName) {
+    const QString portrait = u"/images/players/3/%1.png"_s;
+    const QByteArray picture = client.Get(portrait.arg(u"سام نوری")).body;
+    EXPECT_FALSE(QImage::fromData(picture, "PNG").isNull());
+    EXPECT_TRUE(client.Get(portrait.arg(u"سام نوری")).body == picture);
+    EXPECT_FALSE(client.Get(portrait.arg(u"کاوه فر")).body == picture);
+    EXPECT_EQ(client.Get(u"/images/crests/none.png"_s).status, 404);
+}
+
+TEST(DevServerStateTest, AFileThatIsNoStateIsLeftAlone) {
+    const QTemporaryDir folder;
+    QFile file(folder.filePath(u"notes.json"_s));
+    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Unbuffered));
+    file.write("{}");
+
+    EXPECT_THROW(DevServer({.stateFile = file.fileName()}), std::runtime_error);
+    EXPECT_EQ(QFileInfo(file.fileName()).size(), 2);
+}
+
+} // namespace
