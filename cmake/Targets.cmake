@@ -38,6 +38,13 @@ function(kickvale_add_module target)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
     endforeach()
 
+    foreach(file IN LISTS qml_files)
+        file(STRINGS ${file} is_singleton REGEX "^pragma Singleton")
+        if(is_singleton)
+            set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE ON)
+        endif()
+    endforeach()
+
     # The generated type registration includes each header by its bare name.
     kickvale_glob(headers *.h)
     list(TRANSFORM headers REPLACE "[^/]+$" "." OUTPUT_VARIABLE topics)

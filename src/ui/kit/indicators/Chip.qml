@@ -1,0 +1,40 @@
+import QtQuick
+
+// A short text on a coloured pill.
+Rectangle {
+    id: root
+
+    property alias text: caption.text
+    property alias verbatim: caption.verbatim
+    property alias size: caption.size
+    property alias textColor: caption.color
+    property alias icon: symbol.name
+    property color tone: Theme.nightRaised
+    property real padding: Theme.gap
+
+    readonly property real iconWidth: icon === "" ? 0 : symbol.width + Theme.gapSmall
+
+    implicitWidth: caption.implicitWidth + iconWidth + 2 * padding
+    implicitHeight: 2 * size
+    radius: height * 0.4
+    color: tone
+
+    Icon {
+        id: symbol
+
+        x: (root.width + caption.width + root.iconWidth) / 2 - width
+        anchors.verticalCenter: parent.verticalCenter
+        size: caption.size + 3
+        color: caption.color
+    }
+    Label {
+        id: caption
+
+        x: (root.width - width - root.iconWidth) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, root.width - root.iconWidth - root.padding)
+        size: Theme.textTiny
+        bold: true
+        color: Theme.textOn(root.tone)
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Layouts
+
+EmptyState {
+    id: root
+
+    signal retryClicked
+
+    icon: "cloud-alert"
+    text: "دریافت اطلاعات انجام نشد."
+
+    GameButton {
+        objectName: "retry"
+        Layout.alignment: Qt.AlignHCenter
+        text: "تلاش دوباره"
+        icon: "refresh"
+        tone: Theme.blue
+        onClicked: root.retryClicked()
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+
+// A quiet strip across a card or a sheet, for a countdown or a hint.
+Chip {
+    implicitHeight: 40
+    radius: Theme.radiusSmall
+    tone: Theme.sand
+    size: Theme.textBody
+}

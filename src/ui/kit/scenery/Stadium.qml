@@ -1,0 +1,47 @@
+import QtQuick
+
+// Floodlit stands above a pitch that takes the rest of the height.
+Item {
+    id: root
+
+    property real horizon: stands.height
+
+    clip: true
+
+    Rectangle {
+        width: root.width
+        height: Math.max(0, stands.y + 1)
+        color: Theme.nightRaised
+    }
+    Art {
+        id: stands
+
+        y: root.horizon - height
+        width: root.width
+        height: root.width * 2 / 3
+        source: "stadium.svg"
+        fillMode: Image.Stretch
+    }
+    Turf {
+        y: root.horizon
+        width: root.width
+        height: root.height - y
+
+        Rectangle {
+            id: halfwayLine
+
+            y: Math.round(parent.height * 0.68)
+            width: parent.width
+            height: 3
+            color: Theme.white
+            opacity: 0.4
+        }
+        Art {
+            anchors.centerIn: halfwayLine
+            width: 300
+            height: 120
+            source: "centre-circle.svg"
+            opacity: halfwayLine.opacity
+        }
+    }
+}

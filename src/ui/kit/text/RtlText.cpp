@@ -1,0 +1,137 @@
+#include "ui/kit/text/RtlText.h"
+
+namespace {
+
+constexpr QChar RightToLeftMark = u'\u200F';
+constexpr QChar LeftToRightIsolate = u'\u2066';
+constexpr QChar FirstStrongIsolate = u'\u2068';
+constexpr QChar PopIsolate = u'\u2069';
+constexpr char16_t PersianZero = u'\u06F0';
+
+constexpr QStringView Signs = u"+-\u2212";
+constexpr QStringView Primes = u"\u2032'";
+constexpr QStringView WithinNumber = u"/\u066B\u066C";
+constexpr QStringView BetweenFields = u".,:-";
+
+bool IsIsolateMark(QChar c) {
+    return c >= LeftToRightIsolate && c <= PopIsolate;
+}
+
+bool IsLatinLetter(QChar c) {
+    return c.isLetter() && c.direction() == QChar::DirL;
+}
+
+bool EndsLatinStretch(QChar c) {
+    return c.direction() == QChar::DirAL || c.direction() == QChar::DirR || IsIsolateMark(c) || c == u'\n';
+}
+
+class Arranger {
+public:
+    Arranger(QStringView text, bool verbatim) : _text(text), _verbatim(verbatim) {}
+
+    QString Run() {
+        if (!_verbatim) {
+            _result += RightToLeftMark;
+        }
+        while (_position < _text.size()) {
+            if (IsLatinLetter(At(_position))) {
+                AppendUnit(Take(LatinStretchEnd()));
+            } else if (const qsizetype end = NumberEnd(); end > _position) {
+                AppendUnit(WithPersianDigits(Take(end)));
+            } else {
+                AppendCharacter(At(_position++));
+            }
+        }
+        return _result;
+    }
+
+private:
+    QChar At(qsizetype index) const { return index >= 0 && index < _text.size() ? _text[index] : QChar(); }
+
+    bool JoinsDigit(qsizetype index, QStringView joiners) const {
+        return joiners.contains(At(index)) && At(index + 1).isDigit();
+    }
+
+    QStringView Take(qsizetype end) {
+        const qsizetype start = std::exchange(_position, end);
+        return _text.sliced(start, end - start);
+    }
+
+    /// The current position when no number starts there.
+    qsizetype NumberEnd() const {
+        const bool isSigned = JoinsDigit(_position, Signs) && !At(_position - 1).isDigit();
+        if (!isSigned && !At(_position).isDigit()) {
+            return _position;
+        }
+        qsizetype end = _position + 1;
+        while (At(end).isDigit() || JoinsDigit(end, WithinNumber)) {
+            ++end;
+        }
+        if (isSigned && JoinsDigit(end, BetweenFields)) {
+            return _position; // Bound to this field, the sign would stand in the middle of the whole number.
+        }
+        return Primes.contains(At(end)) ? end + 1 : end;
+    }
+
+    /// The punctuation after a stretch belongs to the Persian sentence around it, if there is one.
+    qsizetype LatinStretchEnd() const {
+        qsizetype end = _position;
+        qsizetype next = _position;
+        int openBrackets = 0;
+        for (; next < _text.size() && !EndsLatinStretch(At(next)); ++next) {
+            const QChar c = At(next);
+            if (c.category() == QChar::Punctuation_Open) {
+                ++openBrackets;
+            } else if (c.category() == QChar::Punctuation_Close && openBrackets > 0) {
+                --openBrackets;
+                end = next + 1;
+            } else if (c.isLetterOrNumber() || c.isMark()) {
+                end = next + 1;
+            }
+        }
+        const auto isLineEdge = [this](qsizetype index) { return At(index).isNull() || At(index) == u'\n'; };
+        return isLineEdge(_position - 1) && isLineEdge(next) ? next : end;
+    }
+
+    static QString WithPersianDigits(QStringView number) {
+        QString result = number.toString();
+        for (QChar& c : result) {
+            if (c.isDigit()) {
+                c = QChar(PersianZero + c.digitValue());
+            }
+        }
+        return result;
+    }
+
+    void AppendUnit(QStringView unit) {
+        if (_verbatim || _isolateDepth > 0) {
+            _result += unit;
+        } else {
+            _result.append(LeftToRightIsolate).append(unit).append(PopIsolate);
+        }
+    }
+
+    void AppendCharacter(QChar c) {
+        if (IsIsolateMark(c)) {
+            _isolateDepth = c == PopIsolate ? std::max(0, _isolateDepth - 1) : _isolateDepth + 1;
+        }
+        _result += c;
+    }
+
+    QStringView _text;
+    bool _verbatim;
+    qsizetype _position = 0;
+    int _isolateDepth = 0;
+    QString _result;
+};
+
+} // namespace
+
+QString RtlText::Isolate(const QString& text) {
+    // A stray mark in a name would end the isolation early, or extend it over the rest of the sentence.
+    return FirstStrongIsolate + QString(text).removeIf(IsIsolateMark) + PopIsolate;
+}
+
+QString RtlText::Arrange(const QString& text, bool verbatim) {
+    return text.isEmpty() ? text : Arranger(text, verbatim).Run();
+}
