@@ -55,9 +55,14 @@ QDateTime Instant::ToLocal() const {
 }
 
 QString Instant::ToString() const {
-    QString fraction = u".%1"_s.arg((_sinceYearOne % 1s).count(), FractionDigits, 10, QChar(u'0'));
-    while (fraction.endsWith(u'0') || fraction.endsWith(u'.')) {
-        fraction.chop(1);
+    QString text = ToFullString().chopped(1);
+    while (text.endsWith(u'0')) {
+        text.chop(1);
     }
+    return (text.endsWith(u'.') ? text.chopped(1) : text) + u'Z';
+}
+
+QString Instant::ToFullString() const {
+    const QString fraction = u".%1"_s.arg((_sinceYearOne % 1s).count(), FractionDigits, 10, QChar(u'0'));
     return ToUtc().toString(u"yyyy-MM-ddTHH:mm:ss"_s) + fraction + u'Z';
 }

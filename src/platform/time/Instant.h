@@ -39,6 +39,9 @@ public:
     /// ISO 8601 with "Z", and only as much of a fraction as there is.
     QString ToString() const;
 
+    /// As ToString, but always with all seven digits of the fraction.
+    QString ToFullString() const;
+
     constexpr auto operator<=>(const Instant&) const = default;
     constexpr TimeSpan operator-(Instant other) const { return _sinceYearOne - other._sinceYearOne; }
     constexpr Instant operator-(TimeSpan span) const { return *this + -span; }

@@ -1,0 +1,36 @@
+#include "team/management/TeamHubPlayerListBuilder.h"
+
+void TeamHubPlayerListBuilder::ApplyTrainingResult(QList<TeamHubPlayerView>& players,
+                                                   const std::optional<TrainingClaimedPlayerView>& claimedPlayer) {
+    if (!claimedPlayer || claimedPlayer->playerInstanceId.isEmpty()) {
+        return;
+    }
+    const auto row = std::ranges::find(players, claimedPlayer->playerInstanceId, &TeamHubPlayerView::instanceId);
+    if (row != players.end()) {
+        row->realPower = claimedPlayer->playerPower;
+        row->power = ApplyPositionPenalty(row->realPower, row->positionPenaltyPercent);
+    }
+}
+
+float TeamHubPlayerListBuilder::ApplyPositionPenalty(float realPower, float penaltyPercent) {
+    return penaltyPercent <= 0 ? realPower : std::max(0.0f, realPower * (1 - penaltyPercent / 100));
+}
+
+QList<PitchPlayerView> TeamHubPlayerListBuilder::FlattenRoster(const TeamFormationRoster& roster) {
+    QList<PitchPlayerView> players;
+    const auto add = [&players](const std::optional<PitchPlayerView>& player) {
+        if (player) {
+            players.append(*player);
+        }
+    };
+    QList<FormationPitchSlot> outfield = roster.pitchSlots;
+    std::ranges::stable_sort(outfield, {}, &FormationPitchSlot::slotId);
+
+    if (roster.goalkeeper) {
+        add(roster.goalkeeper->player);
+    }
+    std::ranges::for_each(outfield, add, &FormationPitchSlot::player);
+    std::ranges::for_each(roster.bench, add);
+    std::ranges::for_each(roster.reserves, add);
+    return players;
+}
