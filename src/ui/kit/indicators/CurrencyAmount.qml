@@ -1,6 +1,6 @@
 import QtQuick
 
-// An amount with its currency ("coin", "cash", "gem" or "cup") on the right.
+// An amount with its currency on the right: "coin", "cash", "gem", "cup", or the address of an icon.
 Item {
     id: root
 
@@ -18,7 +18,7 @@ Item {
 
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        source: root.currency === "" ? "" : root.currency + ".svg"
+        source: root.currency === "" || root.currency.endsWith(".svg") ? root.currency : root.currency + ".svg"
         size: Math.round(amount.size * 1.45)
     }
     Label {

@@ -1,0 +1,61 @@
+#include "ui/kit/pictures/RemoteImage.h"
+
+#include "foundation/images/ImageLoaderService.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Log.h"
+
+#include <QPainter>
+
+RemoteImage::RemoteImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    connect(this, &RemoteImage::shapeChanged, this, [this] { update(); });
+}
+
+void RemoteImage::componentComplete() {
+    QQuickPaintedItem::componentComplete();
+    connect(this, &RemoteImage::urlChanged, this, &RemoteImage::Load);
+    Load();
+}
+
+void RemoteImage::Load() {
+    if (!_keepsPrevious) {
+        Show({});
+    }
+    if (_url.isEmpty()) {
+        return;
+    }
+    const auto showIfWanted = [this, url = _url](const QImage& image) {
+        if (url == _url) {
+            Show(image);
+        }
+    };
+    ServiceLocator::Find<ImageLoaderService>().LoadTexture(_url, WhileAlive(this, showIfWanted),
+                                                           [warning = _failurePrefix + _url] { Log::Warning(warning); });
+}
+
+void RemoteImage::Show(const QImage& image) {
+    const bool wasLoaded = IsLoaded();
+    _image = image;
+    update();
+    if (IsLoaded() != wasLoaded) {
+        emit loadedChanged();
+    }
+}
+
+void RemoteImage::paint(QPainter* painter) {
+    const QRectF bounds = boundingRect();
+    QRectF place({}, _image.size().toSizeF().scaled(size(), _crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+    place.moveCenter(bounds.center());
+    const QRect pixels = painter->deviceTransform().mapRect(place).toRect();
+    if (!IsLoaded() || pixels.isEmpty()) {
+        return;
+    }
+
+    // QImage averages all pixels when it shrinks; the painter would sample a few and leave edges ragged.
+    QBrush brush(_image.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QTransform toItem = painter->deviceTransform().inverted();
+    brush.setTransform(QTransform::fromTranslate(pixels.x(), pixels.y()) * toItem);
+    painter->setBrush(brush);
+    painter->setPen(Qt::NoPen);
+    painter->drawRoundedRect(toItem.mapRect(pixels.toRectF()) & bounds, _radius, _radius);
+}
