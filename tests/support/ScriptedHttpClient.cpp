@@ -10,10 +10,14 @@ Task<HttpReply> ScriptedHttpClient::Send(HttpRequest request) {
 }
 
 void ScriptedHttpClient::Answer(const QString& body, int status, const HttpHeaders& headers) {
-    ASSERT_FALSE(_unanswered.isEmpty()) << "No request is waiting for an answer.";
     const bool isSuccess = status > 0 && status < 400;
-    _unanswered.takeFirst().Complete(
-        {.status = status, .headers = headers, .body = body.toUtf8(), .error = isSuccess ? QString() : u"failed"_s});
+    Answer(HttpReply{
+        .status = status, .headers = headers, .body = body.toUtf8(), .error = isSuccess ? QString() : u"failed"_s});
+}
+
+void ScriptedHttpClient::Answer(HttpReply reply) {
+    ASSERT_FALSE(_unanswered.isEmpty()) << "No request is waiting for an answer.";
+    _unanswered.takeFirst().Complete(std::move(reply));
 }
 
 void ScriptedHttpClient::Refuse(const QString& code, int status) {

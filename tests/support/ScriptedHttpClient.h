@@ -9,6 +9,7 @@ public:
     Task<HttpReply> Send(HttpRequest request) override;
 
     void Answer(const QString& body, int status = 200, const HttpHeaders& headers = {});
+    void Answer(HttpReply reply);
 
     /// Answers with the server's error body.
     void Refuse(const QString& code, int status = 400);

@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // The root of a window: its children lay themselves out in points, whatever the window's size.
 Rectangle {

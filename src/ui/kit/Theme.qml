@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Kickvale.Ui
 
 QtObject {
     readonly property color night: "#0b1a29"
@@ -21,7 +22,7 @@ QtObject {
     readonly property color red: "#e03b3b"
     readonly property color orange: "#e08a1b"
     readonly property color neutral: "#586f86"
-    readonly property color disabled: "#a9a79e"
+    readonly property color disabled: "#98a0a6"
 
     // Accents that stay readable on night blue, and the tint of a chosen tile.
     readonly property color lime: "#9be15d"
@@ -31,7 +32,7 @@ QtObject {
     readonly property color mint: "#edf9e1"
     readonly property color grass: "#4a9f36"
     readonly property color grassDark: "#419230"
-    readonly property color chalk: "#c8ffffff"
+    readonly property color chalk: "#cfe8c6"
 
     readonly property color ink: "#2b2a26"
     readonly property color inkMuted: "#7d7259"

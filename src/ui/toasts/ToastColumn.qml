@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kickvale.Ui
 
 Column {
     id: root

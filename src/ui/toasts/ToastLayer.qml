@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // Lies over everything else and takes no input.
 Item {

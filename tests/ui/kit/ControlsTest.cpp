@@ -1,7 +1,7 @@
 #include "KitTest.h"
 
 #include <QAccessible>
-#include <QtTest/qtestmouse.h>
+#include <QtTest/QTest>
 
 namespace {
 

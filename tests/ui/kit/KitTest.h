@@ -14,6 +14,7 @@ protected:
         engine.addImportPath(u"qrc:/"_s);
         window.resize(384, 680);
         window.show();
+        ProcessEvents();
     }
 
     QQuickItem& Show(const QByteArray& qml, QVariantMap properties = {}) {

@@ -24,7 +24,8 @@ protected:
     QStringList Shown() {
         QStringList shown;
         for (const QQuickItem* toast : Toasts()) {
-            shown += toast->property("message").toString() + (toast->property("fading").toBool() ? u" fading"_s : u""_s);
+            shown +=
+                toast->property("message").toString() + (toast->property("fading").toBool() ? u" fading"_s : u""_s);
         }
         return shown;
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // A glossy face on a darker lip. Its children lie on the face.
 Rectangle {

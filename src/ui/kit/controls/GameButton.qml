@@ -1,5 +1,5 @@
-pragma ComponentBehavior: Bound
 import QtQuick
+import Kickvale.Ui
 
 Pressable {
     id: root
@@ -13,11 +13,10 @@ Pressable {
     property int textSize: compact ? Theme.textSmall + 1 : Theme.textLarge
 
     readonly property color textColor: Theme.textOn(face.tone)
-    readonly property real padding: compact ? Theme.margin : Theme.marginLarge
 
-    implicitWidth: caption.implicitWidth + row.extrasWidth + 2 * padding
+    implicitWidth: caption.implicitWidth + row.extrasWidth + 2 * (compact ? Theme.margin : Theme.marginLarge)
     implicitHeight: compact ? 36 : 52
-    Accessible.name: text
+    Accessible.name: text !== "" ? text : price
 
     ButtonFace {
         id: face
@@ -29,23 +28,20 @@ Pressable {
         Row {
             id: row
 
-            readonly property real extrasWidth: (symbol.active ? symbol.width + spacing : 0) + (priceTag.active ? priceTag.width + spacing : 0)
+            readonly property real extrasWidth: (root.icon !== "" ? symbol.width + spacing : 0)
+                + (root.price !== "" ? priceTag.width + spacing : 0)
 
             anchors.centerIn: parent
             layoutDirection: Qt.RightToLeft
             spacing: root.compact ? Theme.gapSmall : Theme.gap
 
-            Loader {
+            Icon {
                 id: symbol
 
                 anchors.verticalCenter: parent.verticalCenter
-                active: root.icon !== ""
-                visible: active
-                sourceComponent: Icon {
-                    name: root.icon
-                    size: root.textSize + 6
-                    color: root.textColor
-                }
+                name: root.icon
+                size: root.textSize + 6
+                color: root.textColor
             }
             Label {
                 id: caption
@@ -57,27 +53,26 @@ Pressable {
                 bold: true
                 color: root.textColor
             }
-            Loader {
+            Rectangle {
                 id: priceTag
 
+                readonly property bool alone: root.text === ""
+
                 anchors.verticalCenter: parent.verticalCenter
-                active: root.price !== ""
-                visible: active
-                sourceComponent: Rectangle {
-                    implicitWidth: amount.implicitWidth + (root.compact ? Theme.gap : 2 * Theme.gap)
-                    implicitHeight: root.compact ? 22 : 28
-                    radius: Theme.radiusSmall
-                    color: Theme.shade
+                width: amount.width + (alone ? 0 : root.compact ? Theme.gap : 2 * Theme.gap)
+                height: root.compact ? 22 : 28
+                visible: root.price !== ""
+                radius: Theme.radiusSmall
+                color: alone ? "transparent" : Theme.shade
 
-                    CurrencyAmount {
-                        id: amount
+                CurrencyAmount {
+                    id: amount
 
-                        anchors.centerIn: parent
-                        text: root.price
-                        currency: root.currency
-                        size: root.compact ? Theme.textSmall : Theme.textBody
-                        color: root.textColor
-                    }
+                    anchors.centerIn: parent
+                    text: root.price
+                    currency: root.currency
+                    size: priceTag.alone ? root.textSize : root.textSize - 2
+                    color: root.textColor
                 }
             }
         }

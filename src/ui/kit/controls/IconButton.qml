@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // A bare icon, or with a tone a small square button. Its text is only its accessible name.
 Pressable {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // The base of everything that can be tapped. A list or the pager around it may still take over a drag.
 Item {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kickvale.Ui
 
 // The first tab is on the right. A tap only reports: the screen decides what `currentIndex` becomes.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // A white choice on a card or a sheet. Its children are placed freely.
 Pressable {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // Fills from the right as `value` goes from 0 to 1.
 Rectangle {

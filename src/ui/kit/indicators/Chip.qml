@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // A short text on a coloured pill.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // An amount with its currency on the right: "coin", "cash", "gem", "cup", or the address of an icon.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kickvale.Ui
 
 // Stands in for a list that has nothing to show. Its children, such as a button, go below the text.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kickvale.Ui
 
 EmptyState {
     id: root

@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // A quiet strip across a card or a sheet, for a countdown or a hint.
 Chip {

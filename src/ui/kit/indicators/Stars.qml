@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kickvale.Ui
 
 // `value` of `count` stars are lit, from the right.
 Row {

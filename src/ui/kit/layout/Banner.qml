@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // The title band of a card or a sheet: round above, square below.
 Rectangle {

@@ -1,13 +1,13 @@
-pragma ComponentBehavior: Bound
 import QtQuick
+import Kickvale.Ui
 
 // A cream panel whose children form a column, under a coloured band if it has a title.
 Item {
     id: root
 
     default property alias content: column.data
-    property string title
-    property color tone: Theme.green
+    property alias title: banner.text
+    property alias tone: banner.tone
     property real padding: Theme.margin
     property alias spacing: column.spacing
 
@@ -16,23 +16,20 @@ Item {
 
     Paper {
         anchors.fill: parent
-        anchors.topMargin: banner.active ? 1 : 0 // Or it would shine through the band's soft edge.
+        anchors.topMargin: banner.visible ? Theme.lip : 0 // Or it would shine through the band's soft edge.
     }
-    Loader {
+    Banner {
         id: banner
 
         width: root.width
-        active: root.title !== ""
-        sourceComponent: Banner {
-            text: root.title
-            tone: root.tone
-        }
+        height: text === "" ? 0 : implicitHeight
+        visible: height > 0
     }
     RtlColumn {
         id: column
 
         x: root.padding
-        y: (banner.active ? banner.height : 0) + root.padding
+        y: banner.height + root.padding
         width: root.width - 2 * root.padding
         height: root.height - y - root.padding - Theme.lip
     }

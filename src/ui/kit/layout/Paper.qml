@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // The cream ground of cards and sheets, on its darker lip.
 Rectangle {

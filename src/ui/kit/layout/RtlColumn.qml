@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kickvale.Ui
 
 // A child that doesn't fill the width keeps to the right.
 ColumnLayout {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kickvale.Ui
 
 // The first child is on the right.
 RowLayout {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // The body of a popup. Its children form a column; when they don't fit, the one with Layout.fillHeight gives way.
 Item {

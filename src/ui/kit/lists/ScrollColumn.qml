@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kickvale.Ui
 
 // A column that scrolls when it is taller than its place.
 Flickable {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // A thin thumb along the left or the bottom edge of a view, there only while the view has more to show.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kickvale.Ui
 
 // Rows are reused: a delegate keeps no state of its own.
 ListView {

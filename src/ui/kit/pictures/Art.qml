@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // One of our SVG drawings, rendered for the pixels that it covers. A bare file name is looked up in this module.
 Item {

@@ -1,5 +1,5 @@
-pragma ComponentBehavior: Bound
 import QtQuick
+import Kickvale.Ui
 
 // A picture from the server. Until it arrives there is only the placeholder, if it has one.
 RemoteImage {
@@ -12,11 +12,9 @@ RemoteImage {
     implicitHeight: size
     textureSize: Qt.size(Math.ceil(width * Theme.pixelScale), Math.ceil(height * Theme.pixelScale)) // qmllint disable type
 
-    Loader {
+    Art {
         anchors.fill: parent
-        active: !root.loaded && root.placeholder.toString() !== ""
-        sourceComponent: Art {
-            source: root.placeholder
-        }
+        visible: !root.loaded
+        source: root.placeholder
     }
 }

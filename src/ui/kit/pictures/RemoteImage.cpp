@@ -29,8 +29,8 @@ void RemoteImage::Load() {
             Show(image);
         }
     };
-    ServiceLocator::Find<ImageLoaderService>().LoadTexture(_url, WhileAlive(this, showIfWanted),
-                                                           [warning = _failurePrefix + _url] { Log::Warning(warning); });
+    ServiceLocator::Find<ImageLoaderService>().LoadTexture(
+        _url, WhileAlive(this, showIfWanted), [warning = _failurePrefix + _url] { Log::Warning(warning); });
 }
 
 void RemoteImage::Show(const QImage& image) {
@@ -44,7 +44,8 @@ void RemoteImage::Show(const QImage& image) {
 
 void RemoteImage::paint(QPainter* painter) {
     const QRectF bounds = boundingRect();
-    QRectF place({}, _image.size().toSizeF().scaled(size(), _crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+    QRectF place({},
+                 _image.size().toSizeF().scaled(size(), _crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
     place.moveCenter(bounds.center());
     const QRect pixels = painter->deviceTransform().mapRect(place).toRect();
     if (!IsLoaded() || pixels.isEmpty()) {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // The night-blue ground of a page.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // The wordmark.
 Item {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kickvale.Ui
 
 // A pitch from above, with its goals left and right, or top and bottom when `vertical`.
 Turf {
@@ -11,9 +12,12 @@ Turf {
     component Marking: Rectangle {
         color: "transparent"
         border.color: Theme.chalk
-        border.width: 1.5
-        border.pixelAligned: false
-        antialiasing: true
+        border.width: 2
+    }
+
+    // Centred on whole points, all lines come out equally thick.
+    function even(length: real): real {
+        return 2 * Math.round(length / 2);
     }
 
     upright: !vertical
@@ -23,13 +27,13 @@ Turf {
         id: field
 
         anchors.centerIn: parent
-        width: (root.vertical ? root.height : root.width) - 2 * root.inset
-        height: (root.vertical ? root.width : root.height) - 2 * root.inset
+        width: root.even((root.vertical ? root.height : root.width) - 2 * root.inset)
+        height: root.even((root.vertical ? root.width : root.height) - 2 * root.inset)
         rotation: root.vertical ? 90 : 0
 
         Marking {
             anchors.centerIn: parent
-            width: field.height * 0.3
+            width: root.even(field.height * 0.3)
             height: width
             radius: width / 2
         }
@@ -52,19 +56,19 @@ Turf {
                     id: penaltyArea
 
                     anchors.verticalCenter: parent.verticalCenter
-                    width: field.width * 0.16
-                    height: field.height * 0.56
+                    width: root.even(field.width * 0.16)
+                    height: root.even(field.height * 0.56)
                 }
                 Marking {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: field.width * 0.06
-                    height: field.height * 0.26
+                    width: root.even(field.width * 0.06)
+                    height: root.even(field.height * 0.26)
                 }
                 Item {
                     anchors.left: penaltyArea.right
                     anchors.verticalCenter: parent.verticalCenter
-                    width: height * 0.2
-                    height: field.height * 0.3
+                    width: Math.round(height * 0.2)
+                    height: root.even(field.height * 0.3)
                     clip: true
 
                     Marking {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // Floodlit stands above a pitch that takes the rest of the height.
 Item {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kickvale.Ui
 
 // Mown grass. The first and the last stripe are the ground itself, which keeps its round corners.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kickvale.Ui
 
 // Every text of the game. See RtlText for how numbers are laid out.
 Glyphs {
