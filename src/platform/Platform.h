@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/OpenAlDevice.h"
 #include "platform/device/Application.h"
 #include "platform/device/Random.h"
 #include "platform/net/NetworkHttpClient.h"
@@ -22,4 +23,5 @@ private:
     DataFolder _dataFolder;
     Preferences _preferences{SecretBox(LoadInstallationKey())};
     NetworkHttpClient _httpClient;
+    OpenAlDevice _audioDevice;
 };

@@ -4,6 +4,7 @@
 #include "platform/device/Random.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "support/FakeAudioDevice.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
 #include "support/Testing.h"
@@ -29,4 +30,5 @@ protected:
     QTemporaryDir folder;
     DataFolder dataFolder{folder.path()};
     Preferences preferences{SecretBox(SecretBox::NewKey())};
+    FakeAudioDevice speaker;
 };

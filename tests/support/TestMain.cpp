@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QPA_PLATFORMTHEME", "none");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("ALSOFT_DRIVERS", "null");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // Keeps tests off the real keyring and notification service.
     qputenv("TZ", "<+0330>-3:30");                    // Not UTC, so that a time in the wrong zone shows.
 
