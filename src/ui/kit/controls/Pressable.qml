@@ -24,6 +24,7 @@ Item {
         height: Math.max(root.height, Theme.touchSize)
         scale: 1 / root.scale // Shrinking with the control, it would slip from under a finger near its edge.
         cursorShape: enabled && root.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onPressed: UiButtonClickSound.Play()
         onClicked: root.clicked()
 
         Behavior on squeeze {
