@@ -4,6 +4,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Random.h"
 #include "platform/net/NetworkHttpClient.h"
+#include "platform/notifications/DesktopNotificationCenter.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/InstallationKey.h"
 #include "platform/storage/Preferences.h"
@@ -24,4 +25,5 @@ private:
     Preferences _preferences{SecretBox(LoadInstallationKey())};
     NetworkHttpClient _httpClient;
     OpenAlDevice _audioDevice;
+    DesktopNotificationCenter _notificationCenter;
 };

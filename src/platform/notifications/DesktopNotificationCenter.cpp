@@ -1,0 +1,101 @@
+#include "platform/notifications/DesktopNotificationCenter.h"
+
+#include "platform/core/Log.h"
+#include "platform/device/Random.h"
+#include "platform/device/SessionBus.h"
+
+#include <QDBusConnection>
+#include <QDBusPendingReply>
+
+namespace {
+
+/// The game's own ranges of ids all lie above this.
+constexpr int PickedIdsEnd = 700'000;
+
+QDBusPendingCall CallDesktop(const QString& method, const QVariantList& arguments) {
+    const QString service = u"org.freedesktop.Notifications"_s;
+    QDBusMessage call = QDBusMessage::createMethodCall(service, u"/org/freedesktop/Notifications"_s, service, method);
+    call.setArguments(arguments);
+    return QDBusConnection::sessionBus().asyncCall(call);
+}
+
+} // namespace
+
+void DesktopNotificationCenter::Initialize(int presentation, const NotificationChannelSettings& defaultChannel) {
+    _playsSound = (presentation & Sound) != 0;
+    RegisterChannel(defaultChannel);
+}
+
+void DesktopNotificationCenter::RegisterChannel(const NotificationChannelSettings& channel) {
+    _channels.insert(channel.id, channel);
+}
+
+Task<bool> DesktopNotificationCenter::RequestPermission() {
+    co_return HasPermission();
+}
+
+int DesktopNotificationCenter::Schedule(const LocalNotification& notification) {
+    const int id = notification.id ? *notification.id : UnusedId();
+    if (notification.repeats) {
+        _scheduled[id].Every(notification.delay, [this, notification] { Deliver(notification); });
+    } else {
+        _scheduled[id].Once(notification.delay, [this, notification, id] {
+            CancelScheduled(id);
+            Deliver(notification);
+        });
+    }
+    return id;
+}
+
+void DesktopNotificationCenter::CancelScheduled(int id) {
+    _scheduled.erase(id);
+}
+
+void DesktopNotificationCenter::CancelAllScheduled() {
+    _scheduled.clear();
+}
+
+void DesktopNotificationCenter::ClearDelivered() {
+    for (const uint shown : std::exchange(_delivered, {})) {
+        CallDesktop(u"CloseNotification"_s, {shown});
+    }
+}
+
+void DesktopNotificationCenter::OpenSettings() {
+    Log::Warning(u"[Notifications] A desktop has no settings page for the notifications of one game."_s);
+}
+
+// By chance rather than by counting, as the ids of earlier runs are still remembered.
+int DesktopNotificationCenter::UnusedId() const {
+    const int id = Random::Range(1, PickedIdsEnd);
+    return _scheduled.contains(id) ? UnusedId() : id;
+}
+
+void DesktopNotificationCenter::Deliver(const LocalNotification& notification) {
+    if (!HasSessionBus() || !QDBusConnection::sessionBus().isConnected()) {
+        WriteToLog(notification);
+        return;
+    }
+
+    const uint replacesNone = 0;
+    const int defaultTimeout = -1;
+    const QVariantMap hints{{u"suppress-sound"_s, !_playsSound}};
+    const QString body = notification.text.toHtmlEscaped(); // The desktop reads it as markup.
+    auto* call = new QDBusPendingCallWatcher(
+        CallDesktop(u"Notify"_s, {u"Kickvale"_s, replacesNone, QString(), notification.title, body, QStringList(),
+                                  hints, defaultTimeout}),
+        this);
+    connect(call, &QDBusPendingCallWatcher::finished, this, [this, call, notification] {
+        if (const QDBusPendingReply<uint> shown = *call; shown.isValid()) {
+            _delivered.append(shown.value());
+        } else {
+            WriteToLog(notification);
+        }
+        call->deleteLater();
+    });
+}
+
+void DesktopNotificationCenter::WriteToLog(const LocalNotification& notification) const {
+    Log::Info(u"[Notifications] %1: %2: %3"_s.arg(_channels.value(notification.channelId).name, notification.title,
+                                                  notification.text));
+}
