@@ -20,11 +20,11 @@ protected:
     QQuickItem& Show(const QByteArray& qml, QVariantMap properties = {}) {
         QQmlComponent component(&engine);
         component.setData("import QtQuick; import QtQuick.Layouts; import Kickvale.Ui\n" + qml, {});
-        properties.insert(u"parent"_s, QVariant::fromValue(window.contentItem()));
-        root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
-        if (!root) {
+        if (!component.isReady()) {
             throw std::runtime_error(component.errorString().toStdString());
         }
+        properties.insert(u"parent"_s, QVariant::fromValue(window.contentItem()));
+        root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
         Draw();
         return *root;
     }

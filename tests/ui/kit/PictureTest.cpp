@@ -74,4 +74,13 @@ TEST_F(PictureTest, FitsOrCropsAndRoundsItsCorners) {
     EXPECT_EQ(ColourAt(2, 2), nothing);
 }
 
+TEST_F(PictureTest, ThePlaceholderGivesWayToThePicture) {
+    Show("Picture { size: 100; url: 'red'; placeholder: 'blank-crest.svg' }");
+    EXPECT_NE(ColourAt(50, 15), nothing);
+
+    Serve();
+    EXPECT_EQ(ColourAt(50, 15), nothing);
+    EXPECT_EQ(ColourAt(), red);
+}
+
 } // namespace

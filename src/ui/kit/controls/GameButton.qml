@@ -70,7 +70,7 @@ Pressable {
 
                     anchors.centerIn: parent
                     text: root.price
-                    currency: root.currency
+                    currency: root.price !== "" ? root.currency : ""
                     size: priceTag.alone ? root.textSize : root.textSize - 2
                     color: root.textColor
                 }

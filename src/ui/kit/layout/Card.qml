@@ -16,7 +16,7 @@ Item {
 
     Paper {
         anchors.fill: parent
-        anchors.topMargin: banner.visible ? Theme.lip : 0 // Or it would shine through the band's soft edge.
+        anchors.topMargin: Math.max(0, banner.height - radius) // Or it would shine through the band's soft edge.
     }
     Banner {
         id: banner

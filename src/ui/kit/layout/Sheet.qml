@@ -30,7 +30,7 @@ Item {
     }
     Paper {
         anchors.fill: parent
-        anchors.topMargin: banner.visible ? Theme.lip : 0
+        anchors.topMargin: Math.max(0, banner.height - radius)
     }
     Banner {
         id: banner

@@ -5,16 +5,18 @@ import Kickvale.Ui
 RemoteImage {
     id: root
 
-    property url placeholder
+    property string placeholder
     property real size: Theme.touchSize
 
     implicitWidth: size
     implicitHeight: size
-    textureSize: Qt.size(Math.ceil(width * Theme.pixelScale), Math.ceil(height * Theme.pixelScale)) // qmllint disable type
+    textureSize.width: Math.ceil(width * Theme.pixelScale)
+    textureSize.height: Math.ceil(height * Theme.pixelScale)
 
     Art {
-        anchors.fill: parent
-        visible: !root.loaded
+        // Without a size it costs no texture.
+        width: root.loaded || root.placeholder === "" ? 0 : root.width
+        height: root.height
         source: root.placeholder
     }
 }

@@ -13,6 +13,7 @@ Turf {
         color: "transparent"
         border.color: Theme.chalk
         border.width: 2
+        antialiasing: true
     }
 
     // Centred on whole points, all lines come out equally thick.
@@ -42,6 +43,7 @@ Turf {
             width: field.border.width
             height: field.height
             color: Theme.chalk
+            antialiasing: true
         }
         Repeater {
             model: 2

@@ -21,7 +21,6 @@ Item {
         width: root.width
         height: root.width * 2 / 3
         source: "stadium.svg"
-        fillMode: Image.Stretch
     }
     Turf {
         y: root.horizon
