@@ -19,6 +19,11 @@ function(kickvale_add_library target)
     list(REMOVE_ITEM sources main.cpp)
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+
+    # moc looks for new headers only when a CMake file has changed, so the list of sources is made into one.
+    file(CONFIGURE OUTPUT ${target}_sources.cmake CONTENT "# ${sources}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake)
+
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH include_root)
     target_include_directories(${target} PUBLIC ${include_root})
     target_link_libraries(${target} PUBLIC ${arg_LINKS})
