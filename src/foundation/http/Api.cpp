@@ -1,0 +1,47 @@
+#include "foundation/http/Api.h"
+
+#include "foundation/football/FootballDomainApiErrors.h"
+#include "foundation/http/HttpManager.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+Task<> Deliver(Task<HttpResponse> request, QString fallback, Callback<QString> onBody, FailureCallback onFailure) {
+    ApiFailure failure{.message = fallback};
+    try {
+        const HttpResponse response = co_await request;
+        if (response.IsSuccess) {
+            onBody(response.Data);
+            co_return;
+        }
+        failure = {.code = FootballDomainApiErrors::GetCode(response),
+                   .message = FootballDomainApiErrors::GetMessage(response, fallback),
+                   .refusal = response};
+    } catch (const std::exception& exception) {
+        Log::Exception(exception);
+    }
+    onFailure(failure);
+}
+
+} // namespace
+
+QString Api::FootballPath(const QString& tail) {
+    return u"/api/v1/football-domain"_s + tail;
+}
+
+QString Api::TeamPath(const QString& teamInstanceId, const QString& tail) {
+    return FootballPath(u"/team-instances/"_s + teamInstanceId + tail);
+}
+
+FailureCallback Api::MessageTo(ErrorCallback error) {
+    return [error = std::move(error)](const ApiFailure& failure) { error(failure.message); };
+}
+
+Task<HttpResponse> Api::Request(const ApiCall& call) {
+    return ServiceLocator::Find<HttpManager>().SendRequestAsync(call.path, call.method, call.body);
+}
+
+void Api::ReceiveBody(Task<HttpResponse> request, QString fallback, Callback<QString> onBody,
+                      FailureCallback onFailure) {
+    Start(Deliver(std::move(request), std::move(fallback), std::move(onBody), std::move(onFailure)));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "foundation/http/HttpResponse.h"
+#include "platform/async/Task.h"
+#include "platform/core/Action.h"
+#include "platform/core/Strings.h"
+#include "platform/json/Json.h"
+
+template <class T>
+using Callback = Action<const T&>;
+
+/// Receives the message to show.
+using ErrorCallback = Action<const QString&>;
+
+struct ApiCall {
+    QString method;
+    QString path;
+    /// The message when the server gives no better one.
+    QString fallback;
+    QString body;
+};
+
+struct ApiFailure {
+    /// The server's error code, if it sent one.
+    QString code;
+    QString message;
+    /// The answer in which the server, or the network, refused. None when the server agreed but its answer was
+    /// unusable: then the action may well have happened.
+    std::optional<HttpResponse> refusal;
+};
+
+using FailureCallback = Action<const ApiFailure&>;
+
+/// The one path of a service's operations: send, check, parse, log and report. An answer that doesn't read as a T,
+/// and an exception from the callback, are logged and reported with the fallback. Only a std::optional T accepts null.
+namespace Api {
+
+/// A path in the football domain: FootballPath(u"/leagues"_s).
+QString FootballPath(const QString& tail);
+QString TeamPath(const QString& teamInstanceId, const QString& tail);
+
+/// Passes on only the message of a failure.
+FailureCallback MessageTo(ErrorCallback error);
+
+Task<HttpResponse> Request(const ApiCall& call);
+
+/// Waits for a request that is under way, and hands its body or its failure on.
+void ReceiveBody(Task<HttpResponse> request, QString fallback, Callback<QString> onBody, FailureCallback onFailure);
+
+template <class T>
+void Receive(Task<HttpResponse> request, QString fallback, Callback<T> callback, FailureCallback onFailure) {
+    ReceiveBody(
+        std::move(request), std::move(fallback),
+        [callback = std::move(callback)](const QString& body) { callback(Json::Parse<T>(body)); },
+        std::move(onFailure));
+}
+
+template <class T>
+void Send(const ApiCall& call, Callback<T> callback, FailureCallback onFailure) {
+    Receive(Request(call), call.fallback, std::move(callback), std::move(onFailure));
+}
+
+template <class T>
+void Get(const QString& path, const QString& fallback, Callback<T> callback, ErrorCallback error) {
+    Send({u"GET"_s, path, fallback}, std::move(callback), MessageTo(std::move(error)));
+}
+
+/// Without a body.
+template <class T>
+void Post(const QString& path, const QString& fallback, Callback<T> callback, ErrorCallback error) {
+    Send({u"POST"_s, path, fallback}, std::move(callback), MessageTo(std::move(error)));
+}
+
+} // namespace Api

@@ -1,0 +1,129 @@
+#include "team/leagues/LeaguesService.h"
+
+#include "foundation/football/FootballDomainApiErrors.h"
+#include "foundation/wallet/WalletAnalytics.h"
+#include "team/leagues/LeagueEvents.h"
+
+using Api::FootballPath;
+using Api::TeamPath;
+
+namespace {
+
+const QString LeagueFallback = u"خطا در دریافت اطلاعات لیگ"_s;
+
+} // namespace
+
+Task<HttpResponse> LeaguesService::ReadTeamStatus() {
+    return Api::Request({u"GET"_s, TeamStatusPath()});
+}
+
+QString LeaguesService::TeamStatusPath() {
+    return FootballPath(u"/me/team-instance"_s);
+}
+
+LeaguesService::LeaguesService(TeamStatusReader readTeamStatus) : _readTeamStatus(std::move(readTeamStatus)) {}
+
+void LeaguesService::SetTeamStatus(std::optional<TeamInstanceStatus> status) {
+    _teamStatus = std::move(status);
+    NotifyStatusChanged();
+}
+
+void LeaguesService::GetTeamStatus(Callback<std::optional<TeamInstanceStatus>> callback, ErrorCallback error,
+                                   bool notifyChange) {
+    const auto onStatus = [=, this](const std::optional<TeamInstanceStatus>& status) {
+        _teamStatus = status;
+        callback(status);
+        if (notifyChange) {
+            NotifyStatusChanged();
+        }
+    };
+    Api::Receive<std::optional<TeamInstanceStatus>>(_readTeamStatus(), u"خطا در دریافت وضعیت تیم"_s, onStatus,
+                                                    Api::MessageTo(std::move(error)));
+}
+
+void LeaguesService::GetLeagues(Callback<QList<LeagueDto>> callback, ErrorCallback error) {
+    if (!_leagues.isEmpty()) {
+        callback(_leagues);
+        return;
+    }
+    Api::Send<QList<LeagueDto>>(
+        {u"GET"_s, FootballPath(u"/leagues"_s), u"خطا در دریافت اطلاعات از سرور"_s},
+        [=, this](const QList<LeagueDto>& leagues) { callback(_leagues = leagues); },
+        [=](const ApiFailure& failure) { error(failure.refusal ? failure.message : u"خطا در دریافت اطلاغات"_s); });
+}
+
+void LeaguesService::GetLeagueInstance(const QString& leagueID, Callback<LeagueInstanceDto> callback,
+                                       ErrorCallback error) {
+    Api::Post(FootballPath(u"/leagues/%1/select-instance"_s.arg(leagueID)), LeagueFallback, std::move(callback),
+              std::move(error));
+}
+
+void LeaguesService::GetContractPreview(const QString& leagueID, const QString& teamID, Callback<ContractDto> callback,
+                                        ErrorCallback error) {
+    Api::Get(FootballPath(u"/leagues/%1/teams/%2/contract-preview"_s.arg(leagueID, teamID)),
+             u"خطا در دریافت اطلاعات قرارداد"_s, std::move(callback), std::move(error));
+}
+
+void LeaguesService::GetTeamPlayers(const QString& teamID, Callback<PlayerListDto> callback, ErrorCallback error) {
+    Api::Get(FootballPath(u"/teams/%1/players"_s.arg(teamID)), u"خطا در دریافت لیست بازیکن ها"_s, std::move(callback),
+             std::move(error));
+}
+
+void LeaguesService::AcceptContract(const QString& leagueID, const QString& teamInstanceID, const QString& teamID,
+                                    Callback<std::optional<AcceptContractResultDto>> callback, ErrorCallback error,
+                                    Action<> onInsufficientFunds) {
+    const AcceptContractRequest request{.leagueId = leagueID, .teamId = teamID, .teamInstanceId = teamInstanceID};
+    Api::Send<std::optional<AcceptContractResultDto>>(
+        {u"POST"_s, FootballPath(u"/contracts/accept"_s), u"خطا در قبول قرارداد"_s, Json::Serialize(request)},
+        [=, this](const std::optional<AcceptContractResultDto>& result) {
+            if (result) {
+                UpdateWalletBalance(result->wallet, AnalyticsResourceItemTypes::CreateLeague);
+            }
+            callback(result);
+        },
+        [=](const ApiFailure& failure) {
+            if (onInsufficientFunds && failure.code == FootballDomainApiErrors::InsufficientFunds) {
+                onInsufficientFunds();
+            } else {
+                error(failure.message);
+            }
+        });
+}
+
+void LeaguesService::GetLeagueLeaderboard(const QString& teamInstanceID, Callback<LeagueLeaderboardDto> callback,
+                                          ErrorCallback error) {
+    Api::Get(TeamPath(teamInstanceID, u"/leaderboard"_s), LeagueFallback, std::move(callback), std::move(error));
+}
+
+void LeaguesService::GetLeagueResult(const QString& teamInstanceID, Callback<LeagueResultDto> callback,
+                                     ErrorCallback error) {
+    Api::Get(TeamPath(teamInstanceID, u"/season-result"_s), u"خطا در دریافت نتیجه لیگ"_s, std::move(callback),
+             std::move(error));
+}
+
+void LeaguesService::AcknowledgeSeasonResult(const QString& teamInstanceID,
+                                             Callback<std::optional<AcknowledgeResponseDto>> callback,
+                                             ErrorCallback error) {
+    const auto onAcknowledged = [=, this](const std::optional<AcknowledgeResponseDto>& answer) {
+        callback(answer);
+        SetTeamStatus(std::nullopt);
+        if (answer) {
+            UpdateWalletBalance(answer->wallet, AnalyticsResourceItemTypes::LeagueReward);
+        }
+    };
+    Api::Post<std::optional<AcknowledgeResponseDto>>(TeamPath(teamInstanceID, u"/acknowledge-season"_s),
+                                                     u"خطا در تایید نتیجه فصل"_s, onAcknowledged, std::move(error));
+}
+
+const TeamInstanceAssignment& LeaguesService::Assignment() const {
+    static const TeamInstanceAssignment none;
+    return HasTeam() && !_teamStatus->assignments.isEmpty() ? _teamStatus->assignments.first() : none;
+}
+
+void LeaguesService::NotifyStatusChanged() {
+    ServiceLocator::Find<EventService>().PropagateEvent(TeamStatusChangedEvent(), this);
+}
+
+void LeaguesService::UpdateWalletBalance(const std::optional<WalletDto>& wallet, const QString& itemType) {
+    WalletAnalytics::Apply(wallet, itemType, this);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "foundation/football/TeamInstanceStatus.h"
+#include "foundation/http/Api.h"
+#include "foundation/services/ServiceLocator.h"
+#include "team/leagues/ContractRecords.h"
+#include "team/leagues/SeasonRecords.h"
+
+/// Knows which team and league are the player's, and makes the league, contract and season requests.
+class LeaguesService final : public IService {
+public:
+    using TeamStatusReader = std::function<Task<HttpResponse>()>;
+
+    static Task<HttpResponse> ReadTeamStatus();
+    static QString TeamStatusPath();
+
+    explicit LeaguesService(TeamStatusReader readTeamStatus = &ReadTeamStatus);
+
+    const std::optional<TeamInstanceStatus>& CachedTeamStatus() const { return _teamStatus; }
+    bool HasTeam() const { return _teamStatus && _teamStatus->hasTeamInstance; }
+
+    // Without a team, these are empty.
+    QString TeamInstanceID() const { return Assignment().teamInstanceId; }
+    QString LeagueId() const { return Assignment().leagueInstanceId; }
+    QString LeagueName() const { return Assignment().leagueName; }
+    QString LeagueLogoUrl() const { return Assignment().leagueLogoUrl; }
+    QString TeamName() const { return Assignment().teamName; }
+    QString TeamLogoUrl() const { return Assignment().teamLogoUrl; }
+    std::optional<NextMatchSummary> NextMatch() const { return Assignment().nextMatch; }
+    std::optional<LastMatchResultDto> LastResult() const { return Assignment().lastResult; }
+    bool RequiresSeasonAcknowledgement() const { return Assignment().requiresSeasonAcknowledgement; }
+
+    void SetTeamStatus(std::optional<TeamInstanceStatus> status);
+    void GetTeamStatus(Callback<std::optional<TeamInstanceStatus>> callback, ErrorCallback error, bool notifyChange);
+
+    /// Answers at once when the list is known.
+    void GetLeagues(Callback<QList<LeagueDto>> callback, ErrorCallback error);
+    void GetLeagueInstance(const QString& leagueID, Callback<LeagueInstanceDto> callback, ErrorCallback error);
+    void GetContractPreview(const QString& leagueID, const QString& teamID, Callback<ContractDto> callback,
+                            ErrorCallback error);
+    void GetTeamPlayers(const QString& teamID, Callback<PlayerListDto> callback, ErrorCallback error);
+    void AcceptContract(const QString& leagueID, const QString& teamInstanceID, const QString& teamID,
+                        Callback<std::optional<AcceptContractResultDto>> callback, ErrorCallback error,
+                        Action<> onInsufficientFunds = {});
+
+    void GetLeagueLeaderboard(const QString& teamInstanceID, Callback<LeagueLeaderboardDto> callback,
+                              ErrorCallback error);
+    void GetLeagueResult(const QString& teamInstanceID, Callback<LeagueResultDto> callback, ErrorCallback error);
+    void AcknowledgeSeasonResult(const QString& teamInstanceID,
+                                 Callback<std::optional<AcknowledgeResponseDto>> callback, ErrorCallback error);
+
+private:
+    const TeamInstanceAssignment& Assignment() const;
+    void NotifyStatusChanged();
+    void UpdateWalletBalance(const std::optional<WalletDto>& wallet, const QString& itemType);
+
+    QList<LeagueDto> _leagues;
+    std::optional<TeamInstanceStatus> _teamStatus;
+    const TeamStatusReader _readTeamStatus;
+};
