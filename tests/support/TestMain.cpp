@@ -1,10 +1,11 @@
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// Libraries that the game only uses keep caches until the process ends.
+// Fontconfig keeps its caches until the process ends, and Qt's software renderer its textures.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:QSGTexture::QSGTexture\n";
 }
 
 extern "C" const char* __lsan_default_options() {
@@ -12,8 +13,10 @@ extern "C" const char* __lsan_default_options() {
 }
 
 int main(int argc, char** argv) {
+    const QTemporaryDir runtimeFolder;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QPA_PLATFORMTHEME", "none");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("ALSOFT_DRIVERS", "null");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // Keeps tests off the real keyring and notification service.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/http/Api.h"
+#include "foundation/services/ServiceLocator.h"
+
+/// What the header asks of the account screens. While none are registered, its buttons for them do nothing.
+class IAccountScreens : public IService {
+public:
+    /// Loads the player's own profile page, and hands back the action that opens the profile popup with it.
+    virtual void GetMyPlayerProfilePage(Callback<Action<>> callback, ErrorCallback error) = 0;
+
+    virtual void ShowSettingsPopup() = 0;
+};

@@ -1,0 +1,59 @@
+#include "ui/menu/MenuHeader.h"
+
+#include "foundation/events/Events.h"
+#include "foundation/store/Keys.h"
+#include "foundation/text/CashTextGenerator.h"
+#include "platform/core/Log.h"
+#include "ui/kit/text/RtlText.h"
+#include "ui/menu/IAccountScreens.h"
+#include "ui/popups/AlertPopup.h"
+#include "ui/popups/Wait.h"
+
+MenuHeader::MenuHeader() {
+    UpdateAvatar();
+    _events.On<WalletChangedEvent>([this] { emit labelsChanged(); });
+    _events.On<AvatarChangedEvent>([this] { UpdateAvatar(); });
+}
+
+// No formatter has reversed these amounts, so a fraction would read backwards without the isolation.
+QString MenuHeader::Coins() const {
+    return RtlText::Isolate(DataManager::Get<CoinAmount>().ToString());
+}
+
+QString MenuHeader::Cups() const {
+    return RtlText::Isolate(DataManager::Get<CupsAmount>().ToString());
+}
+
+QString MenuHeader::Cash() const {
+    return CashTextGenerator::CashToText(DataManager::Get<CashAmount>());
+}
+
+QString MenuHeader::LevelText() const {
+    return QString::number(DataManager::Get<Level>());
+}
+
+void MenuHeader::OpenProfile() {
+    auto* account = ServiceLocator::TryFind<IAccountScreens>();
+    if (!account) {
+        return;
+    }
+    const Wait wait(u"در حال دریافت اطلاعات پروفایل"_s);
+    account->GetMyPlayerProfilePage(wait.Then([](const Action<>& showProfile) { showProfile(); }),
+                                    wait.Then([](const QString& message) {
+                                        Log::Warning(u"[Menu Header] Failed to load profile: "_s + message);
+                                        AlertPopup::Show(message);
+                                    }));
+}
+
+void MenuHeader::OpenSettings() {
+    if (auto* account = ServiceLocator::TryFind<IAccountScreens>()) {
+        account->ShowSettingsPopup();
+    }
+}
+
+void MenuHeader::UpdateAvatar() {
+    if (const QString url = DataManager::Get<AvatarUrl>(); !url.isEmpty()) {
+        _avatarUrl = url;
+        emit avatarChanged();
+    }
+}

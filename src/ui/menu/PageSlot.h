@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/menu/Page.h"
+
+#include <QQuickItem>
+
+/// One place in the pager's strip, filled with its page's template.
+class PageSlot : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Page* page MEMBER _page NOTIFY pageChanged REQUIRED)
+
+signals:
+    void pageChanged();
+
+private:
+    void componentComplete() override;
+
+    Page* _page = nullptr;
+};

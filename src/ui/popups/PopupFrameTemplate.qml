@@ -1,0 +1,47 @@
+import QtQuick
+import Kickvale.Ui
+
+// What every popup's template stands in: the scrim, which takes all input from the first frame, and the animations.
+Item {
+    id: root
+
+    required property Popup popup
+    readonly property Item contentContainer: content
+    property bool isRevealed: false
+
+    anchors.fill: parent
+    opacity: !root.isRevealed || root.popup.isClosing ? 0 : root.popup.isPaused ? 0.5 : 1
+
+    Behavior on opacity {
+        NumberAnimation { duration: 200; easing.type: Easing.OutQuad }
+    }
+
+    Component.onCompleted: root.isRevealed = true
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+        visible: !root.popup.isHoverable
+
+        MouseArea {
+            objectName: "background"
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onClicked: root.popup.OnBackgroundClicked()
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
+    Item {
+        id: content
+
+        anchors.fill: parent
+        enabled: !root.popup.isPaused && !root.popup.isClosing
+
+        SequentialAnimation on scale {
+            NumberAnimation { from: 0.7; to: 1.05; duration: 120; easing.type: Easing.OutQuad }
+            NumberAnimation { to: 1; duration: 80; easing.type: Easing.InOutQuad }
+        }
+    }
+}

@@ -1,0 +1,98 @@
+#include "ui/popups/PopupManager.h"
+
+#include "platform/core/Log.h"
+#include "ui/screens/TemplateLoader.h"
+
+#include <QQuickItem>
+
+PopupManager::PopupManager(QQuickItem* popupContainer) : _popupContainer(popupContainer) {}
+
+// A template must go before the popup that its bindings read.
+PopupManager::~PopupManager() {
+    qDeleteAll(_frames);
+}
+
+void PopupManager::ClosePopup(Popup* popup) {
+    const bool wasTop = !_activePopups.isEmpty() && _activePopups.last() == popup;
+    if (_activePopups.removeOne(popup)) {
+        Start(CloseRoutine(popup, wasTop));
+    }
+}
+
+void PopupManager::CloseTopPopup() {
+    ClosePopup(FindTopmost(Popup::staticMetaObject));
+}
+
+void PopupManager::CloseAllPopups() {
+    Start(CloseAllRoutine());
+}
+
+void PopupManager::OnBackKey() {
+    if (!_activePopups.isEmpty()) {
+        _activePopups.last()->OnBackKey();
+    }
+}
+
+Popup* PopupManager::Open(std::unique_ptr<Popup> popup) {
+    TemplateLoader& templates = *TemplateLoader::Instance();
+    const QVariantMap properties{{u"popup"_s, QVariant::fromValue(popup.get())}};
+    std::unique_ptr<QQuickItem> frame(templates.Create(u"Popups/PopupFrame"_s, properties, _popupContainer));
+    if (!frame || !templates.Create(templates.PathFor(u"Popups"_s, *popup), properties,
+                                    frame->property("contentContainer").value<QQuickItem*>())) {
+        return nullptr;
+    }
+    frame->setObjectName(QString::fromLatin1(popup->metaObject()->className()));
+
+    if (!popup->IsHoverable() && !_activePopups.isEmpty()) {
+        _activePopups.last()->OnPause();
+    }
+    popup->setParent(this);
+    _frames.insert(popup.get(), frame.release());
+    return _activePopups.emplace_back(popup.release());
+}
+
+Popup* PopupManager::FindTopmost(const QMetaObject& type) const {
+    const auto found =
+        std::find_if(_activePopups.rbegin(), _activePopups.rend(), [&](Popup* popup) { return type.cast(popup); });
+    return found == _activePopups.rend() ? nullptr : *found;
+}
+
+void PopupManager::CloseTopmost(const QMetaObject& type) {
+    if (Popup* popup = FindTopmost(type)) {
+        ClosePopup(popup);
+    } else if (!_activePopups.isEmpty()) {
+        Log::Warning(u"No popup of type %1 found to close"_s.arg(QLatin1StringView(type.className())));
+    }
+}
+
+Task<> PopupManager::CloseRoutine(Popup* popup, bool resumesNext) {
+    const QPointer<PopupManager> alive(this);
+    ++_closingCount;
+    popup->NotifyClosing();
+    co_await popup->HideRoutine();
+    if (!alive) {
+        throw OperationCanceled(); // The scene has gone, and the popup with it.
+    }
+
+    QQuickItem* frame = _frames.value(popup);
+    frame->setVisible(false);
+    if (resumesNext && !_activePopups.isEmpty()) {
+        _activePopups.last()->OnResume();
+    }
+    --_closingCount;
+    popup->NotifyClosed();
+
+    QMetaObject::invokeMethod(
+        this,
+        [this, popup] {
+            delete _frames.take(popup);
+            delete popup;
+        },
+        Qt::QueuedConnection);
+}
+
+Task<> PopupManager::CloseAllRoutine() {
+    while (!_activePopups.isEmpty()) {
+        co_await CloseRoutine(_activePopups.takeLast(), false);
+    }
+}

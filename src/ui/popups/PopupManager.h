@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/core/ScopedInstance.h"
+#include "ui/popups/Popup.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QQuickItem;
+
+/// The stack of a scene's popups.
+class PopupManager : public QObject, public ScopedInstance<PopupManager> {
+public:
+    explicit PopupManager(QQuickItem* popupContainer);
+    ~PopupManager() override;
+
+    /// Opens a popup in the current scene and fills it through its Setup. Null when it can't be opened.
+    template <std::derived_from<Popup> T, class... Args>
+    static T* Show(Args&&... args) {
+        T* popup = Instance() ? Instance()->ShowPopup<T>() : nullptr;
+        if (popup) {
+            popup->Setup(std::forward<Args>(args)...);
+        }
+        return popup;
+    }
+
+    /// Null when its template is missing.
+    template <std::derived_from<Popup> T>
+    T* ShowPopup() {
+        return static_cast<T*>(Open(std::make_unique<T>()));
+    }
+
+    /// The topmost open one.
+    template <std::derived_from<Popup> T>
+    T* GetPopup() const {
+        return static_cast<T*>(FindTopmost(T::staticMetaObject));
+    }
+
+    template <std::derived_from<Popup> T>
+    bool IsPopupActive() const {
+        return GetPopup<T>() != nullptr;
+    }
+
+    template <std::derived_from<Popup> T>
+    void ClosePopup() {
+        CloseTopmost(T::staticMetaObject);
+    }
+
+    void ClosePopup(Popup* popup);
+    void CloseTopPopup();
+
+    /// Top first. Unless one of them fades out, they are all closed when this returns.
+    void CloseAllPopups();
+
+    /// Also true while a popup is still fading out.
+    bool HasOpenPopups() const { return !_activePopups.isEmpty() || _closingCount > 0; }
+
+    void OnBackKey();
+
+private:
+    Popup* Open(std::unique_ptr<Popup> popup);
+    Popup* FindTopmost(const QMetaObject& type) const;
+    void CloseTopmost(const QMetaObject& type);
+    Task<> CloseRoutine(Popup* popup, bool resumesNext);
+    Task<> CloseAllRoutine();
+
+    QQuickItem* _popupContainer;
+    QList<Popup*> _activePopups;
+    QHash<Popup*, QQuickItem*> _frames;
+    int _closingCount = 0;
+};

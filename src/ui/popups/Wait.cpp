@@ -1,0 +1,16 @@
+#include "ui/popups/Wait.h"
+
+#include "ui/popups/AlertPopup.h"
+#include "ui/popups/PopupManager.h"
+
+Wait::Wait(const QString& message) : _popup(PopupManager::Show<LoadingPopup>(message)) {}
+
+void Wait::End() const {
+    if (_popup) {
+        _popup->Close();
+    }
+}
+
+Action<const QString&> Wait::OrAlert() const {
+    return Then([](const QString& message) { AlertPopup::Show(message); });
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/Action.h"
+#include "platform/core/Lifetime.h"
+#include "ui/popups/LoadingPopup.h"
+
+/// The wait popup of one request. Whichever way the request ends, and whether or not the screen that made it is still
+/// there, the popup closes first:
+///
+///     const Wait wait(u"..."_s);
+///     leagues.GetLeagues(wait.Then(this, [this](const QList<LeagueDto>& list) { Show(list); }), wait.OrAlert());
+class Wait {
+public:
+    explicit Wait(const QString& message);
+
+    void End() const;
+
+    /// A callback that ends the wait and then runs `next`, which takes the callback's arguments.
+    template <class Function>
+    auto Then(Function next) const {
+        return [wait = *this, next = std::move(next)]<class... Args>(Args&&... args)
+            requires std::invocable<const Function&, Args...>
+        {
+            wait.End();
+            next(std::forward<Args>(args)...);
+        };
+    }
+
+    /// The same, but `next` is skipped once `owner` has gone.
+    template <class Function>
+    auto Then(const QObject* owner, Function next) const {
+        return Then(WhileAlive(owner, std::move(next)));
+    }
+
+    /// An error callback that ends the wait and shows its message in an alert.
+    Action<const QString&> OrAlert() const;
+
+private:
+    QPointer<LoadingPopup> _popup;
+};

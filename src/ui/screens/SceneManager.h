@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/ScopedInstance.h"
+#include "platform/core/Strings.h"
+
+class SceneManager : public ScopedInstance<SceneManager> {
+public:
+    static inline const QString Menu = u"Menu"_s;
+
+    virtual ~SceneManager() = default;
+
+    /// Replaces the current scene, with its popups, once control is back in the event loop.
+    virtual void LoadScene(const QString& name) = 0;
+};
