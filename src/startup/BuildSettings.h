@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/analytics/AnalyticsConfig.h"
+#include "platform/core/Strings.h"
+
+/// Everything that is set for each build. The command line can replace the two addresses.
+struct BuildSettings {
+    QString apiBaseUrl = u"http://127.0.0.1:8080"_s;
+    QString imageBaseUrl = u"http://127.0.0.1:8080"_s;
+    QString updateStoreUrl = u"bazaar://details?id=com.orvanta.kickvale"_s;
+
+    /// Raise it with every release: the server's update rules compare against it.
+    int versionCode = 2;
+    /// Stands in when the platform reports no version code.
+    int editorVersionCode = 2;
+
+    AnalyticsConfig analyticsConfig;
+};

@@ -1,0 +1,60 @@
+#include "startup/Game.h"
+
+#include "platform/core/Log.h"
+#include "platform/device/Application.h"
+#include "startup/menu/MenuScene.h"
+#include "startup/splash/SplashController.h"
+
+#include <QIcon>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QShortcut>
+
+#include <stdexcept>
+
+Game::Game(BuildSettings settings) {
+    Application::Instance()->SetVersionCode(settings.versionCode);
+    CreateWindow();
+    _scene = std::make_unique<SplashController>(Layer("sceneLayer"), std::move(settings));
+    _window->show();
+}
+
+Game::~Game() {
+    Application::Instance()->CancelFlows();
+    _scene.reset();
+    ServiceLocator::Clear();
+}
+
+void Game::LoadScene(const QString& name) {
+    if (name != Menu) {
+        Log::Error(u"[Game] There is no scene "_s + name);
+        return;
+    }
+    const auto load = [this] {
+        _scene.reset();
+        _scene = std::make_unique<MenuScene>(Layer("sceneLayer"));
+        connect(
+            _window.get(), &QQuickWindow::frameSwapped, this, [] { Log::Info(u"[Game] The menu is on screen"_s); },
+            Qt::SingleShotConnection);
+    };
+    QMetaObject::invokeMethod(this, load, Qt::QueuedConnection);
+}
+
+void Game::CreateWindow() {
+    _engine.addImportPath(u":/"_s);
+    QQmlComponent component(&_engine, QUrl(u"qrc:/Kickvale/Startup/GameWindow.qml"_s));
+    _window.reset(qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{u"toasts"_s, QVariant::fromValue(&_toasts)}})));
+    if (!_window) {
+        throw std::runtime_error(component.errorString().trimmed().toStdString());
+    }
+    _window->setIcon(QIcon(u":/Kickvale/Ui/app-icon.svg"_s));
+    new QShortcut(Qt::Key_Escape, _window.get(), [] { PopupManager::Instance()->OnBackKey(); });
+    connect(_window.get(), &QWindow::windowStateChanged, this,
+            [](Qt::WindowState state) { Application::Instance()->SetInBackground(state == Qt::WindowMinimized); });
+}
+
+QQuickItem* Game::Layer(const char* name) const {
+    return _window->property(name).value<QQuickItem*>();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "startup/BuildSettings.h"
+#include "ui/screens/SceneManager.h"
+#include "ui/screens/TemplateLoader.h"
+#include "ui/toasts/ToastManager.h"
+
+#include <QQmlEngine>
+
+#include <memory>
+
+class QQuickItem;
+class QQuickWindow;
+class Scene;
+
+/// The running game: its window, what outlives a change of scene, and the current scene. It needs a Platform.
+class Game final : public QObject, public SceneManager {
+public:
+    explicit Game(BuildSettings settings);
+    ~Game() override;
+
+    QQuickWindow& Window() const { return *_window; }
+
+    void LoadScene(const QString& name) override;
+
+private:
+    void CreateWindow();
+    QQuickItem* Layer(const char* name) const;
+
+    QQmlEngine _engine;
+    TemplateLoader _templates{_engine};
+    ToastManager _toasts;
+    std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<Scene> _scene;
+};

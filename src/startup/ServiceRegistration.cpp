@@ -1,0 +1,37 @@
+#include "startup/ServiceRegistration.h"
+
+#include "foundation/analytics/AnalyticsService.h"
+#include "foundation/events/EventService.h"
+#include "foundation/http/HttpManager.h"
+#include "foundation/images/IconContainer.h"
+#include "foundation/images/ImageLoaderService.h"
+#include "team/leagues/LeaguesService.h"
+
+namespace {
+
+constexpr int HttpTimeoutSeconds = 10;
+
+template <class Service, class Key = Service>
+void Register(auto&&... arguments) {
+    ServiceLocator::Register<Key>(std::make_unique<Service>(std::forward<decltype(arguments)>(arguments)...));
+}
+
+ConfigsContainer Configs() {
+    const QList<IconData> icons{{IconType::Coin, QUrl(u"qrc:/Kickvale/Ui/coin.svg"_s)},
+                                {IconType::Gem, QUrl(u"qrc:/Kickvale/Ui/gem.svg"_s)},
+                                {IconType::Cash, QUrl(u"qrc:/Kickvale/Ui/cash.svg"_s)}};
+    return {{std::make_shared<IconContainer>(icons)}};
+}
+
+} // namespace
+
+// The order matters: a service may look up the ones above it while it is being built.
+void RegisterServices(const BuildSettings& settings) {
+    Register<EventService>();
+    Register<HttpManager>(settings.apiBaseUrl, HttpTimeoutSeconds);
+    Register<ConfigurationManager, IConfigurationManager>(Configs());
+    Register<IconRetrieverService>();
+    Register<ImageLoaderService>(settings.imageBaseUrl);
+    Register<LeaguesService>();
+    Register<AnalyticsService>(settings.analyticsConfig);
+}

@@ -1,0 +1,42 @@
+#include "journeys/Journey.h"
+
+#include "platform/device/Device.h"
+#include "ui/menu/MenuManager.h"
+
+#include <QQuickWindow>
+
+Journey::Journey() : server({.startTime = Clock::UtcNow().ToUtc(), .freezeClock = true}) {}
+
+void Journey::TearDown() {
+    Quit();
+    PlatformTest::TearDown();
+}
+
+void Journey::Launch() {
+    Quit();
+    _run.emplace();
+    _game.emplace(BuildSettings{.apiBaseUrl = server.Url(), .imageBaseUrl = server.Url()});
+
+    // KICKVALE_TEST_HEIGHT=860 shows the screens on the tallest canvas.
+    Window().resize(384, std::max(680, qEnvironmentVariableIntValue("KICKVALE_TEST_HEIGHT")));
+}
+
+void Journey::LaunchToMenu() {
+    Launch();
+    Await(u"Menu"_s);
+    Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
+}
+
+void Journey::Quit() {
+    _game.reset();
+    _run.reset();
+}
+
+void Journey::Pass(TimeSpan span) {
+    server.AdvanceClock(std::chrono::floor<std::chrono::milliseconds>(span));
+    clock.Advance(span);
+}
+
+devserver::Coach& Journey::Coach() {
+    return server.CoachOf(Device::UniqueId());
+}

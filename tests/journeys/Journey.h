@@ -1,0 +1,41 @@
+#pragma once
+
+#include "devserver/DevServer.h"
+#include "platform/net/NetworkHttpClient.h"
+#include "startup/Game.h"
+#include "support/PlatformTest.h"
+#include "support/WindowDriver.h"
+
+/// The real game in its window, over a real socket, against the development server. Both share one clock.
+class Journey : public PlatformTest, public WindowDriver {
+protected:
+    Journey();
+    void TearDown() override;
+
+    /// Starts the game, after quitting the one that is running. The data folder stays.
+    void Launch();
+    void LaunchToMenu();
+    void Quit();
+
+    QQuickWindow& Window() const override { return _game->Window(); }
+
+    /// Moves the game's and the server's clock. Requests that are under way may time out.
+    void Pass(TimeSpan span) override;
+
+    /// This device's coach on the server.
+    devserver::Coach& Coach();
+
+    QStringList OpenedUrls() const { return _run->application.openedUrls; }
+
+    devserver::DevServer server;
+
+private:
+    /// What belongs to one run of the process.
+    struct Run {
+        TestApplication application;
+        NetworkHttpClient network;
+    };
+
+    std::optional<Run> _run;
+    std::optional<Game> _game;
+};
