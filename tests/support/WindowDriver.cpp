@@ -38,6 +38,11 @@ QList<QQuickItem*> Descendants(const QList<QQuickItem*>& roots, const QString& s
     return step.contains(u'#') ? found.mid(step.section(u'#', 1).toInt(), 1) : found;
 }
 
+bool IsInBlockedPopup(const QQuickItem* item) {
+    const auto* blocker = item->findChild<QQuickItem*>(u"inputBlocker"_s, Qt::FindDirectChildrenOnly);
+    return (blocker && blocker->isVisible()) || (item->parentItem() && IsInBlockedPopup(item->parentItem()));
+}
+
 QPointF CentreOf(const QQuickItem& item) {
     return item.mapToScene(item.boundingRect().center());
 }
@@ -160,7 +165,8 @@ QPointF WindowDriver::Reach(const QString& path) {
     int looks = 0;
     Await(path + u" to be within reach"_s, [&] {
         const QQuickItem* item = Find(path);
-        const bool isReady = item && item->isEnabled() && (path == u"background" || !Find(u"LoadingPopup"_s));
+        const bool isReady = item && item->isEnabled() &&
+                             (path == u"background" || (!IsInBlockedPopup(item) && !Find(u"LoadingPopup"_s)));
         if (isReady) {
             ScrollTo(*item);
         }

@@ -37,11 +37,18 @@ Item {
         id: content
 
         anchors.fill: parent
-        enabled: !root.popup.isPaused && !root.popup.isClosing
 
         SequentialAnimation on scale {
             NumberAnimation { from: 0.7; to: 1.05; duration: 120; easing.type: Easing.OutQuad }
             NumberAnimation { to: 1; duration: 80; easing.type: Easing.InOutQuad }
         }
+    }
+
+    // Disabling the content instead would turn its buttons grey.
+    MouseArea {
+        objectName: "inputBlocker"
+        anchors.fill: parent
+        visible: root.popup.isPaused || root.popup.isClosing
+        acceptedButtons: Qt.AllButtons
     }
 }
