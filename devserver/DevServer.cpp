@@ -2,6 +2,8 @@
 
 #include "devserver/Routes.h"
 #include "devserver/http/Wire.h"
+#include "devserver/leagues/Contracts.h"
+#include "devserver/season/Matchday.h"
 
 #include <stdexcept>
 
@@ -12,9 +14,7 @@ DevServer::DevServer(Options options)
       _clock(_options.startTime, _options.freezeClock),
       _stateFile(_options.stateFile),
       _world(_stateFile.Load()) {
-    for (const auto add : {AddAuthRoutes, AddProfileRoutes, AddConfigRoutes, AddTeamStatusRoutes, AddPictureRoutes}) {
-        add(_router);
-    }
+    AddRoutes(_router);
     Listen();
     if (!_stateFile.Save(_world)) {
         throw std::runtime_error(u"cannot write %1"_s.arg(_options.stateFile).toStdString());
@@ -43,6 +43,7 @@ void DevServer::Listen() {
 
 void DevServer::AdvanceClock(std::chrono::milliseconds duration) {
     _clock.Advance(duration);
+    PlayDueMatches(_world, Now(), _options.seed);
 }
 
 int DevServer::Count(const QString& method, const QString& pathFragment) const {
@@ -63,6 +64,14 @@ void DevServer::Release() {
 Coach& DevServer::CoachOf(const QString& deviceId) {
     Coach* known = _world.FindCoach(deviceId);
     return known ? *known : _world.AddCoach(deviceId);
+}
+
+Coach& DevServer::SeedClub(const QString& deviceId) {
+    Coach& coach = CoachOf(deviceId);
+    coach.tutorialProgress = {{u"onboarding_first_team"_s, -1}, {u"onboarding_team_hub"_s, -1}};
+    const League& league = Leagues().first();
+    SignContract(coach, league, league.clubs.first(), _options, Now());
+    return coach;
 }
 
 void DevServer::ExpireAccessTokens() {
@@ -86,7 +95,12 @@ void DevServer::Receive(const Request& request, const Connection& connection) {
 }
 
 Response DevServer::Answer(const Request& request) {
-    const Response response = _router.Answer({_world, _options, Now(), request});
+    const QDateTime now = Now();
+    PlayDueMatches(_world, now, _options.seed);
+    const Response response = _router.Answer({_world, _options, now, request});
+    if (response.contentType == "image/png") {
+        return response; // Pictures come by the dozen and change nothing.
+    }
     return _stateFile.Save(_world) ? response
                                    : ErrorResponse({500, u"internal_error"_s, "cannot write the state file"});
 }

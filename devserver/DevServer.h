@@ -41,6 +41,8 @@ public:
     World& State() { return _world; }
     /// The coach who plays on this device; a new one when there is none yet.
     Coach& CoachOf(const QString& deviceId);
+    /// Makes that coach a returning player: through the tutorials, and just signed with the first club on offer.
+    Coach& SeedClub(const QString& deviceId);
     /// The next request gets a 401, and a refresh mends it.
     void ExpireAccessTokens();
     /// Only a new sign-in mends this.

@@ -8,7 +8,26 @@ class Router;
 void AddAuthRoutes(Router& router);
 void AddProfileRoutes(Router& router);
 void AddConfigRoutes(Router& router);
-void AddTeamStatusRoutes(Router& router);
 void AddPictureRoutes(Router& router);
+void AddLeagueRoutes(Router& router);
+void AddHubRoutes(Router& router);
+void AddSettingRoutes(Router& router);
+void AddFormationRoutes(Router& router);
+void AddTrainingRoutes(Router& router);
+void AddCareRoutes(Router& router);
+void AddTeamStatusRoutes(Router& router);
+void AddFixtureRoutes(Router& router);
+void AddStandingRoutes(Router& router);
+void AddMatchRoutes(Router& router);
+void AddFriendlyRoutes(Router& router);
+
+inline void AddRoutes(Router& router) {
+    for (const auto add :
+         {AddAuthRoutes, AddProfileRoutes, AddConfigRoutes, AddPictureRoutes, AddLeagueRoutes, AddHubRoutes,
+          AddSettingRoutes, AddFormationRoutes, AddTrainingRoutes, AddCareRoutes, AddTeamStatusRoutes, AddFixtureRoutes,
+          AddStandingRoutes, AddMatchRoutes, AddFriendlyRoutes}) {
+        add(router);
+    }
+}
 
 } // namespace devserver

@@ -2,6 +2,7 @@
 
 #include "devserver/Literals.h"
 #include "devserver/pictures/PictureUrls.h"
+#include "devserver/world/Team.h"
 
 namespace devserver {
 
@@ -13,6 +14,14 @@ QJsonObject AvatarDocument(const QString& coachId) {
         {"name", u"مربی"_s},
         {"config", QJsonObject{{"rarity", "common"}, {"url", url}, {"image_url", url}}},
     };
+}
+
+QJsonValue CoachDocument(const Team& team) {
+    if (team.coachId.isEmpty()) {
+        return {};
+    }
+    return QJsonObject{
+        {"player_id", team.coachId}, {"display_name", team.coachName}, {"avatar", AvatarDocument(team.coachId)}};
 }
 
 } // namespace devserver

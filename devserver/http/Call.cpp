@@ -31,6 +31,14 @@ Coach& Call::Caller() const {
     throw Refusal{401, u"unauthorized"_s};
 }
 
+Season& Call::OwnSeason() const {
+    std::optional<Season>& season = Caller().season;
+    if (!season || season->Own().id != Argument("team")) {
+        throw Refusal{404, u"team_instance_not_found"_s};
+    }
+    return *season;
+}
+
 QString Call::Argument(const char* name) const {
     return arguments.value(QString::fromLatin1(name));
 }

@@ -9,6 +9,7 @@
 namespace devserver {
 
 struct Coach;
+struct Season;
 struct World;
 
 /// One request as a route sees it. An accessor refuses the request when what it asks for is missing or malformed.
@@ -22,6 +23,8 @@ struct Call {
 
     /// The coach whose access token came with the request.
     Coach& Caller() const;
+    /// The caller's season, whose team must be the {team} of the path.
+    Season& OwnSeason() const;
 
     QString Argument(const char* name) const;
 

@@ -1,10 +1,34 @@
 #pragma once
 
+#include "devserver/world/Season.h"
 #include "devserver/world/Wallet.h"
 
 #include <QMap>
 
 namespace devserver {
+
+/// What a league match has earned, until the coach claims it.
+struct MatchReward {
+    QString matchId;
+    QString teamId;
+    int round = 0;
+    QDateTime kickoff;
+    bool isHome = false;
+    QString outcome;
+    Wallet prize;
+    QDateTime claimableAt;
+
+    static void Fields(auto& field, auto& self) {
+        field("matchId", self.matchId);
+        field("teamId", self.teamId);
+        field("round", self.round);
+        field("kickoff", self.kickoff);
+        field("isHome", self.isHome);
+        field("outcome", self.outcome);
+        field("prize", self.prize);
+        field("claimableAt", self.claimableAt);
+    }
+};
 
 /// A person who plays the game.
 struct Coach {
@@ -17,6 +41,10 @@ struct Coach {
     int cups = 0;
     int peakCups = 0;
     QMap<QString, int> tutorialProgress;
+    /// From signing a contract until acknowledging its result.
+    std::optional<Season> season;
+    QStringList formerTeamIds;
+    QList<MatchReward> rewards;
 
     static void Fields(auto& field, auto& self) {
         field("id", self.id);
@@ -28,6 +56,9 @@ struct Coach {
         field("cups", self.cups);
         field("peakCups", self.peakCups);
         field("tutorialProgress", self.tutorialProgress);
+        field("season", self.season);
+        field("formerTeamIds", self.formerTeamIds);
+        field("rewards", self.rewards);
     }
 };
 

@@ -7,5 +7,6 @@ namespace devserver {
 class Dice;
 
 QString CoachName(Dice& dice);
+QString FootballerName(Dice& dice);
 
 } // namespace devserver

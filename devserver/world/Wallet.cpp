@@ -3,8 +3,6 @@
 #include "devserver/Literals.h"
 #include "devserver/http/Messages.h"
 
-#include <QJsonArray>
-
 namespace devserver {
 
 void Wallet::Charge(Price price) {
@@ -30,6 +28,15 @@ QJsonObject WalletDocument(const Wallet& wallet) {
     };
     return {{"entries", QJsonArray{entry(Currency::Coin, u"سکه"_s, wallet.coins),
                                    entry(Currency::Cash, u"پول نقد"_s, wallet.cash)}}};
+}
+
+QJsonArray RewardsDocument(const Wallet& prize) {
+    return {QJsonObject{{"currency_code", CodeOf(Currency::Coin)}, {"amount", prize.coins}},
+            QJsonObject{{"currency_code", CodeOf(Currency::Cash)}, {"amount", prize.cash}}};
+}
+
+QJsonObject CostDocument(Price price) {
+    return {{"amount", price.amount}, {"currency_id", CodeOf(price.currency)}};
 }
 
 } // namespace devserver

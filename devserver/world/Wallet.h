@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace devserver {
@@ -27,5 +28,7 @@ struct Wallet {
 
 QString CodeOf(Currency currency);
 QJsonObject WalletDocument(const Wallet& wallet);
+QJsonArray RewardsDocument(const Wallet& prize);
+QJsonObject CostDocument(Price price);
 
 } // namespace devserver

@@ -1,0 +1,90 @@
+#include "devserver/leagues/Contracts.h"
+
+namespace devserver {
+namespace {
+
+constexpr std::chrono::seconds FirstKickoffDelay = 2min;
+
+/// Everyone meets everyone once: the last team stays put while the others move round a circle.
+QList<Fixture> Schedule(const Season& season, const Options& options, const QDateTime& now) {
+    const int rounds = int(season.teams.size()) - 1;
+    QDateTime kickoff = now.addMSecs(-now.time().msec()) + std::min(FirstKickoffDelay, options.roundInterval);
+    QList<Fixture> fixtures;
+    for (int round = 0; round < rounds; ++round, kickoff += options.roundInterval) {
+        for (int pair = 0; 2 * pair < rounds; ++pair) {
+            int home = (round + pair) % rounds;
+            int away = pair == 0 ? rounds : (round + rounds - pair) % rounds;
+            if ((pair == 0 ? round : pair) % 2 == 1) {
+                std::swap(home, away);
+            }
+            fixtures.append({u"%1-match-%2"_s.arg(season.id).arg(fixtures.size() + 1), round + 1, home, away, kickoff,
+                             kickoff + LiveWindow(options)});
+        }
+    }
+    return fixtures;
+}
+
+} // namespace
+
+SeasonPrizes PrizesOf(const League& league) {
+    const auto prize = [&](qint64 coins, qint64 millions) {
+        return Wallet{coins * (league.tier + 1), millions * 1'000'000 * (league.tier + 1)};
+    };
+    return {prize(200, 30), prize(50, 5), prize(40, 6), prize(150, 20)};
+}
+
+Wallet SeasonPrize(const League& league, int targetRank, int finalRank) {
+    const SeasonPrizes prizes = PrizesOf(league);
+    if (finalRank > targetRank) {
+        return prizes.underachieved;
+    }
+    Wallet prize = prizes.metTarget;
+    if (targetRank == 1) {
+        prize.Add(prizes.champion);
+    }
+    for (int rank = finalRank; rank < targetRank; ++rank) {
+        prize.Add(prizes.perRankAbove);
+    }
+    return prize;
+}
+
+int TargetRankOf(const Club& club) {
+    return std::min(club.expectedRank, 6);
+}
+
+QString GoalType(int targetRank) {
+    return targetRank == 1 ? u"exact_rank"_s : u"up_to_rank"_s;
+}
+
+qint64 BudgetOf(const Club& club) {
+    return std::llround(club.power - 50) * 2'500'000;
+}
+
+std::chrono::seconds LiveWindow(const Options& options) {
+    return std::min<std::chrono::seconds>(90s, options.roundInterval / 2);
+}
+
+QString NextSeasonId(const Coach& coach, const League& league) {
+    return u"%1-season-%2-%3"_s.arg(coach.id).arg(coach.formerTeamIds.size() + 1).arg(league.id);
+}
+
+void SignContract(Coach& coach, const League& league, const Club& club, const Options& options, const QDateTime& now) {
+    coach.wallet.Charge({league.signingFee});
+    coach.wallet.cash += BudgetOf(club);
+
+    Season season{
+        .id = NextSeasonId(coach, league),
+        .leagueId = league.id,
+        .own = club.expectedRank - 1,
+        .targetRank = TargetRankOf(club),
+    };
+    for (const Club& member : league.clubs) {
+        season.teams.append(NewTeam(member, season.id, options.seed));
+    }
+    season.Own().coachId = coach.id;
+    season.Own().coachName = coach.name;
+    season.fixtures = Schedule(season, options, now);
+    coach.season = std::move(season);
+}
+
+} // namespace devserver

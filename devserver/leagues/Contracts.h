@@ -1,0 +1,30 @@
+#pragma once
+
+#include "devserver/Options.h"
+#include "devserver/leagues/League.h"
+#include "devserver/world/Coach.h"
+
+namespace devserver {
+
+struct SeasonPrizes {
+    Wallet metTarget;
+    Wallet underachieved;
+    Wallet perRankAbove;
+    /// On top of `metTarget`, when the title was the target.
+    Wallet champion;
+};
+
+SeasonPrizes PrizesOf(const League& league);
+Wallet SeasonPrize(const League& league, int targetRank, int finalRank);
+
+int TargetRankOf(const Club& club);
+QString GoalType(int targetRank);
+/// The cash that the club hands to its new coach.
+qint64 BudgetOf(const Club& club);
+std::chrono::seconds LiveWindow(const Options& options);
+
+/// The id of the season that the coach would start by signing in this league.
+QString NextSeasonId(const Coach& coach, const League& league);
+void SignContract(Coach& coach, const League& league, const Club& club, const Options& options, const QDateTime& now);
+
+} // namespace devserver

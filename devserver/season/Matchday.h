@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDateTime>
+
+namespace devserver {
+
+struct World;
+
+/// Plays, in order, every league match whose kick-off has come. Nothing runs on a timer: the world catches up when
+/// it is looked at.
+void PlayDueMatches(World& world, const QDateTime& now, quint32 seed);
+
+} // namespace devserver

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ApiClient.h"
+
+/// A coach who has just signed with a club, signed in, with the clock standing still.
+class ClubTest : public testing::Test {
+protected:
+    ClubTest() { client.SignIn(); }
+
+    static QString Football(const QString& path) { return u"/api/v1/football-domain"_s + path; }
+    QString TeamPath(const QString& path) { return Football(u"/team-instances/"_s + Own().id + path); }
+    devserver::Team& Own() { return coach.season->Own(); }
+
+    devserver::DevServer server{{.startTime = QDateTime({2030, 3, 21}, {10, 0}, Qt::UTC), .freezeClock = true}};
+    devserver::Coach& coach = server.SeedClub(u"phone"_s);
+    ApiClient client{server.Url()};
+};
