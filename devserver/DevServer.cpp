@@ -21,7 +21,7 @@ DevServer::DevServer(Options options)
     }
 }
 
-// Requests save what they change; this keeps what was arranged through State() since the last one.
+// Keeps what no request has saved: that a report was read, and what a test has arranged.
 DevServer::~DevServer() {
     if (!_stateFile.Save(_world)) {
         qWarning() << "Cannot write" << _options.stateFile;
@@ -96,13 +96,12 @@ void DevServer::Receive(const Request& request, const Connection& connection) {
 
 Response DevServer::Answer(const Request& request) {
     const QDateTime now = Now();
-    PlayDueMatches(_world, now, _options.seed);
+    const bool hasPlayed = PlayDueMatches(_world, now, _options.seed);
     const Response response = _router.Answer({_world, _options, now, request});
-    if (response.contentType == "image/png") {
-        return response; // Pictures come by the dozen and change nothing.
+    if ((hasPlayed || request.method != u"GET") && !_stateFile.Save(_world)) {
+        return ErrorResponse({500, u"internal_error"_s, "cannot write the state file"});
     }
-    return _stateFile.Save(_world) ? response
-                                   : ErrorResponse({500, u"internal_error"_s, "cannot write the state file"});
+    return response;
 }
 
 void DevServer::Send(const Response& response, const Connection& connection) const {

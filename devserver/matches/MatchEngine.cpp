@@ -47,7 +47,7 @@ private:
 
     void Shoot(const MatchSide& attack, const MatchSide& defence) {
         const Footballer& shooter = attack.Pick(Shooters, _dice);
-        if (_dice.Chance(std::min(0.5, 0.155 * std::exp((attack.Attack() - defence.Defence()) / 25)))) {
+        if (_dice.Chance(std::min(0.5, 0.145 * std::exp((attack.Attack() - defence.Defence()) / 18)))) {
             ++(attack.IsHome() ? _report.homeGoals : _report.awayGoals);
             Log(EventType::Goal, attack, u"GOAL! %1 scores for the %2 team"_s.arg(shooter.name, attack.Name()),
                 shooter.id);

@@ -90,7 +90,8 @@ void Reward(Coach& coach, const Fixture& fixture) {
 
 } // namespace
 
-void PlayDueMatches(World& world, const QDateTime& now, quint32 seed) {
+bool PlayDueMatches(World& world, const QDateTime& now, quint32 seed) {
+    bool hasPlayed = false;
     for (Coach& coach : world.coaches) {
         if (!coach.season) {
             continue;
@@ -98,12 +99,14 @@ void PlayDueMatches(World& world, const QDateTime& now, quint32 seed) {
         for (Fixture& fixture : coach.season->fixtures) {
             if (!fixture.report && fixture.kickoff <= now) {
                 Play(*coach.season, fixture, seed);
+                hasPlayed = true;
                 if (fixture.Involves(coach.season->own)) {
                     Reward(coach, fixture);
                 }
             }
         }
     }
+    return hasPlayed;
 }
 
 } // namespace devserver

@@ -195,7 +195,6 @@ TEST(DevServerMatchTest, TheStrongerTeamWinsMoreOftenAndTheLogNamesTheFootballer
             }
         }
     }
-    std::cout << "STAT " << wins << " " << losses << " " << goals << "\n";
     EXPECT_GT(wins, 3 * losses);
     EXPECT_GT(losses, Matches / 25) << "upsets happen";
     EXPECT_NEAR(double(goals) / Matches, 3, 0.7);
