@@ -27,6 +27,14 @@ void PopupManager::CloseAllPopups() {
     Start(CloseAllRoutine());
 }
 
+bool PopupManager::Covers(const QQuickItem& item) const {
+    bool isCovered = false;
+    for (Popup* popup : _activePopups) {
+        isCovered = !_frames.value(popup)->isAncestorOf(&item) && (isCovered || !popup->IsHoverable());
+    }
+    return isCovered;
+}
+
 void PopupManager::OnBackKey() {
     if (!_activePopups.isEmpty()) {
         _activePopups.last()->OnBackKey();

@@ -56,6 +56,9 @@ public:
     /// Also true while a popup is still fading out.
     bool HasOpenPopups() const { return !_activePopups.isEmpty() || _closingCount > 0; }
 
+    /// Whether an open popup keeps the player from reaching the item.
+    bool Covers(const QQuickItem& item) const;
+
     void OnBackKey();
 
 private:
