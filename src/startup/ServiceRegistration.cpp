@@ -6,6 +6,7 @@
 #include "foundation/images/IconContainer.h"
 #include "foundation/images/ImageLoaderService.h"
 #include "team/leagues/LeaguesService.h"
+#include "team/viewer/LiveMatchService.h"
 
 namespace {
 
@@ -33,5 +34,6 @@ void RegisterServices(const BuildSettings& settings) {
     Register<IconRetrieverService>();
     Register<ImageLoaderService>(settings.imageBaseUrl);
     Register<LeaguesService>();
+    Register<LiveMatchService>();
     Register<AnalyticsService>(settings.analyticsConfig);
 }
