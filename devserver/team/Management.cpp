@@ -30,7 +30,7 @@ void PayForChange(const Call& call, const QString& setting) {
     } else if (agreesToPay) {
         call.Caller().wallet.Charge(ChangePrice(setting));
     } else {
-        throw Refusal{409, setting + u"_change_requires_payment"_s};
+        throw Refusal{409, (setting == u"tactics" ? u"tactic"_s : setting) + u"_change_requires_payment"_s};
     }
 }
 

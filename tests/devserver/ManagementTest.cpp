@@ -82,6 +82,11 @@ TEST_F(DevServerManagementTest, OneChangeIsFreeAndTheNextIsPaidUntilTheCountdown
 
     server.AdvanceClock(std::chrono::seconds(policy["tackling"]["seconds_until_next_free_change"].toInt()));
     EXPECT_EQ(change("normal", false)["current_tackling"], "normal");
+
+    Own().tactics = u"long_ball"_s;
+    client.Put(TeamPath(u"/tactics"_s), {{"tactics", "short_pass"}, {"spend_paid", false}});
+    EXPECT_EQ(client.Put(TeamPath(u"/tactics"_s), {{"tactics", "long_ball"}, {"spend_paid", false}}).Code(),
+              u"tactic_change_requires_payment"_s);
 }
 
 TEST_F(DevServerManagementTest, ALineupIsCheckedBeforeItIsTaken) {
