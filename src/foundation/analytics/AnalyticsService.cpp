@@ -1,8 +1,21 @@
 #include "foundation/analytics/AnalyticsService.h"
 
+#include "foundation/analytics/providers/AppMetricaAnalyticsProvider.h"
+#include "foundation/analytics/providers/FirebaseAnalyticsProvider.h"
+#include "foundation/analytics/providers/GameAnalyticsProvider.h"
+#include "foundation/analytics/providers/MetrixAnalyticsProvider.h"
+#include "foundation/analytics/providers/StandInClients.h"
 #include "platform/core/Log.h"
 
-AnalyticsService::AnalyticsService(const AnalyticsConfig&) {
+AnalyticsService::AnalyticsService(const AnalyticsConfig& config, IFirebaseService* firebase) {
+    RegisterProvider(
+        std::make_shared<GameAnalyticsProvider>(config.enableGameAnalytics, StandInClients::GameAnalytics()));
+    RegisterProvider(std::make_shared<MetrixAnalyticsProvider>(config.enableMetrix, config.metrixIosAppId,
+                                                               config.metrixStore, StandInClients::Metrix()));
+    RegisterProvider(std::make_shared<AppMetricaAnalyticsProvider>(config.enableAppMetrica, config.appMetricaApiKey,
+                                                                   StandInClients::AppMetrica()));
+    RegisterProvider(std::make_shared<FirebaseAnalyticsProvider>(config.enableFirebaseAnalytics, firebase,
+                                                                 StandInClients::FirebaseAnalytics()));
     Initialize();
 }
 

@@ -4,10 +4,12 @@
 #include "foundation/analytics/IAnalyticsProvider.h"
 #include "foundation/services/ServiceLocator.h"
 
+class IFirebaseService;
+
 /// Hands each event to every enabled provider. Senders reach it through Analytics::Track.
 class AnalyticsService final : public IService {
 public:
-    explicit AnalyticsService(const AnalyticsConfig& config = {});
+    explicit AnalyticsService(const AnalyticsConfig& config = {}, IFirebaseService* firebase = nullptr);
 
     void RegisterProvider(const std::shared_ptr<IAnalyticsProvider>& provider);
     const QList<std::shared_ptr<IAnalyticsProvider>>& Providers() const { return _providers; }

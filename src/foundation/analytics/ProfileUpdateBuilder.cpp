@@ -3,6 +3,12 @@
 #include "foundation/analytics/AnalyticsNames.h"
 #include "platform/values/NumberFormat.h"
 
+std::optional<QString> ProfileUpdateBuilder::Decode(const QString& encoded) {
+    const bool isMarked =
+        encoded.size() > 2 && (encoded[0] == NumberPrefix || encoded[0] == StringPrefix) && encoded[1] == Separator;
+    return isMarked ? std::optional(encoded.mid(2)) : std::nullopt;
+}
+
 ProfileUpdateBuilder::ProfileUpdateBuilder() : _event{AnalyticsEventNames::UserProfile} {}
 
 ProfileUpdateBuilder& ProfileUpdateBuilder::Id(const QString& profileId) {

@@ -9,6 +9,9 @@ public:
     static constexpr QChar StringPrefix = u's';
     static constexpr QChar Separator = u':';
 
+    /// A value without its mark. None when it has no mark, or nothing after it.
+    static std::optional<QString> Decode(const QString& encoded);
+
     ProfileUpdateBuilder();
 
     ProfileUpdateBuilder& Id(const QString& profileId);
