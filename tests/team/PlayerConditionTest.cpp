@@ -1,0 +1,39 @@
+#include "support/Testing.h"
+#include "team/care/PlayerEnergy.h"
+#include "team/care/PlayerStateBadges.h"
+
+namespace {
+
+TEST(PlayerConditionTest, EachEnergyBandStartsAtItsMinimum) {
+    using enum PlayerEnergy::Band;
+    const std::pair<int, PlayerEnergy::Band> cases[] = {{70, Green},  {69, Yellow}, {50, Yellow},
+                                                        {49, Orange}, {30, Orange}, {29, Red}};
+    for (const auto& [energy, band] : cases) {
+        EXPECT_EQ(PlayerEnergy::BandOf(energy), band) << energy;
+        EXPECT_EQ(PlayerEnergy::IsLowEnergy(energy), band >= Orange) << energy;
+        EXPECT_EQ(PlayerEnergy::ShouldPulse(energy), band == Red) << energy;
+    }
+    EXPECT_EQ(PlayerEnergy::LabelColorOf(-5).name(), u"#8b2525"_s);
+    EXPECT_EQ(PlayerEnergy::Fill(-5), 0);
+    EXPECT_EQ(PlayerEnergy::Fill(120), 1);
+}
+
+TEST(PlayerConditionTest, TheYellowChipFollowsAnInjuryButNeverASuspension) {
+    const std::pair<QString, QStringList> cases[] = {
+        {u"injured"_s, {u"۳بازی مصدوم "_s, u"کارت زرد ۲/۳"_s}},
+        {u"suspended"_s, {u"۳بازی محروم "_s}},
+        {u"abroad"_s, {u"کارت زرد ۲/۳"_s}},
+    };
+    for (const auto& [reason, expected] : cases) {
+        QStringList texts;
+        for (const PlayerStateBadge& badge : PlayerStateBadges::Build({.unavailableReason = reason,
+                                                                       .unavailableMatches = 3,
+                                                                       .accumulatedYellows = 2,
+                                                                       .yellowsForSuspension = 3})) {
+            texts.append(badge.text);
+        }
+        EXPECT_EQ(texts, expected);
+    }
+}
+
+} // namespace
