@@ -14,5 +14,7 @@ struct BuildSettings {
     /// Stands in when the platform reports no version code.
     int editorVersionCode = 2;
 
-    AnalyticsConfig analyticsConfig;
+    /// On the desktop these services are stand-ins that write to a file in the data folder, and any key will do.
+    AnalyticsConfig analyticsConfig{
+        .enableGameAnalytics = true, .enableMetrix = true, .enableAppMetrica = true, .appMetricaApiKey = u"desktop"_s};
 };

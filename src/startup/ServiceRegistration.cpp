@@ -1,11 +1,14 @@
 #include "startup/ServiceRegistration.h"
 
 #include "foundation/analytics/AnalyticsService.h"
+#include "foundation/analytics/IFirebaseService.h"
 #include "foundation/events/EventService.h"
 #include "foundation/http/HttpManager.h"
 #include "foundation/images/IconContainer.h"
 #include "foundation/images/ImageLoaderService.h"
+#include "team/care/PlayerCareService.h"
 #include "team/leagues/LeaguesService.h"
+#include "team/management/TeamManagementService.h"
 #include "team/viewer/LiveMatchService.h"
 
 namespace {
@@ -35,5 +38,7 @@ void RegisterServices(const BuildSettings& settings) {
     Register<ImageLoaderService>(settings.imageBaseUrl);
     Register<LeaguesService>();
     Register<LiveMatchService>();
-    Register<AnalyticsService>(settings.analyticsConfig);
+    Register<TeamManagementService>();
+    Register<PlayerCareService>();
+    Register<AnalyticsService>(settings.analyticsConfig, ServiceLocator::TryFind<IFirebaseService>());
 }

@@ -6,16 +6,13 @@ bool FootballActionFailure::IsShortfall() const {
     return Code == FootballDomainApiErrors::InsufficientFunds;
 }
 
-void FootballActionFailure::Report(const HttpResponse& response, const QString& fallback,
-                                   const std::optional<ContextualOfferRequest>& context,
-                                   const Action<const QString&>& legacy,
-                                   const Action<const FootballActionFailure&>& structured) {
-    const FootballActionFailure failure{.Code = FootballDomainApiErrors::GetCode(response),
-                                        .Message = FootballDomainApiErrors::GetMessage(response, fallback),
-                                        .Context = context};
-    if (structured) {
-        structured(failure);
-    } else {
-        legacy(failure.Message);
+FailureCallback FootballActionFailure::Report(std::optional<ContextualOfferRequest> context, ErrorCallback legacy,
+                                              Callback<FootballActionFailure> structured) {
+    if (!structured) {
+        return Api::MessageTo(std::move(legacy));
     }
+    return [context = std::move(context), structured = std::move(structured)](const ApiFailure& failure) {
+        structured(
+            {.Code = failure.code, .Message = failure.message, .Context = failure.refusal ? context : std::nullopt});
+    };
 }

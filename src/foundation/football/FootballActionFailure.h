@@ -1,8 +1,7 @@
 #pragma once
 
 #include "foundation/football/ContextualOfferRequest.h"
-#include "foundation/http/HttpResponse.h"
-#include "platform/core/Action.h"
+#include "foundation/http/Api.h"
 
 /// Why the server refused an action.
 struct FootballActionFailure {
@@ -15,8 +14,8 @@ struct FootballActionFailure {
 
     bool IsShortfall() const;
 
-    /// Tells `structured` when there is one, else `legacy` the message alone.
-    static void Report(const HttpResponse& response, const QString& fallback,
-                       const std::optional<ContextualOfferRequest>& context, const Action<const QString&>& legacy,
-                       const Action<const FootballActionFailure&>& structured);
+    /// Reports a call's failure to `structured` when there is one, else its message alone to `legacy`.
+    /// The context is attached only when the call was refused.
+    static FailureCallback Report(std::optional<ContextualOfferRequest> context, ErrorCallback legacy,
+                                  Callback<FootballActionFailure> structured);
 };

@@ -3,11 +3,15 @@
 #include "foundation/http/HttpResponse.h"
 #include "platform/async/Task.h"
 #include "platform/core/Action.h"
-#include "platform/core/Strings.h"
+#include "platform/core/Log.h"
 #include "platform/json/Json.h"
 
 template <class T>
 using Callback = Action<const T&>;
+
+/// Receives a cached document, which the cache and its readers share.
+template <class T>
+using SharedCallback = Callback<std::shared_ptr<T>>;
 
 /// Receives the message to show.
 using ErrorCallback = Action<const QString&>;
@@ -69,6 +73,14 @@ void Get(const QString& path, const QString& fallback, Callback<T> callback, Err
 template <class T>
 void Post(const QString& path, const QString& fallback, Callback<T> callback, ErrorCallback error) {
     Send({u"POST"_s, path, fallback}, std::move(callback), MessageTo(std::move(error)));
+}
+
+/// Answers with a cached value, by the same rule for exceptions. It holds a copy, as the callback may drop the cache.
+template <class T>
+void AnswerWith(T value, const QString& fallback, const Callback<T>& callback, const ErrorCallback& error) {
+    if (!Log::Isolate([&] { callback(value); })) {
+        error(fallback);
+    }
 }
 
 } // namespace Api

@@ -1,0 +1,83 @@
+#include "team/care/PlayerCareService.h"
+
+#include "foundation/analytics/AnalyticsVocabulary.h"
+#include "team/care/ChargeWallet.h"
+#include "team/leagues/LeagueEvents.h"
+#include "team/management/TeamManagementService.h"
+
+using Api::TeamPath;
+
+namespace {
+
+void InvalidateTeamManagement() {
+    ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
+}
+
+} // namespace
+
+template <class Result>
+void PlayerCareService::Buy(const ApiCall& call, Callback<Result> onBought, FailureCallback onFailure) {
+    Api::Send(call, std::move(onBought), [this, onFailure](const ApiFailure& failure) {
+        // The purchase may have been made after all; the old offer and squad would invite paying for it again.
+        if (!failure.refusal) {
+            Invalidate();
+            InvalidateTeamManagement();
+        }
+        onFailure(failure);
+    });
+}
+
+PlayerCareService::PlayerCareService() {
+    // A played match or a new season changes who needs care, and at what price.
+    _events.On<TeamStatusChangedEvent>([this] { Invalidate(); });
+}
+
+void PlayerCareService::GetPlayerCareOffer(const QString& teamInstanceID, SharedCallback<PlayerCareOfferDto> callback,
+                                           ErrorCallback error) {
+    if (_offer && _offerTeamInstanceID == teamInstanceID) {
+        callback(CachedOffer());
+        return;
+    }
+    const auto onOffer = [=, this](const std::shared_ptr<PlayerCareOfferDto>& offer) {
+        _offer = offer;
+        _offerTeamInstanceID = teamInstanceID;
+        _energyDrinkCurrency = offer->energyDrinkCurrency;
+        _clinicCurrency = offer->clinicCurrency;
+        callback(offer);
+    };
+    Api::Get<std::shared_ptr<PlayerCareOfferDto>>(TeamPath(teamInstanceID, u"/player-care"_s),
+                                                  u"خطا در دریافت اطلاعات درمانگاه"_s, onOffer, std::move(error));
+}
+
+void PlayerCareService::BuyEnergyDrink(const QString& teamInstanceID, Callback<BuyEnergyDrinkResultDto> callback,
+                                       ErrorCallback error, Callback<FootballActionFailure> structuredError) {
+    const auto onBought = [this, callback, currency = _energyDrinkCurrency](const BuyEnergyDrinkResultDto& result) {
+        if (_offer) {
+            _offer->energyDrinkPrice = result.nextPrice;
+        }
+        Invalidate();
+        ChargeWallet(currency, result.pricePaid, AnalyticsPlayerCareReasons::EnergyDrink, this);
+        callback(result);
+    };
+    const auto context = ContextualOfferRequest::Create(u"energy_shortfall"_s, teamInstanceID);
+    Buy<BuyEnergyDrinkResultDto>({u"POST"_s, TeamPath(teamInstanceID, u"/player-care/energy-drink"_s),
+                                  u"خطا در خرید نوشیدنی انرژی‌زا"_s},
+                                 onBought,
+                                 FootballActionFailure::Report(context, std::move(error), std::move(structuredError)));
+}
+
+void PlayerCareService::TreatInjury(const QString& teamInstanceID, const QString& playerInstanceID,
+                                    Callback<TreatInjuryResultDto> callback, ErrorCallback error,
+                                    Callback<FootballActionFailure> structuredError) {
+    const auto onTreated = [this, callback, currency = _clinicCurrency](const TreatInjuryResultDto& result) {
+        Invalidate();
+        ChargeWallet(currency, result.pricePaid, AnalyticsPlayerCareReasons::ClinicTreatment, this);
+        InvalidateTeamManagement();
+        callback(result);
+    };
+    auto context = ContextualOfferRequest::Create(u"clinic_shortfall"_s, teamInstanceID, playerInstanceID);
+    context.playerInstanceId = playerInstanceID;
+    Buy<TreatInjuryResultDto>(
+        {u"POST"_s, TeamPath(teamInstanceID, u"/player-care/treat/"_s + playerInstanceID), u"خطا در درمان بازیکن"_s},
+        onTreated, FootballActionFailure::Report(context, std::move(error), std::move(structuredError)));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/events/EventSubscription.h"
+#include "foundation/football/FootballActionFailure.h"
+#include "team/care/PlayerCareRecords.h"
+
+/// The energy drink and the clinic: reads their offer, and buys from it.
+class PlayerCareService final : public IService {
+public:
+    PlayerCareService();
+
+    /// Null while none is held.
+    std::shared_ptr<PlayerCareOfferDto> CachedOffer() const { return _offer; }
+
+    /// Answers at once when that team's offer is held.
+    void GetPlayerCareOffer(const QString& teamInstanceID, SharedCallback<PlayerCareOfferDto> callback,
+                            ErrorCallback error);
+
+    /// Also writes the next price into the held offer, for the screens that share it.
+    void BuyEnergyDrink(const QString& teamInstanceID, Callback<BuyEnergyDrinkResultDto> callback, ErrorCallback error,
+                        Callback<FootballActionFailure> structuredError = {});
+    void TreatInjury(const QString& teamInstanceID, const QString& playerInstanceID,
+                     Callback<TreatInjuryResultDto> callback, ErrorCallback error,
+                     Callback<FootballActionFailure> structuredError = {});
+
+    void Invalidate() { _offer.reset(); }
+
+private:
+    template <class Result>
+    void Buy(const ApiCall& call, Callback<Result> onBought, FailureCallback onFailure);
+
+    std::shared_ptr<PlayerCareOfferDto> _offer;
+    QString _offerTeamInstanceID;
+
+    // These outlive the offer: a screen may buy from one that has been dropped since it was shown.
+    QString _energyDrinkCurrency;
+    QString _clinicCurrency;
+
+    EventSubscription _events;
+};

@@ -1,0 +1,302 @@
+#include "team/management/TeamManagementService.h"
+
+#include "foundation/analytics/Analytics.h"
+#include "foundation/wallet/WalletAnalytics.h"
+#include "platform/core/Log.h"
+#include "team/management/TeamHubPlayerListBuilder.h"
+#include "team/management/TeamManagementRequests.h"
+#include "team/management/TeamTrainingSummaryBuilder.h"
+
+using Api::TeamPath;
+namespace ItemTypes = AnalyticsResourceItemTypes;
+
+namespace {
+
+const QString HubFallback = u"خطا در دریافت اطلاعات صفحه اصلی تیم"_s;
+const QString CompleteTrainingFallback = u"خطا در تکمیل تمرین"_s;
+
+void TrackTrainingCompleted(const TeamTrainingDto& training, bool instantFinish) {
+    const TrainingClaimedPlayerView claimed = training.claimedPlayer.value_or(TrainingClaimedPlayerView());
+    Analytics::Track(AnalyticsEvents::PlayerTrainComplete(claimed.playerInstanceId, claimed.powerGain,
+                                                          claimed.playerPower, instantFinish));
+}
+
+} // namespace
+
+template <class Document>
+void TeamManagementService::Read(std::shared_ptr<Document>& cache, const ApiCall& call,
+                                 SharedCallback<Document> callback, ErrorCallback error) {
+    if (cache) {
+        Api::AnswerWith(cache, call.fallback, callback, error);
+        return;
+    }
+    const auto onRead = [this, &cache, callback](const std::shared_ptr<Document>& document) {
+        cache = document;
+        callback(document);
+        if (!std::same_as<Document, TeamTrainingDto>) {
+            UpdateWalletBalance(document->wallet);
+        }
+    };
+    Api::Send<std::shared_ptr<Document>>(call, onRead, Api::MessageTo(std::move(error)));
+}
+
+template <class Document>
+void TeamManagementService::Change(std::shared_ptr<Document>& cache, const ApiCall& call,
+                                   std::type_identity_t<SharedCallback<Document>> onChanged,
+                                   FailureCallback onFailure) {
+    Api::Send<std::shared_ptr<Document>>(
+        call,
+        [&cache, onChanged](const std::shared_ptr<Document>& document) {
+            cache = document;
+            onChanged(document);
+        },
+        [this, onFailure](const ApiFailure& failure) {
+            // The change may have been made after all; the old documents would invite paying for it again.
+            if (!failure.refusal) {
+                InvalidateTeamManagement();
+            }
+            onFailure(failure);
+        });
+}
+
+Task<HttpResponse> TeamManagementService::ReadHub(const QString& teamInstanceID) {
+    return Api::Request({u"GET"_s, TeamPath(teamInstanceID, u"/hub"_s)});
+}
+
+TeamManagementService::TeamManagementService(HubReader readHub) : _readHub(std::move(readHub)) {}
+
+void TeamManagementService::GetTeamManagementPage(const QString& teamInstanceID,
+                                                  SharedCallback<TeamManagementPageDto> callback, ErrorCallback error) {
+    if (_teamManagementPage && _teamManagementPage->teamInstanceId == teamInstanceID) {
+        Api::AnswerWith(_teamManagementPage, HubFallback, callback, error);
+        return;
+    }
+    const int generation = _hubGeneration;
+    const auto readAgain = [=, this] { GetTeamManagementPage(teamInstanceID, callback, error); };
+    const auto onBody = [=, this](const QString& body) {
+        if (generation != _hubGeneration) {
+            readAgain();
+            return;
+        }
+        _teamManagementPage = Json::Parse<std::shared_ptr<TeamManagementPageDto>>(body);
+        Api::AnswerWith(_teamManagementPage, HubFallback, callback, error);
+    };
+    Api::ReceiveBody(
+        JoinHubRead({teamInstanceID, generation}), HubFallback, onBody,
+        [=, this](const ApiFailure& failure) { generation == _hubGeneration ? error(failure.message) : readAgain(); });
+}
+
+void TeamManagementService::GetTeamManagementPolicy(const QString& teamInstanceID,
+                                                    SharedCallback<TeamManagementPolicyDto> callback,
+                                                    ErrorCallback error) {
+    Read(_teamManagementPolicy,
+         {u"GET"_s, TeamPath(teamInstanceID, u"/management-policy"_s), u"خطا در دریافت سیاست مدیریت تیم"_s},
+         std::move(callback), std::move(error));
+}
+
+void TeamManagementService::GetTeamFormationSetup(const QString& teamInstanceID,
+                                                  SharedCallback<TeamFormationSetupDto> callback, ErrorCallback error) {
+    Read(_teamFormationSetup,
+         {u"GET"_s, TeamPath(teamInstanceID, u"/formation-setup"_s), u"خطا در دریافت اطلاعات ترکیب تیم"_s},
+         std::move(callback), std::move(error));
+}
+
+void TeamManagementService::GetTeamTraining(const QString& teamInstanceID, SharedCallback<TeamTrainingDto> callback,
+                                            ErrorCallback error) {
+    Read(_teamTraining, {u"GET"_s, TeamPath(teamInstanceID, u"/training"_s), u"خطا در دریافت اطلاعات تمرین"_s},
+         std::move(callback), std::move(error));
+}
+
+QString TeamManagementService::CachedTacklingStyle() const {
+    return _teamManagementPolicy ? _teamManagementPolicy->currentTackling : QString();
+}
+
+void TeamManagementService::UpdateTeamTactics(const QString& teamInstanceID, const QString& tactics, bool spendPaid,
+                                              SharedCallback<TeamManagementPolicyDto> callback, ErrorCallback error,
+                                              Callback<FootballActionFailure> structuredError) {
+    const auto context =
+        spendPaid ? std::optional(ContextualOfferRequest::Create(u"tactic_shortfall"_s, teamInstanceID)) : std::nullopt;
+    ChangeSetting({u"PUT"_s, TeamPath(teamInstanceID, u"/tactics"_s), u"خطا در بروزرسانی تاکتیک"_s,
+                   Json::Serialize(TeamSettingRequest{"tactics", tactics, spendPaid})},
+                  {&TeamManagementPageDto::tactics, tactics, AnalyticsEvents::TacticsUpdated(tactics, {}, {}),
+                   ItemTypes::ChangeTactics, AnalyticsTeamSettingReasons::TacticsChange},
+                  std::move(callback),
+                  FootballActionFailure::Report(context, std::move(error), std::move(structuredError)));
+}
+
+void TeamManagementService::UpdateTeamPlaystyle(const QString& teamInstanceID, const QString& playstyle, bool spendPaid,
+                                                SharedCallback<TeamManagementPolicyDto> callback, ErrorCallback error) {
+    ChangeSetting({u"PUT"_s, TeamPath(teamInstanceID, u"/playstyle"_s), u"خطا در بروزرسانی سبک بازی"_s,
+                   Json::Serialize(TeamSettingRequest{"playstyle", playstyle, spendPaid})},
+                  {&TeamManagementPageDto::playstyle, playstyle, AnalyticsEvents::TacticsUpdated({}, playstyle, {}),
+                   ItemTypes::ChangeStyle},
+                  std::move(callback), Api::MessageTo(std::move(error)));
+}
+
+void TeamManagementService::UpdateTeamTacklingStyle(const QString& teamInstanceID, const QString& tacklingStyle,
+                                                    bool spendPaid, SharedCallback<TeamManagementPolicyDto> callback,
+                                                    ErrorCallback error) {
+    ChangeSetting({u"PUT"_s, TeamPath(teamInstanceID, u"/tackling"_s), u"خطا در بروزرسانی شدت تکل"_s,
+                   Json::Serialize(TeamSettingRequest{"tackling_style", tacklingStyle, spendPaid})},
+                  {&TeamManagementPageDto::tackling, tacklingStyle,
+                   AnalyticsEvents::TacticsUpdated({}, {}, tacklingStyle), ItemTypes::ChangeTackling,
+                   AnalyticsTeamSettingReasons::TacklingChange},
+                  std::move(callback), Api::MessageTo(std::move(error)));
+}
+
+void TeamManagementService::ApplyTeamFormationSetup(const QString& teamInstanceID, const QString& formationId,
+                                                    bool spendPaid, const TeamFormationRoster& roster,
+                                                    SharedCallback<TeamFormationSetupDto> callback,
+                                                    ErrorCallback error) {
+    const auto onApplied = [=, this](const std::shared_ptr<TeamFormationSetupDto>& setup) {
+        InvalidateTeamManagementPage();
+        callback(setup);
+        Analytics::Track(AnalyticsEvents::LineupChanged(
+            setup->currentFormationId.isEmpty() ? formationId : setup->currentFormationId));
+        UpdateWalletBalance(setup->wallet, ItemTypes::ChangeFormation);
+    };
+    Change(_teamFormationSetup,
+           {u"PUT"_s, TeamPath(teamInstanceID, u"/formation-setup"_s), u"خطا در ثبت چیدمان و ترکیب"_s,
+            Json::Serialize(FormationSetupRequest{formationId, spendPaid, roster})},
+           onApplied, Api::MessageTo(std::move(error)));
+}
+
+void TeamManagementService::UnlockTeamFormation(const QString& teamInstanceID, const QString& formationId,
+                                                SharedCallback<TeamFormationSetupDto> callback, ErrorCallback error,
+                                                Callback<FootballActionFailure> structuredError) {
+    auto context = ContextualOfferRequest::Create(u"formation_shortfall"_s, teamInstanceID, formationId);
+    context.formationId = formationId;
+    const auto onUnlocked = [=, this](const std::shared_ptr<TeamFormationSetupDto>& setup) {
+        callback(setup);
+        UpdateWalletBalance(setup->wallet, ItemTypes::PurchaseFormation);
+    };
+    Change(
+        _teamFormationSetup,
+        {u"POST"_s, TeamPath(teamInstanceID, u"/formations/%1/unlock"_s.arg(formationId)), u"خطا در باز کردن چیدمان"_s},
+        onUnlocked, FootballActionFailure::Report(context, std::move(error), std::move(structuredError)));
+}
+
+void TeamManagementService::StartTeamTraining(const QString& teamInstanceID, const QString& category,
+                                              const QString& playerInstanceId, SharedCallback<TeamTrainingDto> callback,
+                                              ErrorCallback error) {
+    const auto onStarted = [=, this](const std::shared_ptr<TeamTrainingDto>& training) {
+        UpdateCachedPageFromTraining(*training);
+        if (training->currentArrangement) {
+            InvalidateTeamFormationSetup();
+        }
+        TrackTrainingStarted(category, playerInstanceId);
+        callback(training);
+    };
+    Change(_teamTraining,
+           {u"POST"_s, TeamPath(teamInstanceID, u"/training/%1/start"_s.arg(category)), u"خطا در شروع تمرین"_s,
+            Json::Serialize(StartTrainingRequest{playerInstanceId})},
+           onStarted, Api::MessageTo(std::move(error)));
+}
+
+void TeamManagementService::CompleteTeamTraining(const QString& teamInstanceID, const QString& category,
+                                                 bool instantFinish, SharedCallback<TeamTrainingDto> callback,
+                                                 ErrorCallback error, Callback<FootballActionFailure> structuredError) {
+    const auto onCompleted = [=, this](const std::shared_ptr<TeamTrainingDto>& training) {
+        UpdateCachedPageFromTraining(*training);
+        InvalidateTeamFormationSetup();
+        TrackTrainingCompleted(*training, instantFinish);
+        callback(training);
+        UpdateWalletBalance(training->wallet, ItemTypes::Training);
+    };
+    const auto context = instantFinish ? std::optional(TrainingShortfall(teamInstanceID, category)) : std::nullopt;
+    const FailureCallback report = FootballActionFailure::Report(context, std::move(error), std::move(structuredError));
+    Change(_teamTraining,
+           {u"POST"_s, TeamPath(teamInstanceID, u"/training/%1/complete"_s.arg(category)),
+            instantFinish ? u"خطا در اتمام فوری تمرین"_s : CompleteTrainingFallback,
+            Json::Serialize(CompleteTrainingRequest{instantFinish})},
+           onCompleted, [report](const ApiFailure& failure) {
+               report(failure.refusal ? failure : ApiFailure{.message = CompleteTrainingFallback});
+           });
+}
+
+void TeamManagementService::InvalidateTeamManagement() {
+    InvalidateTeamManagementPage();
+    _teamManagementPolicy.reset();
+    InvalidateTeamFormationSetup();
+    InvalidateTeamTraining();
+}
+
+void TeamManagementService::InvalidateTeamManagementPage() {
+    _teamManagementPage.reset();
+    ++_hubGeneration;
+}
+
+Task<HttpResponse> TeamManagementService::JoinHubRead(const HubKey& key) {
+    const bool isUnderWay = _hubRequests.contains(key);
+    const Completion<HttpResponse> answer = _hubRequests[key];
+    if (!isUnderWay) {
+        Start(RunHubRead(key));
+    }
+    return answer.Wait();
+}
+
+Task<> TeamManagementService::RunHubRead(HubKey key) {
+    HttpResponse response;
+    try {
+        response = co_await _readHub(key.first);
+    } catch (const std::exception& exception) {
+        Log::Exception(exception);
+    }
+    _hubRequests.take(key).Complete(response);
+}
+
+void TeamManagementService::ChangeSetting(const ApiCall& call, const SettingEffects& effects,
+                                          SharedCallback<TeamManagementPolicyDto> callback, FailureCallback onFailure) {
+    const auto onChanged = [=, this](const std::shared_ptr<TeamManagementPolicyDto>& policy) {
+        if (_teamManagementPage) {
+            std::invoke(effects.pageField, _teamManagementPage) = effects.value;
+        }
+        callback(policy);
+        Analytics::Track(effects.analyticsEvent);
+        UpdateWalletBalance(policy->wallet, effects.itemType, effects.itemId);
+    };
+    Change(_teamManagementPolicy, call, onChanged, std::move(onFailure));
+}
+
+void TeamManagementService::UpdateCachedPageFromTraining(const TeamTrainingDto& training) {
+    if (!_teamManagementPage) {
+        return;
+    }
+    TeamManagementPageDto& page = *_teamManagementPage;
+    page.training = TeamTrainingSummaryBuilder::FromTrainingSlots(training.trainingSlots);
+    page.power = training.teamPower.value_or(page.power);
+    TeamHubPlayerListBuilder::ApplyTrainingResult(page.players, training.claimedPlayer);
+}
+
+TrainingSlotView TeamManagementService::FindTrainingSlot(const QString& category,
+                                                         const QString& playerInstanceId) const {
+    if (_teamTraining) {
+        for (const TrainingSlotView& slot : std::as_const(_teamTraining->trainingSlots)) {
+            if ((!playerInstanceId.isEmpty() && slot.playerInstanceId == playerInstanceId) ||
+                slot.category.compare(category, Qt::CaseInsensitive) == 0) {
+                return slot;
+            }
+        }
+    }
+    return {};
+}
+
+void TeamManagementService::TrackTrainingStarted(const QString& category, const QString& playerInstanceId) const {
+    const TrainingSlotView slot = FindTrainingSlot(category, playerInstanceId);
+    const QString position = slot.playerPosition.isEmpty() ? category : slot.playerPosition;
+    Analytics::Track(AnalyticsEvents::PlayerTrainStart(playerInstanceId, position, category, slot.playerPower));
+}
+
+ContextualOfferRequest TeamManagementService::TrainingShortfall(const QString& teamInstanceID,
+                                                                const QString& category) const {
+    const std::optional<Instant> startedAt = FindTrainingSlot(category).startedAt;
+    const QString occurrence = category + u':' + (startedAt ? startedAt->ToFullString() : QString());
+    auto request = ContextualOfferRequest::Create(u"training_shortfall"_s, teamInstanceID, occurrence);
+    request.trainingCategory = category;
+    return request;
+}
+
+void TeamManagementService::UpdateWalletBalance(const std::optional<WalletDto>& wallet, const QString& itemType,
+                                                const QString& itemId) {
+    WalletAnalytics::Apply(wallet, itemType, this, itemId);
+}
