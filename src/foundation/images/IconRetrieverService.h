@@ -17,6 +17,9 @@ class IconRetrieverService final : public IService {
 public:
     IconRetrieverService();
 
+    /// The icon beside a price, for a template: cash for a cash code, else the coin. Empty without the service.
+    static QString IconOf(const QString& currencyCode);
+
     void SetIcons(QList<IconData> data) { _data = std::move(data); }
 
     /// Empty when the build has no icon of that type.

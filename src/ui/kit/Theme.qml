@@ -53,6 +53,7 @@ QtObject {
     readonly property int touchSize: 44
 
     readonly property string fontFamily: Fonts.textFamily
+    readonly property int textMicro: 9 // On a footballer's card.
     readonly property int textTiny: 11
     readonly property int textSmall: 12
     readonly property int textBody: 14

@@ -1,0 +1,36 @@
+import QtQuick
+import Kickvale.Ui
+import Kickvale.Team
+
+// A footballer's photo. That of a locked one is greyed and says so.
+Item {
+    id: root
+
+    required property playerHolder player
+    property bool locked: false
+    property real size: Theme.touchSize
+    property alias radius: photo.radius
+    property alias failurePrefix: photo.failurePrefix
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Picture {
+        id: photo
+
+        anchors.fill: parent
+        opacity: root.locked ? 0.45 : 1
+        url: root.player.photoUrl
+        placeholder: "blank-portrait.svg"
+        failurePrefix: "Failed to load player image "
+    }
+    Chip {
+        anchors.centerIn: parent
+        visible: root.locked
+        text: root.locked ? "قفل" : ""
+        icon: root.locked && root.width >= Theme.touchSize ? "lock" : ""
+        tone: Theme.neutral
+        size: Theme.textMicro
+        padding: Theme.gapSmall
+    }
+}

@@ -1,0 +1,32 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kickvale.Ui
+import Kickvale.Team
+
+// A footballer's injury, suspension and yellow cards, one below the other unless `columns` is 2.
+Grid {
+    id: root
+
+    required property playerConditionView condition
+    property int size: Theme.textMicro
+
+    columns: 1
+    spacing: 2
+    layoutDirection: Qt.RightToLeft
+    horizontalItemAlignment: Grid.AlignHCenter
+
+    Repeater {
+        model: root.condition.badges
+
+        Chip {
+            required property var modelData
+
+            implicitHeight: size + 6
+            text: modelData.text
+            tone: modelData.background
+            textColor: modelData.foreground
+            size: root.size
+            padding: Theme.gapSmall
+        }
+    }
+}
