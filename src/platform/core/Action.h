@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal> // moc stumbles over <concepts> unless a Qt header has come before it.
+
 #include <concepts>
 #include <functional>
 #include <type_traits>

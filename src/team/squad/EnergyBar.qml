@@ -9,7 +9,7 @@ Item {
     required property playerConditionView condition
     property bool showsText: true
     property alias dark: bar.dark
-    property real pulse: 1
+    property real pulse
 
     implicitWidth: bar.implicitWidth
     implicitHeight: showsText ? Theme.textSmall : bar.height
