@@ -38,6 +38,21 @@ QString Text(IapStore store) {
     return u"unknown"_s;
 }
 
+AnalyticsEvent Purchase(const QString& name, const QString& productId, IapStore store, const QString& packageCode) {
+    return AnalyticsEvent{name}
+        .With(Params::ProductId, productId)
+        .With(Params::Store, Text(store))
+        .With(Params::PackageCode, packageCode);
+}
+
+AnalyticsEvent PaidPurchase(const QString& name, const QString& productId, IapStore store, const QString& packageCode,
+                            const QString& orderId, qint64 priceAmount, const QString& currencyCode) {
+    return Purchase(name, productId, store, packageCode)
+        .With(Params::OrderId, orderId)
+        .With(Params::Price, Text(priceAmount))
+        .With(Params::Currency, currencyCode);
+}
+
 AnalyticsEvent ResourceFlow(const QString& flowType, const QString& currency, Decimal amount, const QString& itemType,
                             const QString& itemId) {
     return AnalyticsEvent{Names::ResourceFlow}
@@ -51,42 +66,24 @@ AnalyticsEvent ResourceFlow(const QString& flowType, const QString& currency, De
 } // namespace
 
 AnalyticsEvent PurchaseStarted(const QString& productId, IapStore store, const QString& packageCode) {
-    return AnalyticsEvent{Names::PurchaseStarted}
-        .With(Params::ProductId, productId)
-        .With(Params::Store, Text(store))
-        .With(Params::PackageCode, packageCode);
+    return Purchase(Names::PurchaseStarted, productId, store, packageCode);
 }
 
 AnalyticsEvent PurchaseCompleted(const QString& productId, IapStore store, const QString& packageCode,
                                  const QString& orderId, qint64 priceAmount, const QString& currencyCode) {
-    return AnalyticsEvent{Names::PurchaseCompleted}
-        .With(Params::ProductId, productId)
-        .With(Params::Store, Text(store))
-        .With(Params::PackageCode, packageCode)
-        .With(Params::OrderId, orderId)
-        .With(Params::Price, Text(priceAmount))
-        .With(Params::Currency, currencyCode);
+    return PaidPurchase(Names::PurchaseCompleted, productId, store, packageCode, orderId, priceAmount, currencyCode);
 }
 
 AnalyticsEvent PurchaseFailed(const QString& productId, IapStore store, const QString& packageCode,
                               const QString& reason, const QString& errorCode) {
-    return AnalyticsEvent{Names::PurchaseFailed}
-        .With(Params::ProductId, productId)
-        .With(Params::Store, Text(store))
-        .With(Params::PackageCode, packageCode)
+    return Purchase(Names::PurchaseFailed, productId, store, packageCode)
         .With(Params::ErrorCode, errorCode)
         .With(Params::Reason, reason);
 }
 
 AnalyticsEvent PurchaseVerified(const QString& productId, IapStore store, const QString& packageCode,
                                 const QString& orderId, qint64 priceAmount, const QString& currencyCode) {
-    return AnalyticsEvent{Names::PurchaseVerified}
-        .With(Params::ProductId, productId)
-        .With(Params::Store, Text(store))
-        .With(Params::PackageCode, packageCode)
-        .With(Params::OrderId, orderId)
-        .With(Params::Price, Text(priceAmount))
-        .With(Params::Currency, currencyCode);
+    return PaidPurchase(Names::PurchaseVerified, productId, store, packageCode, orderId, priceAmount, currencyCode);
 }
 
 AnalyticsEvent StoreOpen() {
