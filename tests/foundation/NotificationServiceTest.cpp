@@ -2,6 +2,7 @@
 
 #include "foundation/notifications/GeneralNotificationPreferences.h"
 #include "foundation/notifications/MatchReminderScheduler.h"
+#include "foundation/notifications/PendingLocal.h"
 #include "foundation/notifications/ScheduledOfferNotificationData.h"
 #include "foundation/notifications/TrainingReminderScheduler.h"
 #include "foundation/store/Keys.h"
@@ -105,9 +106,13 @@ TEST_F(NotificationServiceTest, TheLeagueChatNeedsNeitherPreferenceNorPlayerAndI
 }
 
 TEST_F(NotificationServiceTest, KeepsTheNewest128) {
-    for (int id = 1; id <= 129; ++id) {
-        Schedule(id);
+    QList<PendingLocal> full;
+    for (int id = 1; id <= 128; ++id) {
+        full.append({.id = id, .repeats = true});
+        center.scheduled[id] = {};
     }
+    preferences.SetString(u"GeneralNotificationJournal.p1"_s, Json::Serialize(full));
+    Schedule(129);
     EXPECT_EQ(center.scheduled.firstKey(), 2);
     EXPECT_EQ(JsonValue::Parse(Journal()).Children().size(), 128);
 }
