@@ -30,8 +30,8 @@ public:
         }
     }
 
-    /// Throws OperationCanceled when the token is cancelled first.
-    Task<T> Wait(CancellationToken token = Application::ExitToken()) const { return Await(_state, std::move(token)); }
+    /// Throws OperationCanceled when the token is cancelled, or the game quits, first.
+    Task<T> Wait(CancellationToken token = {}) const { return Await(_state, std::move(token)); }
 
 private:
     struct State {
@@ -49,15 +49,20 @@ private:
     };
 
     static Task<T> Await(std::shared_ptr<State> state, CancellationToken token) {
+        const CancellationToken exitToken = Application::ExitToken();
         ThrowIfCancelled(token);
+        ThrowIfCancelled(exitToken);
         std::coroutine_handle<> handle;
-        const std::stop_callback onCancel(token, [&state, &handle] {
+        const auto wake = [&state, &handle] {
             if (state->waiting.removeOne(handle)) {
                 std::exchange(handle, {}).resume();
             }
-        });
+        };
+        const std::stop_callback onCancel(token, wake);
+        const std::stop_callback onExit(exitToken, wake);
         co_await Suspension{*state, handle};
         ThrowIfCancelled(token);
+        ThrowIfCancelled(exitToken);
         co_return T(*state->result);
     }
 

@@ -4,5 +4,5 @@
 #include "platform/device/Application.h"
 #include "platform/time/Instant.h"
 
-/// Throws OperationCanceled when the token is cancelled first.
-Task<> Delay(TimeSpan duration, CancellationToken token = Application::ExitToken());
+/// Throws OperationCanceled when the token is cancelled, or the game quits, first.
+Task<> Delay(TimeSpan duration, CancellationToken token = {});

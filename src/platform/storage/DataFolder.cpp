@@ -6,7 +6,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <stdexcept>
+#include <sys/file.h>
 
 namespace {
 
@@ -18,12 +20,12 @@ QString Resolve(const QString& path) {
 } // namespace
 
 DataFolder::DataFolder(const QString& path) : _path(Resolve(path)), _lock(_path + u"/lock"_s) {
-    _lock.setStaleLockTime(0); // Only the death of its holder frees the lock, never its age.
-    if (!QDir().mkpath(_path) || !_lock.tryLock()) {
-        const QString problem = _lock.error() == QLockFile::LockFailedError
-                                    ? u"the game is already running with the data folder "_s
-                                    : u"can't write to the data folder "_s;
-        throw std::runtime_error((problem + _path).toStdString());
+    if (!QDir().mkpath(_path) || !_lock.open(QIODevice::WriteOnly)) {
+        throw std::runtime_error("can't write to the data folder " + _path.toStdString());
+    }
+    // The kernel frees this lock however its holder dies. A QLockFile that a crash left empty would hold for good.
+    if (flock(_lock.handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error("the game is already running with the data folder " + _path.toStdString());
     }
 }
 
@@ -33,8 +35,9 @@ QString DataFolder::FilePath(const QString& name) {
 
 bool DataFolder::WriteFile(const QString& name, const QByteArray& content) {
     QSaveFile file(FilePath(name));
+    // Without the flush, commit overlooks a full disk and puts a cut-off file in place of the good one.
     if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-        file.write(content) == content.size() && file.commit()) {
+        file.write(content) == content.size() && file.flush() && file.commit()) {
         return true;
     }
     Log::Error(u"[DataFolder] Can't write %1: %2"_s.arg(file.fileName(), file.errorString()));

@@ -2,7 +2,7 @@
 
 #include "platform/core/ScopedInstance.h"
 
-#include <QLockFile>
+#include <QFile>
 #include <QString>
 
 /// The folder that holds everything the game keeps between runs. One game at a time may use it.
@@ -22,5 +22,5 @@ public:
 
 private:
     QString _path;
-    QLockFile _lock;
+    QFile _lock;
 };

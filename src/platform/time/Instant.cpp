@@ -26,12 +26,14 @@ std::optional<Instant> ParseIso(const QString& text) {
            (match.captured(4) == u"-" ? -offset : offset);
 }
 
-std::optional<Instant> ParseHttpDate(const QString& text) {
-    const QDateTime time = QLocale::c().toDateTime(text, u"ddd, dd MMM yyyy HH:mm:ss 'GMT'"_s);
-    if (!time.isValid()) {
-        return std::nullopt;
+/// Rewrites the date of an HTTP header, or one that starts with its month, as ISO 8601.
+QString AsIso(const QString& text) {
+    for (const QString& format : {u"ddd, dd MMM yyyy"_s, u"MM/dd/yyyy"_s}) {
+        if (const QDate date = QLocale::c().toDate(text.left(format.size()), format); date.isValid()) {
+            return date.toString(Qt::ISODate) + text.mid(format.size()).replace(u"GMT"_s, u"Z"_s);
+        }
     }
-    return Instant::FromDateTime(QDateTime(time.date(), time.time(), Qt::UTC));
+    return {};
 }
 
 } // namespace
@@ -42,7 +44,7 @@ Instant Instant::FromDateTime(const QDateTime& time) {
 
 std::optional<Instant> Instant::Parse(const QString& text) {
     const std::optional<Instant> iso = ParseIso(text.trimmed());
-    return iso ? iso : ParseHttpDate(text.trimmed());
+    return iso ? iso : ParseIso(AsIso(text.trimmed()));
 }
 
 QDateTime Instant::ToUtc() const {

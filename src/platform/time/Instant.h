@@ -29,7 +29,7 @@ public:
     static constexpr Instant FromTicks(qint64 ticks) { return Instant() + TimeSpan(ticks); }
     static Instant FromDateTime(const QDateTime& time);
 
-    /// Reads ISO 8601 or an HTTP date. A text without a zone is UTC.
+    /// Reads ISO 8601, an HTTP date or "03/01/2026 12:00:00" (month first). A text without a zone is UTC.
     static std::optional<Instant> Parse(const QString& text);
 
     constexpr qint64 Ticks() const { return _sinceYearOne.count(); }
