@@ -1,6 +1,7 @@
 #pragma once
 
 #include "startup/BuildSettings.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/screens/SceneManager.h"
 #include "ui/screens/TemplateLoader.h"
 #include "ui/toasts/ToastManager.h"
@@ -27,6 +28,7 @@ private:
     void CreateWindow();
     QQuickItem* Layer(const char* name) const;
 
+    AudioManager _audio;
     QQmlEngine _engine;
     TemplateLoader _templates{_engine};
     ToastManager _toasts;

@@ -6,6 +6,9 @@
 #include "foundation/http/HttpManager.h"
 #include "foundation/images/IconContainer.h"
 #include "foundation/images/ImageLoaderService.h"
+#include "foundation/notifications/MatchReminderScheduler.h"
+#include "foundation/notifications/NotificationService.h"
+#include "foundation/notifications/TrainingReminderScheduler.h"
 #include "team/care/PlayerCareService.h"
 #include "team/leagues/LeaguesService.h"
 #include "team/management/TeamManagementService.h"
@@ -41,4 +44,7 @@ void RegisterServices(const BuildSettings& settings) {
     Register<TeamManagementService>();
     Register<PlayerCareService>();
     Register<AnalyticsService>(settings.analyticsConfig, ServiceLocator::TryFind<IFirebaseService>());
+    Register<NotificationService, INotificationService>();
+    MatchReminderScheduler::Clear();
+    TrainingReminderScheduler::ClearAll();
 }

@@ -1,4 +1,5 @@
 #include "foundation/http/HttpManager.h"
+
 #include "foundation/http/GuestDeviceIdentity.h"
 #include "foundation/http/LoginRecords.h"
 #include "foundation/http/ServerClock.h"

@@ -1,4 +1,5 @@
 #include "foundation/http/ServerClock.h"
+
 #include "support/PlatformTest.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "platform/net/NetworkHttpClient.h"
+#include "platform/notifications/DesktopNotificationCenter.h"
 #include "startup/Game.h"
 #include "support/PlatformTest.h"
 #include "support/WindowDriver.h"
@@ -34,6 +35,7 @@ private:
     struct Run {
         TestApplication application;
         NetworkHttpClient network;
+        DesktopNotificationCenter notifications;
     };
 
     std::optional<Run> _run;

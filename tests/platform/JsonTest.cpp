@@ -1,4 +1,5 @@
 #include "platform/json/Json.h"
+
 #include "support/Testing.h"
 
 namespace {
@@ -80,11 +81,26 @@ TEST(Json, NoRecordIsNotAnErrorWhereOneMayBeAbsent) {
 }
 
 TEST(Json, RefusesMalformedTextsAndWrongTypes) {
-    for (const char* json :
-         {"{", "{}x", "<html>", "[]", "5", R"({"text":[]})", R"({"count":null})", R"({"count":1.5})", R"({"count":"x"})",
-          R"({"count":true})", R"({"count":2147483648})", R"({"big":9223372036854775808})", R"({"share":1e39})",
-          R"({"share":"nan"})", R"({"money":{}})", R"({"flag":"yes"})", R"({"at":"soon"})", R"({"club":"a"})",
-          R"({"clubs":{}})", R"({"goals":[]})"}) {
+    for (const char* json : {"{",
+                             "{}x",
+                             "<html>",
+                             "[]",
+                             "5",
+                             R"({"text":[]})",
+                             R"({"count":null})",
+                             R"({"count":1.5})",
+                             R"({"count":"x"})",
+                             R"({"count":true})",
+                             R"({"count":2147483648})",
+                             R"({"big":9223372036854775808})",
+                             R"({"share":1e39})",
+                             R"({"share":"nan"})",
+                             R"({"money":{}})",
+                             R"({"flag":"yes"})",
+                             R"({"at":"soon"})",
+                             R"({"club":"a"})",
+                             R"({"clubs":{}})",
+                             R"({"goals":[]})"}) {
         EXPECT_THROW(Json::Parse<std::optional<Sample>>(QString::fromUtf8(json)), JsonError) << json;
     }
     EXPECT_THROW(JsonValue::Parse(u"["_s.repeated(100'000) + u"]"_s.repeated(100'000)), JsonError);

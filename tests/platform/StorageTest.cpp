@@ -5,10 +5,11 @@
 #include <QFile>
 #include <QThread>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace {
 

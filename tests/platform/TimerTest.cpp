@@ -1,4 +1,5 @@
 #include "platform/time/Timer.h"
+
 #include "platform/time/FrameTicker.h"
 #include "platform/time/SystemClock.h"
 #include "support/PlatformTest.h"

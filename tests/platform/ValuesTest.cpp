@@ -88,10 +88,10 @@ TEST(Instant, CountsTicksFromYearOneAndShowsLocalTime) {
 TEST(NumberFormat, RoundsTheNumberAsItIsWrittenWithHalvesAwayFromZero) {
     using namespace NumberFormat;
     const std::initializer_list<std::pair<QString, const char*>> cases{
-        {Shortest(0.35f), "0.35"},         {Shortest(1e6), "1000000"},  {Shortest(0.1 + 0.2), "0.30000000000000004"},
-        {Fixed(72.05f, 1), "72.1"},        {Fixed(-0.25, 1), "-0.3"},   {Fixed(72.0, 2), "72.00"},
-        {Fixed(99.96, 1), "100.0"},        {Fixed(2.5, 0), "3"},        {Fixed(-1e-9, 1), "0.0"},
-        {UpTo(7.455f, 2), "7.46"},         {UpTo(69.999, 2), "70"},     {Grouped(999), "999"},
+        {Shortest(0.35f), "0.35"},           {Shortest(1e6), "1000000"}, {Shortest(0.1 + 0.2), "0.30000000000000004"},
+        {Fixed(72.05f, 1), "72.1"},          {Fixed(-0.25, 1), "-0.3"},  {Fixed(72.0, 2), "72.00"},
+        {Fixed(99.96, 1), "100.0"},          {Fixed(2.5, 0), "3"},       {Fixed(-1e-9, 1), "0.0"},
+        {UpTo(7.455f, 2), "7.46"},           {UpTo(69.999, 2), "70"},    {Grouped(999), "999"},
         {Grouped(-1'250'000), "-1,250,000"},
     };
     for (const auto& [text, expected] : cases) {

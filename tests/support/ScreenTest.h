@@ -2,6 +2,7 @@
 
 #include "support/ServiceTest.h"
 #include "support/WindowDriver.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/TemplateLoader.h"
 
@@ -17,6 +18,7 @@ protected:
     QQuickWindow& Window() const override { return *_window; }
     void Pass(TimeSpan span) override { clock.Advance(span); }
 
+    AudioManager audio;
     QQmlEngine engine;
     TemplateLoader templates{engine};
     std::optional<PopupManager> popups;

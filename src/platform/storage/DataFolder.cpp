@@ -6,9 +6,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <sys/file.h>
+
 #include <cerrno>
 #include <stdexcept>
-#include <sys/file.h>
 
 namespace {
 

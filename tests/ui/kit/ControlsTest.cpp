@@ -1,4 +1,5 @@
 #include "KitTest.h"
+#include "ui/audio/AudioManager.h"
 
 #include <QAccessible>
 #include <QtTest/QTest>
@@ -46,6 +47,18 @@ TEST_F(ControlsTest, ADisabledControlSpringsBackAtOnceAndTakesNoTap) {
     Tap({105, 105});
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(Taps(), 1);
+}
+
+TEST_F(ControlsTest, AnEnabledControlClicksAsThePressStarts) {
+    const AudioManager audio;
+    auto& control = Show(SmallControl);
+    Press({105, 105});
+    EXPECT_EQ(speaker.played, QStringList{u"click"_s});
+
+    Release({105, 105});
+    control.setEnabled(false);
+    Tap({105, 105});
+    EXPECT_EQ(speaker.played.size(), 1);
 }
 
 TEST_F(ControlsTest, ADragThatStartsOnAControlScrollsInsteadOfTapping) {
