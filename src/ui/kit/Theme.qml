@@ -34,6 +34,10 @@ QtObject {
     readonly property color grassDark: "#419230"
     readonly property color chalk: "#cfe8c6"
 
+    // The two sides in the match viewer.
+    readonly property color homeSide: gold
+    readonly property color awaySide: "#7cc8ff"
+
     readonly property color ink: "#2b2a26"
     readonly property color inkMuted: "#7d7259"
     readonly property color inkWarm: "#4a3a12" // On amber and sand.

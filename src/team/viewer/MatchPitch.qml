@@ -1,0 +1,127 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kickvale.Ui
+import Kickvale.Team
+
+Pitch {
+    id: root
+
+    required property LiveMatchPitchView view
+    required property matchScoreboard board
+    property bool isSecondHalfNoticeShown
+
+    // A side's name on the half that it defends, and its glow on the half that it attacks.
+    component Side: Item {
+        id: side
+
+        property alias name: tag.text
+        property color tone
+        property bool isOnRight
+        property bool attacks
+
+        anchors.fill: parent
+
+        Rectangle {
+            x: side.isOnRight ? 0 : width
+            width: side.width / 2
+            height: side.height
+            radius: Theme.radius
+            rotation: side.isOnRight ? 0 : 180
+            opacity: side.attacks ? 1 : 0
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+
+                GradientStop { position: 0; color: Qt.alpha(side.tone, 0.6) }
+                GradientStop { position: 1; color: Qt.alpha(side.tone, 0) }
+            }
+
+            Behavior on opacity {
+                NumberAnimation { duration: Theme.smooth }
+            }
+        }
+        Chip {
+            id: tag
+
+            x: side.isOnRight ? side.width - width - 14 : 14
+            y: side.height - height - 14
+            z: 1
+            width: Math.min(implicitWidth, side.width * 0.4)
+            verbatim: true
+            tone: Qt.alpha(Theme.night, 0.5)
+            textColor: side.tone
+        }
+    }
+
+    objectName: "pitch"
+
+    Side {
+        name: root.board.home.name
+        tone: Theme.homeSide
+        isOnRight: root.board.isHomeOnRight
+        attacks: root.view.homeAttacks
+    }
+    Side {
+        name: root.board.away.name
+        tone: Theme.awaySide
+        isOnRight: !root.board.isHomeOnRight
+        attacks: root.view.awayAttacks
+    }
+    Chip {
+        objectName: "activity"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 14
+        width: Math.min(implicitWidth, root.width - 2 * y)
+        text: root.view.activity
+        tone: Qt.alpha(Theme.night, 0.5)
+    }
+    Item {
+        id: ball
+
+        readonly property real speedX: root.view.velocity.x * root.width
+        readonly property real speedY: root.view.velocity.y * root.height
+
+        objectName: "ball"
+        x: root.view.ball.x * root.width
+        y: root.view.ball.y * root.height
+
+        // A halo at rest, which a pass draws out into a tail.
+        Repeater {
+            model: 5
+
+            Rectangle {
+                required property int index
+
+                x: -width / 2 - ball.speedX * index * 0.028
+                y: -width / 2 - ball.speedY * index * 0.028
+                width: index === 0 ? 32 : 21 - 3 * index
+                height: width
+                radius: width / 2
+                color: Theme.white
+                opacity: 0.22
+            }
+        }
+        Art {
+            x: -width / 2
+            y: -height / 2
+            source: "ball.svg"
+            size: 20
+            rotation: ball.x * 3
+        }
+    }
+    Chip {
+        objectName: "secondHalfNotice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 12
+        visible: scale > 0
+        scale: root.isSecondHalfNoticeShown ? 1 : 0
+        text: "نیمه دوم؛ تیم‌ها زمین را عوض کردند"
+        icon: "swap-horizontal"
+        size: Theme.textBody
+        padding: Theme.margin
+        tone: Theme.gold
+
+        Behavior on scale {
+            NumberAnimation { duration: Theme.smooth; easing.type: Easing.OutQuad }
+        }
+    }
+}
