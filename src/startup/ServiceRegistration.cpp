@@ -10,8 +10,11 @@
 #include "foundation/notifications/NotificationService.h"
 #include "foundation/notifications/TrainingReminderScheduler.h"
 #include "team/care/PlayerCareService.h"
+#include "team/fixtures/MatchesService.h"
+#include "team/friendly/FriendlyMatchService.h"
 #include "team/leagues/LeaguesService.h"
 #include "team/management/TeamManagementService.h"
+#include "team/rewards/MatchRewardsService.h"
 #include "team/viewer/LiveMatchService.h"
 
 namespace {
@@ -40,7 +43,10 @@ void RegisterServices(const BuildSettings& settings) {
     Register<IconRetrieverService>();
     Register<ImageLoaderService>(settings.imageBaseUrl);
     Register<LeaguesService>();
+    Register<MatchRewardsService>();
+    Register<MatchesService>();
     Register<LiveMatchService>();
+    Register<FriendlyMatchService>();
     Register<TeamManagementService>();
     Register<PlayerCareService>();
     Register<AnalyticsService>(settings.analyticsConfig, ServiceLocator::TryFind<IFirebaseService>());

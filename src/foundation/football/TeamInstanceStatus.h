@@ -1,15 +1,9 @@
 #pragma once
 
 #include "foundation/football/CoachDto.h"
+#include "foundation/football/ScheduledMatchDto.h"
 
-struct NextMatchSummary {
-    QString matchId;
-    Instant scheduledAt;
-    int day = 0;
-    int matchNum = 0;
-    QString round;
-    QString status;
-    std::optional<Instant> liveUntil;
+struct NextMatchSummary : ScheduledMatchDto {
     std::optional<double> teamEffectivePower;
     std::optional<double> opponentEffectivePower;
     bool isHome = false;
@@ -20,16 +14,8 @@ struct NextMatchSummary {
     std::optional<CoachDto> opponentCoach;
     std::optional<CoachDto> myCoach;
 
-    bool IsLive() const { return status == u"live"; }
-
     static void Fields(auto& field, auto& self) {
-        field("match_id", self.matchId);
-        field("scheduled_at", self.scheduledAt);
-        field("day", self.day);
-        field("match_num", self.matchNum);
-        field("round", self.round);
-        field("status", self.status);
-        field("live_until", self.liveUntil);
+        ScheduledMatchDto::Fields(field, self);
         field("team_effective_power", self.teamEffectivePower);
         field("opponent_effective_power", self.opponentEffectivePower);
         field("is_home", self.isHome);

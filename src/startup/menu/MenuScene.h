@@ -1,6 +1,7 @@
 #pragma once
 
 #include "startup/Scene.h"
+#include "team/rewards/MatchRewardsController.h"
 #include "ui/menu/MenuHeader.h"
 #include "ui/menu/MenuManager.h"
 
@@ -9,6 +10,7 @@ public:
     explicit MenuScene(QQuickItem* layer);
 
 private:
+    MatchRewardsController _matchRewards;
     MenuHeader _header;
     MenuManager _menu;
     std::unique_ptr<QQuickItem> _view;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/http/Api.h"
+#include "foundation/services/ServiceLocator.h"
+#include "team/friendly/FriendlyRecords.h"
+#include "team/friendly/FriendlyStatusDto.h"
+#include "team/leagues/TeamDocument.h"
+
+#include <QHash>
+
+/// The requests of friendlies: paid extra matches against an opponent of the server's choice.
+class FriendlyMatchService final : public IService {
+public:
+    /// Empty when the refusal names none.
+    static QList<FriendlyLineupBlockerDto> ParseBlockers(const HttpResponse& response);
+
+    const std::optional<FriendlyStatusDto>& CachedStatus() const { return _status.Held(); }
+    void GetStatus(const QString& teamInstanceId, Callback<FriendlyStatusDto> callback, ErrorCallback error,
+                   bool forceRefresh = false);
+
+    /// Takes the price from the stored balance. Without `lineupIncomplete`, that refusal is an error like any other.
+    void StartFriendly(const QString& teamInstanceId, Callback<FriendlyMatchupDto> callback, FailureCallback error,
+                       Callback<QList<FriendlyLineupBlockerDto>> lineupIncomplete = {});
+
+    /// Answers at once for a finished friendly that was fetched before.
+    void WatchFriendly(const QString& friendlyMatchId, Callback<FriendlyWatchDto> callback, FailureCallback error);
+
+    void GetHistory(const QString& teamInstanceId, Callback<QList<FriendlyHistoryItemDto>> callback,
+                    ErrorCallback error, int limit = 20);
+
+    void Invalidate() { _status.Drop(); }
+
+private:
+    TeamDocument<FriendlyStatusDto> _status;
+    QHash<QString, FriendlyWatchDto> _watchedCache;
+};

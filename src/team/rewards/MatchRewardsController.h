@@ -1,0 +1,20 @@
+#pragma once
+
+#include "foundation/events/EventSubscription.h"
+#include "team/rewards/MatchRewardsService.h"
+
+/// While the menu scene lives, claims and shows the rewards whenever the match viewer closes.
+class MatchRewardsController {
+public:
+    MatchRewardsController();
+
+    /// Claims what was earned while the game was closed. Only the first call claims; later ones share its result.
+    SharedTask<MatchRewardsService::Result> PreparePendingAsync();
+
+    /// Shows that claim, if it credited a match, and ends when its popup has closed. Cancelling leaves the popup open.
+    Task<> ShowPreparedAsync(CancellationToken token);
+
+private:
+    std::optional<SharedTask<MatchRewardsService::Result>> _preparedClaim;
+    EventSubscription _events;
+};
