@@ -19,7 +19,7 @@ TimeSpan SystemClock::ReadMonotonic() const {
 int SystemClock::SetAlarm(TimeSpan delay, std::function<void()> ring) {
     constexpr milliseconds longest(std::numeric_limits<int>::max());
     const int id = startTimer(std::clamp(std::chrono::ceil<milliseconds>(delay), 0ms, longest), Qt::PreciseTimer);
-    _alarms.insert(id, std::move(ring));
+    _alarms.emplace(id, std::move(ring));
     return id;
 }
 
