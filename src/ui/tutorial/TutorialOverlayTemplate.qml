@@ -1,0 +1,98 @@
+import QtQuick
+import Kickvale.Ui
+
+Item {
+    id: root
+
+    required property TutorialOverlay overlay
+    readonly property rect hole: root.overlay.hole
+    readonly property bool hasHole: root.hole.width > 0
+    readonly property bool isHoleLow: root.hasHole && root.hole.y + root.hole.height / 2 > root.height / 2
+    readonly property real pointerDistance: 26
+    readonly property real pointerRoom: 2 * root.pointerDistance
+
+    objectName: "TutorialOverlay"
+    anchors.fill: parent
+    visible: root.overlay.showing || root.opacity > 0
+    opacity: root.overlay.showing ? 1 : 0
+
+    Behavior on opacity {
+        id: fade
+
+        NumberAnimation { duration: fade.targetValue > 0 ? 250 : 200 }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    TutorialSpotlight {
+        anchors.fill: parent
+        hole: root.hole
+    }
+
+    // In the half that the hole leaves free, and further out where it would hide the hole or the pointer.
+    TutorialAssistant {
+        readonly property real highPlace: Math.min(root.height / 4 - height / 2, root.hole.top - root.pointerRoom - height)
+        readonly property real lowPlace: Math.max(root.height * 3 / 4 - height / 2, root.hole.bottom + root.pointerRoom)
+
+        x: Theme.margin
+        y: Math.max(Theme.gap, Math.min(root.isHoleLow ? highPlace : lowPlace, root.height - height - Theme.gap))
+        width: root.width - 2 * Theme.margin
+        message: root.overlay.message
+        moodSprite: root.overlay.moodSprite
+        invitesTap: root.overlay.takesAnyTap
+
+        Behavior on y {
+            enabled: root.opacity === 1
+
+            NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+        }
+    }
+
+    Item {
+        objectName: "pointer"
+        x: root.hole.x + root.hole.width / 2
+        y: root.isHoleLow ? root.hole.top - root.pointerDistance : root.hole.bottom + root.pointerDistance
+        rotation: root.isHoleLow ? 0 : 180
+        visible: root.hasHole
+
+        Art {
+            id: pointer
+
+            property real bob: 0
+
+            x: -width / 2
+            y: bob - height / 2 - Theme.gapSmall
+            size: 42
+            source: "tutorial-pointer.svg"
+
+            SequentialAnimation on bob {
+                running: pointer.visible
+                loops: Animation.Infinite
+
+                NumberAnimation { from: 0; to: 9; duration: 500; easing.type: Easing.InOutSine }
+                NumberAnimation { to: 0; duration: 500; easing.type: Easing.InOutSine }
+            }
+        }
+    }
+
+    MouseArea {
+        readonly property rect place: root.overlay.takesAnyTap ? Qt.rect(0, 0, root.width, root.height) : root.hole
+
+        objectName: "catcher"
+        x: place.x
+        y: place.y
+        width: place.width
+        height: place.height
+        visible: root.overlay.waitingInput && width > 0
+        cursorShape: Qt.PointingHandCursor
+        Accessible.role: Accessible.Button
+        Accessible.name: root.overlay.message
+        Accessible.onPressAction: root.overlay.OnCatcherClicked()
+        onClicked: root.overlay.OnCatcherClicked()
+    }
+}
