@@ -4,6 +4,7 @@
 #include "platform/device/Application.h"
 #include "startup/menu/MenuScene.h"
 #include "startup/splash/SplashController.h"
+#include "ui/tutorial/TutorialOverlay.h"
 
 #include <QIcon>
 #include <QQmlComponent>
@@ -16,6 +17,7 @@
 Game::Game(BuildSettings settings) {
     Application::Instance()->SetVersionCode(settings.versionCode);
     CreateWindow();
+    _tutorialOverlay = std::make_unique<TutorialOverlay>(Layer("overlayLayer"));
     _scene = std::make_unique<SplashController>(Layer("sceneLayer"), std::move(settings));
     _window->show();
 }

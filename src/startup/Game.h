@@ -13,6 +13,7 @@
 class QQuickItem;
 class QQuickWindow;
 class Scene;
+class TutorialOverlay;
 
 /// The running game: its window, what outlives a change of scene, and the current scene. It needs a Platform.
 class Game final : public QObject, public SceneManager {
@@ -33,5 +34,6 @@ private:
     TemplateLoader _templates{_engine};
     ToastManager _toasts;
     std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<TutorialOverlay> _tutorialOverlay;
     std::unique_ptr<Scene> _scene;
 };

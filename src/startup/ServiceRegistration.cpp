@@ -16,6 +16,7 @@
 #include "team/management/TeamManagementService.h"
 #include "team/rewards/MatchRewardsService.h"
 #include "team/viewer/LiveMatchService.h"
+#include "ui/tutorial/TutorialService.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void RegisterServices(const BuildSettings& settings) {
     Register<TeamManagementService>();
     Register<PlayerCareService>();
     Register<AnalyticsService>(settings.analyticsConfig, ServiceLocator::TryFind<IFirebaseService>());
+    Register<TutorialService>();
     Register<NotificationService, INotificationService>();
     MatchReminderScheduler::Clear();
     TrainingReminderScheduler::ClearAll();

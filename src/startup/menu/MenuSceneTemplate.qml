@@ -70,6 +70,10 @@ Backdrop {
             pageIndex: 3
             icon: "clipboard-account"
             text: "مربیگری"
+
+            TutorialTarget {
+                targetId: TutorialIds.NavCoachingButton
+            }
         }
     }
 }

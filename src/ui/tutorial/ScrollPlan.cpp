@@ -21,9 +21,8 @@ std::optional<ScrollPlan> ScrollPlan::ToCentre(const QQuickItem& item) {
         return std::nullopt;
     }
     const auto read = [view](const char* property) { return view->property(property).toDouble(); };
-    const QRectF content =
-        QRectF(read("originX"), read("originY"), read("contentWidth"), read("contentHeight")) +
-        QMarginsF(read("leftMargin"), read("topMargin"), read("rightMargin"), read("bottomMargin"));
+    const QRectF content = QRectF(read("originX"), read("originY"), read("contentWidth"), read("contentHeight")) +
+                           QMarginsF(read("leftMargin"), read("topMargin"), read("rightMargin"), read("bottomMargin"));
     const QPointF from(read("contentX"), read("contentY"));
     const QPointF centred = from + item.mapToItem(view, item.boundingRect().center()) - view->boundingRect().center();
 
