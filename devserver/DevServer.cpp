@@ -15,7 +15,12 @@ DevServer::DevServer(Options options)
       _stateFile(_options.stateFile),
       _world(_stateFile.Load()) {
     AddRoutes(_router);
+    // The game caches pictures by their whole address, so on a new port it would fetch and keep each once more.
+    if (_options.port == 0 && Listener::IsFree(quint16(_world.port))) {
+        _options.port = quint16(_world.port);
+    }
     Listen();
+    _world.port = _options.port;
     if (!_stateFile.Save(_world)) {
         throw std::runtime_error(u"cannot write %1"_s.arg(_options.stateFile).toStdString());
     }

@@ -9,7 +9,7 @@ namespace devserver {
 struct Options {
     /// Where the world is kept between runs. Without a file it lives in memory.
     QString stateFile;
-    /// 0 picks a free port.
+    /// 0 takes the port of the last run when that is free, else any free one.
     quint16 port = 0;
     /// The same seed and the same requests give the same squads and results.
     quint32 seed = 1;

@@ -25,7 +25,8 @@ int NumberOf(const QCommandLineParser& parser, const QCommandLineOption& option,
 }
 
 devserver::Options ReadOptions(const QCoreApplication& application) {
-    const QCommandLineOption port(u"port"_s, u"The loopback port; 0 picks a free one."_s, u"PORT"_s, u"0"_s);
+    const QCommandLineOption port(u"port"_s, u"The loopback port; 0 takes that of the last run, or a free one."_s,
+                                  u"PORT"_s, u"0"_s);
     const QCommandLineOption state(u"state"_s, u"Keeps the world in this file between runs."_s, u"FILE"_s);
     const QCommandLineOption round(u"round-seconds"_s, u"The time from one kick-off to the next."_s, u"SECONDS"_s,
                                    QString::number(devserver::Options().roundInterval.count()));

@@ -16,9 +16,11 @@ QString NewToken() {
 
 QJsonObject OpenSession(const Call& call, const QString& coachId) {
     call.world.sessions.removeIf([&](const Session& session) { return session.refreshExpiresAt <= call.now; });
-    const Session session{coachId, NewToken(), NewToken(), call.now + AccessLifetime, call.now + RefreshLifetime};
-    call.world.sessions.append(session);
-    return {{"access_token", session.accessToken}, {"refresh_token", session.refreshToken}};
+    const QString access = NewToken();
+    const QString refresh = NewToken();
+    call.world.sessions.append({coachId, Session::Digest(access), Session::Digest(refresh), call.now + AccessLifetime,
+                                call.now + RefreshLifetime});
+    return {{"access_token", access}, {"refresh_token", refresh}};
 }
 
 QJsonValue SignInAsGuest(const Call& call) {
@@ -35,11 +37,12 @@ QJsonValue SignInAsGuest(const Call& call) {
 
 // A refresh token works once. Its access token lives on, as requests that carry it may still be under way.
 QJsonValue Refresh(const Call& call) {
-    const auto session = std::ranges::find(call.world.sessions, call.Text("refresh_token"), &Session::refreshToken);
+    const QString digest = Session::Digest(call.Text("refresh_token"));
+    const auto session = std::ranges::find(call.world.sessions, digest, &Session::refreshDigest);
     if (session == call.world.sessions.end() || session->refreshExpiresAt <= call.now) {
         throw Refusal{401, u"unauthorized"_s};
     }
-    session->refreshToken.clear();
+    session->refreshDigest.clear();
     const QString coachId = session->coachId;
     return OpenSession(call, coachId);
 }

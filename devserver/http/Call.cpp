@@ -22,9 +22,9 @@ QJsonValue Member(const Request& request, const char* name, QJsonValue::Type typ
 } // namespace
 
 Coach& Call::Caller() const {
-    const QString authorization = request.headers.value(u"authorization"_s);
+    const QString digest = Session::Digest(request.headers.value(u"authorization"_s).section(u"Bearer "_s, 1));
     for (const Session& session : world.sessions) {
-        if (authorization == u"Bearer "_s + session.accessToken && now < session.accessExpiresAt) {
+        if (digest == session.accessDigest && now < session.accessExpiresAt) {
             return *FindById(world.coaches, session.coachId);
         }
     }

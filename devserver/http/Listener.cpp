@@ -63,6 +63,10 @@ void Connection::Drop() const {
     }
 }
 
+bool Listener::IsFree(quint16 port) {
+    return QTcpServer().listen(QHostAddress::LocalHost, port);
+}
+
 Listener::Listener(quint16 port, Handler handler) : _server(std::make_unique<ForwardingServer>(std::move(handler))) {
     auto socket = std::make_unique<QTcpServer>();
     if (!socket->listen(QHostAddress::LocalHost, port)) {

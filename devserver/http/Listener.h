@@ -29,6 +29,8 @@ class Listener {
 public:
     using Handler = std::function<void(const Request&, const Connection&)>;
 
+    static bool IsFree(quint16 port);
+
     /// Throws std::runtime_error when the port can't be had.
     Listener(quint16 port, Handler handler);
     ~Listener();

@@ -4,7 +4,7 @@
 
 namespace devserver {
 
-// Addresses are relative to the server, so that a picture cached by the game stays good when the port changes.
+// Addresses are relative to the server.
 
 inline QString CrestUrl(int kit) {
     return u"/images/crests/%1.png"_s.arg(kit);

@@ -96,7 +96,7 @@ bool StateFile::Save(const World& world) {
     QSaveFile file(_path);
     const bool written = QDir().mkpath(QFileInfo(_path).path()) && file.open(QFile::WriteOnly) &&
                          file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(text) == text.size() &&
-                         file.commit();
+                         file.flush() && file.commit();
     if (written) {
         _saved = text;
     }

@@ -3,7 +3,13 @@
 #include "devserver/world/Dice.h"
 #include "devserver/world/Names.h"
 
+#include <QCryptographicHash>
+
 namespace devserver {
+
+QString Session::Digest(const QString& token) {
+    return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
 
 Coach* World::FindCoach(const QString& deviceId) {
     const auto found = std::ranges::find(coaches, deviceId, &Coach::deviceId);

@@ -9,17 +9,20 @@
 
 namespace devserver {
 
+/// Tokens are kept as digests: the state file lies in the game's data folder.
 struct Session {
     QString coachId;
-    QString accessToken;
-    QString refreshToken;
+    QString accessDigest;
+    QString refreshDigest;
     QDateTime accessExpiresAt;
     QDateTime refreshExpiresAt;
 
+    static QString Digest(const QString& token);
+
     static void Fields(auto& field, auto& self) {
         field("coachId", self.coachId);
-        field("accessToken", self.accessToken);
-        field("refreshToken", self.refreshToken);
+        field("accessDigest", self.accessDigest);
+        field("refreshDigest", self.refreshDigest);
         field("accessExpiresAt", self.accessExpiresAt);
         field("refreshExpiresAt", self.refreshExpiresAt);
     }
@@ -42,6 +45,8 @@ struct World {
     std::deque<Coach> coaches;
     QList<Session> sessions;
     UpdateConfig update;
+    /// The port of the last run.
+    int port = 0;
 
     Coach* FindCoach(const QString& deviceId);
     Coach& AddCoach(const QString& deviceId);
@@ -50,6 +55,7 @@ struct World {
         field("coaches", self.coaches);
         field("sessions", self.sessions);
         field("update", self.update);
+        field("port", self.port);
     }
 };
 

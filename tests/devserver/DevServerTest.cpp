@@ -90,6 +90,26 @@ TEST_F(DevServerTest, PicturesFollowTheirName) {
     EXPECT_EQ(client.Get(u"/images/crests/none.png"_s).status, 404);
 }
 
+TEST(DevServerStateTest, ARestartKeepsThePortWhileItIsFree) {
+    const QTemporaryDir folder;
+    const Options options{.stateFile = folder.filePath(u"state.json"_s)};
+    const QString url = DevServer(options).Url();
+    const DevServer again(options);
+    EXPECT_EQ(again.Url(), url);
+    EXPECT_NE(DevServer(options).Url(), url);
+}
+
+TEST(DevServerStateTest, TheFileHoldsNoToken) {
+    const QTemporaryDir folder;
+    QFile file(folder.filePath(u"state.json"_s));
+    DevServer server({.stateFile = file.fileName()});
+    const QJsonValue tokens = ApiClient(server.Url()).SignIn()["tokens"];
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    const QString state = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(state.contains(tokens["access_token"].toString()));
+    EXPECT_FALSE(state.contains(tokens["refresh_token"].toString()));
+}
+
 TEST(DevServerStateTest, AFileThatIsNoStateIsLeftAlone) {
     const QTemporaryDir folder;
     QFile file(folder.filePath(u"notes.json"_s));
