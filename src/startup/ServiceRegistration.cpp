@@ -9,6 +9,7 @@
 #include "foundation/notifications/MatchReminderScheduler.h"
 #include "foundation/notifications/NotificationService.h"
 #include "foundation/notifications/TrainingReminderScheduler.h"
+#include "foundation/store/Keys.h"
 #include "team/care/PlayerCareService.h"
 #include "team/fixtures/MatchesService.h"
 #include "team/friendly/FriendlyMatchService.h"
@@ -50,7 +51,11 @@ void RegisterServices(const BuildSettings& settings) {
     Register<FriendlyMatchService>();
     Register<TeamManagementService>();
     Register<PlayerCareService>();
-    Register<AnalyticsService>(settings.analyticsConfig, ServiceLocator::TryFind<IFirebaseService>());
+    auto* firebase = ServiceLocator::TryFind<IFirebaseService>();
+    if (firebase) {
+        firebase->SetUserId(DataManager::Get<PlayerId>());
+    }
+    Register<AnalyticsService>(settings.analyticsConfig, firebase);
     Register<TutorialService>();
     Register<NotificationService, INotificationService>();
     MatchReminderScheduler::Clear();

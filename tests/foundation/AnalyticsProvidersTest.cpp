@@ -17,6 +17,7 @@ struct FakeFirebase final : IFirebaseService {
     Task<bool> Initialization() override { return started.Wait(); }
     bool IsReady() const override { return started.IsCompleted(); }
     void SetUserId(const QString& id) override { userId = id; }
+    void RegisterPushForCurrentUser(bool) override {}
 
     Completion<bool> started;
     QString userId;

@@ -1,7 +1,14 @@
+#include "foundation/analytics/IFirebaseService.h"
 #include "foundation/store/Keys.h"
 #include "foundation/wallet/WalletAnalytics.h"
 #include "journeys/Journey.h"
+#include "startup/splash/StartupParticipants.h"
 #include "ui/menu/MenuManager.h"
+#include "ui/popups/InfoPopup.h"
+#include "ui/popups/PopupManager.h"
+
+#include <QQuickWindow>
+#include <QtTest/QTest>
 
 using devserver::Response;
 using testing::Contains;
@@ -43,6 +50,33 @@ TEST_F(StartupJourney, SignsInAsGuestOnlyAtTheFirstLaunch) {
     EXPECT_EQ(server.Count(u"POST"_s, u"/auth/guest"_s), 1);
     EXPECT_THAT(DataManager::Get<ReportedDesignEvents>(), Not(Contains(u"startup:7_completed"_s)));
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(StartupJourney, NamesThePlayerToMessagingAndGoesOnWithoutBillingOrAnAdPolicy) {
+    struct Messaging final : IFirebaseService {
+        Task<bool> Initialization() override { co_return false; }
+        bool IsReady() const override { return false; }
+        void SetUserId(const QString& id) override { calls.append(u"user "_s + id); }
+        void RegisterPushForCurrentUser(bool isNew) override { calls.append(isNew ? u"push new"_s : u"push"_s); }
+        QStringList calls;
+    };
+    struct BrokenBilling final : IStoreBilling {
+        Task<IapInitializationResult> InitializeAsync(CancellationToken) override { throw std::runtime_error("down"); }
+    };
+    struct StrictAds final : IAdPolicy {
+        bool ApplyPolicy(const JsonValue&) override { return false; }
+    };
+    ServiceLocator::Register<IFirebaseService>(std::make_unique<Messaging>());
+    ServiceLocator::Register<IStoreBilling>(std::make_unique<BrokenBilling>());
+    ServiceLocator::Register<IAdPolicy>(std::make_unique<StrictAds>());
+    AnswerOnce(u"/game-configs"_s, R"([{"key":"ad_policy"},{"key":"contract_signing_fee","value":{"amount":7}}])");
+
+    LaunchToMenu();
+    EXPECT_THAT(static_cast<Messaging&>(ServiceLocator::Find<IFirebaseService>()).calls,
+                ElementsAre(u"user "_s, u"user "_s + Coach().id, u"push new"_s));
+    EXPECT_TRUE(log.Contains(u"[IAP] Startup initialization failed: down"_s));
+    EXPECT_TRUE(log.Contains(u"[Splash] Invalid ad_policy"_s));
+    EXPECT_EQ(DataManager::Get<NewLeagueFee>(), 7);
 }
 
 TEST_F(StartupJourney, RetriesOnceTheServerIsBack) {
@@ -133,6 +167,38 @@ TEST_F(StartupJourney, ThePagerFollowsTheBarAndTheFinger) {
     awaitPage(0);
     Drag(u"pager"_s, {-290, 0});
     awaitPage(1);
+}
+
+TEST_F(StartupJourney, TheWheelEscapeAndMinimisingStandInForThePhone) {
+    const auto turnWheel = [this](QPoint angle) {
+        for (int notch = 0; notch < 3; ++notch) {
+            QWheelEvent wheel({192, 340}, {192, 340}, {}, angle, {}, {}, Qt::NoScrollPhase, false);
+            wheel.setTimestamp(1000 + 50 * notch);
+            QCoreApplication::sendEvent(&Window(), &wheel);
+        }
+    };
+    struct LeavablePopup : InfoPopup {
+        void OnBackKey() override { Close(); }
+    };
+    Coach().tutorialProgress = {{u"onboarding_first_team"_s, -1}};
+    LaunchToMenu();
+
+    turnWheel({-120, 0});
+    PopupManager::Show<LeavablePopup>(QString(), u"سطر\n"_s.repeated(100));
+    Await(u"the sheet to open"_s, [this] { return Find(u"InfoPopup"_s)->opacity() == 1; });
+    EXPECT_EQ(Find(u"pager"_s)->property("contentX").toInt(), 2 * 384) << "only a finger moves the pager";
+
+    const auto messageTop = [this] { return Find(u"InfoPopup/message"_s)->mapToScene({}).y(); };
+    turnWheel({0, -120});
+    Await(u"the text to scroll"_s, [&] { return messageTop() < 0; });
+
+    QTest::keyClick(&Window(), Qt::Key_Escape);
+    AwaitGone(u"InfoPopup"_s);
+
+    Window().showMinimized();
+    Await(u"the background"_s, [] { return Application::Instance()->IsInBackground(); });
+    Window().showNormal();
+    Await(u"the foreground"_s, [] { return !Application::Instance()->IsInBackground(); });
 }
 
 } // namespace

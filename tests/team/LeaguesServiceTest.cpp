@@ -54,6 +54,14 @@ TEST_F(LeaguesServiceTest, OnlyANonEmptyLeagueListIsKept) {
     leagues.GetLeagues([this](const QList<LeagueDto>& list) { happened.append(list.first().id); }, {});
     EXPECT_THAT(happened, ElementsAre(u"answer"_s, u"خطا در دریافت اطلاغات"_s, u"answer"_s, u"a"_s));
     EXPECT_EQ(http.requests.size(), 3);
+
+    leagues.GetLeagues([](const QList<LeagueDto>&) { throw std::runtime_error("screen"); }, NoteError());
+    EXPECT_EQ(happened.last(), u"خطا در دریافت اطلاغات"_s);
+}
+
+TEST_F(LeaguesServiceTest, NumbersInTheServersOwnMessageKeepTheirOrder) {
+    ReadStatus(uR"({"code":"too_poor","message":"دست کم 1,500 سکه"})"_s, 400);
+    EXPECT_THAT(happened, ElementsAre(u"\u2068دست کم 1,500 سکه\u2069"_s));
 }
 
 TEST_F(LeaguesServiceTest, SigningAppliesTheWalletFirstAndTellsAShortfallApart) {

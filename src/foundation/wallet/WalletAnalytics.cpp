@@ -5,29 +5,12 @@
 #include "foundation/events/Events.h"
 #include "foundation/store/Keys.h"
 #include "foundation/text/CurrencyFormatter.h"
+#include "foundation/wallet/WalletBalances.h"
 
 using AnalyticsResourceCurrencies::Cash;
 using AnalyticsResourceCurrencies::Coin;
 
 namespace {
-
-struct Balances {
-    Decimal coin;
-    Decimal cash;
-};
-
-Decimal GetBalance(const QList<WalletEntryDto>& entries, bool (*isCurrency)(const QString&)) {
-    const auto entry = std::ranges::find_if(entries, isCurrency, &WalletEntryDto::currencyCode);
-    return entry == entries.end() ? Decimal() : entry->balance;
-}
-
-std::optional<Balances> BalancesOf(const std::optional<WalletDto>& wallet) {
-    if (!wallet || wallet->entries.isEmpty()) {
-        return std::nullopt;
-    }
-    return Balances{GetBalance(wallet->entries, CurrencyFormatter::IsCoin),
-                    GetBalance(wallet->entries, CurrencyFormatter::IsCash)};
-}
 
 void ReportSource(const QString& currency, Decimal amount, const QString& itemType, const QString& itemId = {}) {
     if (amount > 0 && !itemType.isEmpty()) {
@@ -48,7 +31,7 @@ void ReportFlow(const QString& currency, Decimal previous, Decimal current, cons
 
 void WalletAnalytics::Apply(Decimal newCoin, Decimal newCash, const QString& itemType, EventSender sender,
                             const QString& itemId) {
-    const Balances previous{DataManager::Get<CoinAmount>(), DataManager::Get<CashAmount>()};
+    const WalletBalances previous{DataManager::Get<CoinAmount>(), DataManager::Get<CashAmount>()};
     DataManager::Set<CoinAmount>(newCoin);
     DataManager::Set<CashAmount>(newCash);
     ServiceLocator::Find<EventService>().PropagateEvent(WalletChangedEvent(), sender);
@@ -60,19 +43,19 @@ void WalletAnalytics::Apply(Decimal newCoin, Decimal newCash, const QString& ite
 
 void WalletAnalytics::Apply(const std::optional<WalletDto>& wallet, const QString& itemType, EventSender sender,
                             const QString& itemId) {
-    if (const std::optional<Balances> balances = BalancesOf(wallet)) {
+    if (const std::optional<WalletBalances> balances = WalletBalances::Of(wallet)) {
         Apply(balances->coin, balances->cash, itemType, sender, itemId);
     }
 }
 
 void WalletAnalytics::ApplyRewards(const std::optional<WalletDto>& wallet, const QList<WalletRewardDto>& rewards,
                                    const QString& itemType, EventSender sender, const QString& itemId) {
-    if (!BalancesOf(wallet)) {
+    if (!WalletBalances::Of(wallet)) {
         return;
     }
     Apply(wallet, {}, sender);
 
-    Balances earned;
+    WalletBalances earned;
     for (const auto& [currencyCode, amount] : rewards) {
         if (amount > 0 && CurrencyFormatter::IsCoin(currencyCode)) {
             earned.coin += amount;
@@ -85,7 +68,7 @@ void WalletAnalytics::ApplyRewards(const std::optional<WalletDto>& wallet, const
 }
 
 void WalletAnalytics::ReportInitialBalance(const std::optional<WalletDto>& wallet, const QString& itemType) {
-    if (const std::optional<Balances> balances = BalancesOf(wallet)) {
+    if (const std::optional<WalletBalances> balances = WalletBalances::Of(wallet)) {
         ReportSource(Coin, balances->coin, itemType);
         ReportSource(Cash, balances->cash, itemType);
         AnalyticsProfile::ReportBalance(balances->coin, balances->cash);

@@ -2,6 +2,7 @@
 
 #include <QNetworkInterface>
 
+// Asks the kernel directly: QNetworkInformation would load a plug-in and call D-Bus while the game starts.
 Reachability CurrentReachability() {
     Reachability reachability = Reachability::None;
     for (const QNetworkInterface& link : QNetworkInterface::allInterfaces()) {

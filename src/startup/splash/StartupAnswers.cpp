@@ -1,6 +1,8 @@
 #include "startup/splash/StartupAnswers.h"
 
+#include "foundation/analytics/IFirebaseService.h"
 #include "foundation/store/Keys.h"
+#include "foundation/wallet/WalletBalances.h"
 #include "platform/core/Log.h"
 #include "startup/splash/StartupParticipants.h"
 
@@ -12,15 +14,6 @@ void Require(bool isPresent, const QString& what) {
     if (!isPresent) {
         throw JsonError(u"The answer lacks %1."_s.arg(what));
     }
-}
-
-Decimal GetWalletBalance(const PlayerProfileDto& profile, const QString& currencyKeyword) {
-    for (const WalletEntryDto& entry : profile.wallet->entries) {
-        if (entry.currencyCode.contains(currencyKeyword, Qt::CaseInsensitive)) {
-            return entry.balance;
-        }
-    }
-    return 0;
 }
 
 /// Whichever of the device and the server has come further holds.
@@ -81,14 +74,14 @@ void StartupAnswers::StoreProfile(const PlayerProfileDto& profile, bool isNewPla
     const PlayerProgressionDto& progression = *player.progression;
 
     Set<PlayerId>(player.id);
-    if (auto* push = ServiceLocator::TryFind<IPushSession>()) {
-        push->SetUserId(player.id);
-        push->RegisterPushForCurrentUser(isNewPlayer);
+    if (auto* firebase = ServiceLocator::TryFind<IFirebaseService>()) {
+        firebase->SetUserId(player.id);
+        firebase->RegisterPushForCurrentUser(isNewPlayer);
     }
     Set<ProfileName>(player.displayName);
-    if (!profile.wallet->entries.isEmpty()) {
-        Set<CoinAmount>(GetWalletBalance(profile, u"coin"_s));
-        Set<CashAmount>(GetWalletBalance(profile, u"cash"_s));
+    if (const std::optional<WalletBalances> balances = WalletBalances::Of(profile.wallet)) {
+        Set<CoinAmount>(balances->coin);
+        Set<CashAmount>(balances->cash);
     }
     Set<CupsAmount>(progression.cups);
     Set<Level>(progression.level);

@@ -8,12 +8,6 @@ class HttpManager;
 
 // What the start-up asks of the shop, the ads, the account and the chat. It passes over any that isn't registered.
 
-class IPushSession : public IService {
-public:
-    virtual void SetUserId(const QString& userId) = 0;
-    virtual void RegisterPushForCurrentUser(bool freshLogin) = 0;
-};
-
 struct IapInitializationResult {
     bool success = false;
     QString errorMessage;

@@ -10,6 +10,7 @@ using Api::TeamPath;
 namespace {
 
 const QString LeagueFallback = u"خطا در دریافت اطلاعات لیگ"_s;
+const QString UnusableLeaguesFallback = u"خطا در دریافت اطلاغات"_s;
 
 } // namespace
 
@@ -43,13 +44,13 @@ void LeaguesService::GetTeamStatus(Callback<std::optional<TeamInstanceStatus>> c
 
 void LeaguesService::GetLeagues(Callback<QList<LeagueDto>> callback, ErrorCallback error) {
     if (!_leagues.isEmpty()) {
-        callback(_leagues);
+        Api::AnswerWith(_leagues, UnusableLeaguesFallback, callback, error);
         return;
     }
     Api::Send<QList<LeagueDto>>(
         {u"GET"_s, FootballPath(u"/leagues"_s), u"خطا در دریافت اطلاعات از سرور"_s},
         [=, this](const QList<LeagueDto>& leagues) { callback(_leagues = leagues); },
-        [=](const ApiFailure& failure) { error(failure.refusal ? failure.message : u"خطا در دریافت اطلاغات"_s); });
+        [=](const ApiFailure& failure) { error(failure.refusal ? failure.message : UnusableLeaguesFallback); });
 }
 
 void LeaguesService::GetLeagueInstance(const QString& leagueID, Callback<LeagueInstanceDto> callback,

@@ -1,21 +1,16 @@
 #include "ui/kit/text/RtlText.h"
 
+#include "foundation/text/Isolation.h"
+
 namespace {
 
 constexpr QChar RightToLeftMark = u'\u200F';
-constexpr QChar LeftToRightIsolate = u'\u2066';
-constexpr QChar FirstStrongIsolate = u'\u2068';
-constexpr QChar PopIsolate = u'\u2069';
 constexpr char16_t PersianZero = u'\u06F0';
 
 constexpr QStringView Signs = u"+-\u2212";
 constexpr QStringView Primes = u"\u2032'";
 constexpr QStringView WithinNumber = u"/\u066B\u066C";
 constexpr QStringView BetweenFields = u".,:-";
-
-bool IsIsolateMark(QChar c) {
-    return c >= LeftToRightIsolate && c <= PopIsolate;
-}
 
 bool IsLatinLetter(QChar c) {
     return c.isLetter() && c.direction() == QChar::DirL;
@@ -128,8 +123,7 @@ private:
 } // namespace
 
 QString RtlText::Isolate(const QString& text) {
-    // A stray mark in a name would end the isolation early, or extend it over the rest of the sentence.
-    return FirstStrongIsolate + QString(text).removeIf(IsIsolateMark) + PopIsolate;
+    return Isolated(text);
 }
 
 QString RtlText::Arrange(const QString& text, bool verbatim) {
