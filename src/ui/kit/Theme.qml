@@ -29,7 +29,7 @@ QtObject {
     readonly property color gold: "#ffd04d"
     readonly property color sky: "#4aa5f0"
     readonly property color coral: "#ff8a65"
-    readonly property color mint: "#edf9e1"
+    readonly property color mint: "#eefbe4"
     readonly property color grass: "#4a9f36"
     readonly property color grassDark: "#419230"
     readonly property color chalk: "#cfe8c6"
