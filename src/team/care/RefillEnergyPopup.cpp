@@ -4,6 +4,7 @@
 #include "foundation/text/CurrencyFormatter.h"
 #include "foundation/text/PersianDigits.h"
 #include "team/care/PlayerCareService.h"
+#include "team/management/TeamManagementService.h"
 #include "team/seams/ShortfallOfferPresenter.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/Wait.h"
@@ -41,6 +42,8 @@ void RefillEnergyPopup::OnRefillClicked() {
     SetBusy(true);
     const Wait wait(u"در حال خرید"_s);
     const auto onBought = [self = QPointer(this), onPurchased = _onPurchased](const BuyEnergyDrinkResultDto&) {
+        // The cached squad and line-up still show the tired players.
+        ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
         if (self) {
             self->Close();
         }

@@ -1,0 +1,21 @@
+#include "team/hub/HubFetch.h"
+
+#include "team/leagues/LeaguesService.h"
+#include "ui/popups/AlertPopup.h"
+
+QString HubFetch::TeamInstanceId() {
+    const auto* leagues = ServiceLocator::TryFind<LeaguesService>();
+    return leagues ? leagues->TeamInstanceID() : QString();
+}
+
+bool HubFetch::Begin() {
+    if (IsRunning() || TeamInstanceId().isEmpty()) {
+        return false;
+    }
+    _wait.emplace(u"در حال دریافت اطلاعات"_s);
+    return true;
+}
+
+Action<const QString&> HubFetch::OrAlert(const QObject* owner) {
+    return Then(owner, [](const QString& message) { AlertPopup::Show(message); });
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Layouts
+import Kickvale.Ui
+import Kickvale.Team
+
+Card {
+    id: root
+
+    required property teamManagementHeaderView header
+    readonly property string imageFailure: "Failed to load team management image "
+
+    objectName: "club"
+    padding: 10
+
+    RtlRow {
+        TutorialTarget { targetId: TutorialIds.TeamHubHeader }
+
+        Picture {
+            size: 56
+            url: root.header.teamLogo
+            placeholder: "blank-crest.svg"
+            failurePrefix: root.imageFailure
+        }
+        RtlColumn {
+            spacing: 2
+
+            Label {
+                Layout.fillWidth: true
+                text: root.header.teamName
+                verbatim: true
+                size: Theme.textLarge + 1
+                bold: true
+            }
+            RtlRow {
+                spacing: Theme.gapSmall
+
+                Picture {
+                    visible: loaded
+                    size: 18
+                    url: root.header.leagueLogo
+                    failurePrefix: root.imageFailure
+                }
+                Label {
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
+                    text: root.header.leagueName
+                    verbatim: true
+                    size: Theme.textSmall
+                    color: Theme.inkMuted
+                }
+                Stars {
+                    value: root.header.stars
+                    size: 14
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+            }
+        }
+        Rectangle {
+            objectName: "power"
+            implicitWidth: 56
+            implicitHeight: 56
+            radius: Theme.radius
+            color: Theme.nightRaised
+
+            Label {
+                y: 2
+                width: parent.width
+                text: root.header.teamPower
+                size: Theme.textTitle + 3
+                weight: Font.Black
+                color: Theme.gold
+                centered: true
+            }
+            Label {
+                y: 33
+                width: parent.width
+                text: "قدرت"
+                size: Theme.textTiny
+                color: Theme.mist
+                centered: true
+            }
+        }
+    }
+}

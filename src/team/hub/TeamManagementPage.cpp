@@ -1,0 +1,113 @@
+#include "team/hub/TeamManagementPage.h"
+
+#include "platform/core/Log.h"
+#include "team/leagues/LeagueEvents.h"
+#include "team/management/TeamHubPlayerListBuilder.h"
+#include "team/management/TeamManagementService.h"
+#include "team/management/TeamTrainingSummaryBuilder.h"
+#include "team/seams/IContextualOfferDetector.h"
+#include "ui/popups/AlertPopup.h"
+
+TeamManagementPage::TeamManagementPage() {
+    connect(&_clinic, &TeamManagementClinicView::careBought, this, &TeamManagementPage::ReloadAfterPlayerCare);
+    _events.On<TeamStatusChangedEvent>([this] {
+        ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
+        if (_isVisible) {
+            Refresh();
+        }
+    });
+}
+
+void TeamManagementPage::Refresh() {
+    if (_fetch.IsRunning()) {
+        return;
+    }
+    if (!_fetch.Begin()) {
+        ClearViews();
+        return;
+    }
+    ServiceLocator::Find<TeamManagementService>().GetTeamManagementPage(
+        HubFetch::TeamInstanceId(), _fetch.Then(this, std::bind_front(&TeamManagementPage::Setup, this)),
+        _fetch.Then(this, std::bind_front(&TeamManagementPage::OnLoadFailed, this)));
+}
+
+void TeamManagementPage::OpenOfferDestination(const QString& destination) {
+    _offerDestination = destination;
+    Refresh();
+}
+
+void TeamManagementPage::OpenClinicWhenReady() {
+    _openClinicWhenLoaded = true;
+    Refresh();
+}
+
+void TeamManagementPage::ReloadAfterPlayerCare() {
+    ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
+    Refresh();
+}
+
+void TeamManagementPage::RefreshFromTraining(const TeamTrainingDto& training) {
+    _training.Setup(TeamTrainingSummaryBuilder::FromTrainingSlots(training.slots));
+    if (training.teamPower) {
+        _header.RefreshPower(*training.teamPower);
+    }
+    if (training.claimedPlayer && _players) {
+        TeamHubPlayerListBuilder::ApplyTrainingResult(*_players, training.claimedPlayer);
+        _playersView.Setup(*_players);
+    }
+    emit changed();
+}
+
+void TeamManagementPage::OnPageShow() {
+    _isVisible = true;
+    Refresh();
+}
+
+void TeamManagementPage::Setup(const std::shared_ptr<TeamManagementPageDto>& document) {
+    _panel = Panel::HasTeam;
+    _players = ClinicPopup::Squad(document, &document->players);
+    _header.Setup(*document);
+    _tactics.Setup(*document);
+    _playersView.Setup(*_players);
+    _training.Setup(document->training);
+    _statusChips.Setup(*_players);
+    _clinic.Setup(document->teamInstanceId, _players);
+    emit changed();
+
+    if (auto* detector = ServiceLocator::TryFind<IContextualOfferDetector>()) {
+        Start(detector->RefreshAndPresentAsync(document));
+    }
+    OpenDestination(std::exchange(_offerDestination, {}));
+    if (std::exchange(_openClinicWhenLoaded, false)) {
+        _clinic.OpenClinic();
+    }
+}
+
+void TeamManagementPage::OnLoadFailed(const QString& message) {
+    _openClinicWhenLoaded = false;
+    if (_panel != Panel::HasTeam) {
+        _panel = Panel::LoadFailed;
+        emit changed();
+    }
+    Log::Error(message);
+    AlertPopup::Show(message);
+}
+
+void TeamManagementPage::ClearViews() {
+    _panel = Panel::WithoutTeam;
+    _players.reset();
+    _openClinicWhenLoaded = false;
+    _playersView.Setup({});
+    _training.Setup({});
+    _statusChips.Setup({});
+    _clinic.Setup({}, nullptr);
+    emit changed();
+}
+
+void TeamManagementPage::OpenDestination(const QString& destination) {
+    if (destination == u"tactics") {
+        _tactics.OnTacticsClicked();
+    } else if (destination == u"clinic" || destination == u"energy") {
+        _clinic.OpenClinic();
+    }
+}

@@ -1,0 +1,61 @@
+#include "team/hub/TeamManagementTacticsView.h"
+
+#include "foundation/text/FormationLabelFixer.h"
+#include "team/management/TeamManagementLabels.h"
+#include "team/management/TeamManagementService.h"
+#include "team/tactics/TeamSettingPopup.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+using SharedPolicy = std::shared_ptr<TeamManagementPolicyDto>;
+
+TeamManagementService& Management() {
+    return ServiceLocator::Find<TeamManagementService>();
+}
+
+} // namespace
+
+void TeamManagementTacticsView::Setup(const TeamManagementPageDto& document) {
+    _formation = FormationLabelFixer::FixForRtlDisplay(document.formationName.isEmpty() ? document.formationId
+                                                                                        : document.formationName);
+    ShowSettings(document.tactics, document.playstyle,
+                 document.tackling.isEmpty() ? Management().CachedTacklingStyle() : document.tackling);
+}
+
+void TeamManagementTacticsView::RefreshFromPolicy(const TeamManagementPolicyDto& policy) {
+    ShowSettings(policy.currentTactics, policy.currentPlaystyle, policy.currentTackling);
+}
+
+template <class Picker>
+void TeamManagementTacticsView::OpenManagementPopup() {
+    if (!_policyFetch.Begin()) {
+        return;
+    }
+    const auto open = [this](const SharedPolicy& policy) {
+        PopupManager::Show<Picker>(
+            policy, WhileAlive(this, [this](const SharedPolicy& updated) { RefreshFromPolicy(*updated); }));
+    };
+    Management().GetTeamManagementPolicy(HubFetch::TeamInstanceId(), _policyFetch.Then(this, open),
+                                         _policyFetch.OrAlert(this));
+}
+
+void TeamManagementTacticsView::OnTacticsClicked() {
+    OpenManagementPopup<ChangeTacticsPopup>();
+}
+
+void TeamManagementTacticsView::OnPlaystyleClicked() {
+    OpenManagementPopup<ChangePlaystylePopup>();
+}
+
+void TeamManagementTacticsView::OnTacklingClicked() {
+    OpenManagementPopup<ChangeTacklingPopup>();
+}
+
+void TeamManagementTacticsView::ShowSettings(const QString& tacticId, const QString& playstyleId,
+                                             const QString& tacklingId) {
+    _tactics = TeamManagementLabels::GetTacticLabel(tacticId);
+    _playstyle = TeamManagementLabels::GetPlaystyleLabel(playstyleId);
+    _tackling = TeamManagementLabels::GetTacklingLabel(tacklingId);
+    emit changed();
+}

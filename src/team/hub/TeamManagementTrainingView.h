@@ -1,0 +1,43 @@
+#pragma once
+
+#include "team/hub/HubFetch.h"
+#include "ui/kit/lists/RowModel.h"
+
+struct TeamTrainingDto;
+struct TrainingSlotSummary;
+
+struct TeamManagementTrainingSlotView {
+    Q_GADGET
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString category MEMBER category)
+    Q_PROPERTY(QString playerName MEMBER playerName)
+    Q_PROPERTY(QString status MEMBER status)
+    Q_PROPERTY(double progress MEMBER progress)
+    Q_PROPERTY(bool isActive MEMBER isActive)
+    Q_PROPERTY(bool canClaim MEMBER canClaim)
+
+public:
+    QString icon;
+    QString category;
+    QString playerName;
+    QString status;
+    double progress = 0;
+    bool isActive = false;
+    bool canClaim = false;
+};
+
+/// The training slots, one for each line of the team, and the way to the training popup.
+class TeamManagementTrainingView final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A part of the team hub")
+    Q_PROPERTY(QAbstractItemModel* slotViews READ SlotViews CONSTANT)
+
+public:
+    void Setup(const QList<TrainingSlotSummary>& summaries);
+
+    QAbstractItemModel* SlotViews() { return &_slots; }
+
+private:
+    RowModel<TeamManagementTrainingSlotView> _slots;
+};
