@@ -47,7 +47,7 @@ void TeamManagementPage::ReloadAfterPlayerCare() {
 }
 
 void TeamManagementPage::RefreshFromTraining(const TeamTrainingDto& training) {
-    _training.Setup(TeamTrainingSummaryBuilder::FromTrainingSlots(training.slots));
+    _training.Setup(TeamTrainingSummaryBuilder::FromTrainingSlots(training.trainingSlots));
     if (training.teamPower) {
         _header.RefreshPower(*training.teamPower);
     }
