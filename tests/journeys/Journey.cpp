@@ -40,3 +40,7 @@ void Journey::Pass(TimeSpan span) {
 devserver::Coach& Journey::Coach() {
     return server.CoachOf(Device::UniqueId());
 }
+
+devserver::Coach& Journey::SeedClub() {
+    return server.SeedClub(Device::UniqueId());
+}

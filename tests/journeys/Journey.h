@@ -25,6 +25,8 @@ protected:
 
     /// This device's coach on the server.
     devserver::Coach& Coach();
+    /// Before the launch: makes that coach a returning player, who has a club and is through the tutorials.
+    devserver::Coach& SeedClub();
 
     QStringList OpenedUrls() const { return _run->application.openedUrls; }
 

@@ -6,7 +6,7 @@
 #include "ui/popups/Popup.h"
 
 /// Sells the treatment of injured footballers and the energy drink for the whole squad.
-class ClinicPopup final : public Popup {
+class ClinicPopup : public Popup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the PopupManager")

@@ -31,7 +31,9 @@ struct PlayerCareOfferDto {
     QList<ClinicTreatmentDto> clinicTreatments;
 
     bool HasDailyCap() const { return energyDrinkMaxPerDay > 0; }
-    qint64 EnergyDrinksLeft() const { return std::max<qint64>(0, qint64{energyDrinkMaxPerDay} - energyDrinkPurchasesToday); }
+    qint64 EnergyDrinksLeft() const {
+        return std::max<qint64>(0, qint64{energyDrinkMaxPerDay} - energyDrinkPurchasesToday);
+    }
     bool HasInjuredPlayers() const { return injuredPlayers > 0; }
     qint64 ClinicTotalPrice() const;
 

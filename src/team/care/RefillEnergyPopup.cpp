@@ -4,6 +4,7 @@
 #include "foundation/text/CurrencyFormatter.h"
 #include "foundation/text/PersianDigits.h"
 #include "team/care/PlayerCareService.h"
+#include "team/friendly/FriendlyMatchService.h"
 #include "team/management/TeamManagementService.h"
 #include "team/seams/ShortfallOfferPresenter.h"
 #include "ui/popups/PopupManager.h"
@@ -27,8 +28,9 @@ void RefillEnergyPopup::Setup(const QString& teamInstanceId, std::shared_ptr<Pla
 }
 
 QString RefillEnergyPopup::Price() const {
-    return _offer ? ToPersianDigits(CurrencyFormatter::FormatAmount(_offer->energyDrinkPrice, _offer->energyDrinkCurrency))
-                  : QString();
+    return _offer
+               ? ToPersianDigits(CurrencyFormatter::FormatAmount(_offer->energyDrinkPrice, _offer->energyDrinkCurrency))
+               : QString();
 }
 
 QString RefillEnergyPopup::Currency() const {
@@ -44,6 +46,9 @@ void RefillEnergyPopup::OnRefillClicked() {
     const auto onBought = [self = QPointer(this), onPurchased = _onPurchased](const BuyEnergyDrinkResultDto&) {
         // The cached squad and line-up still show the tired players.
         ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
+        if (auto* friendlies = ServiceLocator::TryFind<FriendlyMatchService>()) {
+            friendlies->Invalidate();
+        }
         if (self) {
             self->Close();
         }

@@ -4,7 +4,7 @@
 #include "ui/popups/Popup.h"
 
 /// Sells the energy drink alone, to a coach whose line-up is too tired to play.
-class RefillEnergyPopup final : public Popup {
+class RefillEnergyPopup : public Popup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the PopupManager")

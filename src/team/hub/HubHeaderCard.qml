@@ -12,9 +12,9 @@ Card {
     objectName: "club"
     padding: 10
 
-    RtlRow {
-        TutorialTarget { targetId: TutorialIds.TeamHubHeader }
+    TutorialTarget { targetId: TutorialIds.TeamHubHeader }
 
+    RtlRow {
         Picture {
             size: 56
             url: root.header.teamLogo

@@ -8,6 +8,8 @@ Card {
 
     required property TeamManagementPage page
 
+    TutorialTarget { targetId: TutorialIds.TeamHubPlayers }
+
     RtlRow {
         objectName: "statusChips"
         spacing: Theme.gapSmall
@@ -40,7 +42,5 @@ Card {
         reuseItems: false // A card in the pool would go on pulsing.
         model: root.page.players
         delegate: HubPlayerCard {}
-
-        TutorialTarget { targetId: TutorialIds.TeamHubPlayers }
     }
 }

@@ -8,6 +8,8 @@ Card {
 
     required property TeamManagementTacticsView view
 
+    TutorialTarget { targetId: TutorialIds.TeamHubTactics }
+
     Label {
         Layout.fillWidth: true
         text: "تاکتیک تیم"
@@ -18,8 +20,6 @@ Card {
         layoutDirection: Qt.RightToLeft
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
-
-        TutorialTarget { targetId: TutorialIds.TeamHubTactics }
 
         HubSettingTile {
             objectName: "formation"

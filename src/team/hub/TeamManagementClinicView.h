@@ -3,7 +3,7 @@
 #include "team/care/ClinicPopup.h"
 
 /// A glance at the clinic: the first injured footballers and the energy drink. All of it opens the clinic.
-class TeamManagementClinicView final : public QObject {
+class TeamManagementClinicView : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A part of the team hub")

@@ -10,7 +10,7 @@
 #include "ui/menu/Page.h"
 
 /// The team hub: loads its document each time it is shown, and hands it to its views.
-class TeamManagementPage final : public Page {
+class TeamManagementPage : public Page {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the menu scene")

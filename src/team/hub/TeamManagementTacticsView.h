@@ -6,7 +6,7 @@ struct TeamManagementPageDto;
 struct TeamManagementPolicyDto;
 
 /// How the team plays: four buttons, each of which opens the popup that changes it.
-class TeamManagementTacticsView final : public QObject {
+class TeamManagementTacticsView : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A part of the team hub")

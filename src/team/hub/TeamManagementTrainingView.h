@@ -27,7 +27,7 @@ public:
 };
 
 /// The training slots, one for each line of the team, and the way to the training popup.
-class TeamManagementTrainingView final : public QObject {
+class TeamManagementTrainingView : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A part of the team hub")

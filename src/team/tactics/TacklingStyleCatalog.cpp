@@ -29,7 +29,8 @@ const QList<TacklingStyleInfo>& TacklingStyleCatalog::All() {
         {.id = u"normal"_s,
          .title = u"متعادل"_s,
          .tag = u"پیشنهاد ما"_s,
-         .description = u"تکل در موقعیت‌های مطمئن. تعادل بین گرفتن توپ و ریسک کارت."_s,
+         .description =
+             u"تکل در موقعیت‌های مطمئن. تعادل بین گرفتن توپ و ریسک کارت."_s,
          .dotColor = Amber,
          .stats = {{BallWinning, 0.62F, Medium, Orange},
                    {CardRisk, 0.45F, Medium, Amber},
@@ -37,7 +38,8 @@ const QList<TacklingStyleInfo>& TacklingStyleCatalog::All() {
         {.id = u"aggressive"_s,
          .title = u"خشن"_s,
          .tag = u"پرریسک"_s,
-         .description = u"تکل در همه‌جا. توپ‌ربایی بالا، ولی احتمال کارت زرد/قرمز و مصدومیت بازیکنان حریف زیاد می‌شود."_s,
+         .description =
+             u"تکل در همه‌جا. توپ‌ربایی بالا، ولی احتمال کارت زرد/قرمز و مصدومیت بازیکنان حریف زیاد می‌شود."_s,
          .dotColor = Red,
          .stats = {{BallWinning, 0.9F, High, Green}, {CardRisk, 0.85F, High, Red}, {InjuryRisk, 0.8F, High, Red}}},
     };
