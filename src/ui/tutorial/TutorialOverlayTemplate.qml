@@ -63,7 +63,7 @@ Item {
         Art {
             id: pointer
 
-            property real bob: 0
+            property real bob
 
             x: -width / 2
             y: bob - height / 2 - Theme.gapSmall
