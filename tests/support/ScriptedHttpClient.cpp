@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 Task<HttpReply> ScriptedHttpClient::Send(HttpRequest request) {
+    if (ignoresPictures && request.url.endsWith(u".png")) {
+        Completion<HttpReply> missing;
+        missing.Complete({.status = 404, .error = u"failed"_s});
+        return missing.Wait();
+    }
     requests.append(std::move(request));
     return _unanswered.emplace_back().Wait();
 }

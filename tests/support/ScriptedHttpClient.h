@@ -20,6 +20,8 @@ public:
     QString Last() const;
 
     QList<HttpRequest> requests;
+    /// Answers requests for pictures with 404 at once and keeps them out of the script.
+    bool ignoresPictures = false;
 
 private:
     QList<Completion<HttpReply>> _unanswered;

@@ -66,6 +66,9 @@ struct TeamFormationRoster {
     QList<std::optional<PitchPlayerView>> bench;
     QList<std::optional<PitchPlayerView>> reserves;
 
+    /// The goalkeeper, the slots in the order of their list, the bench, the reserves.
+    QList<PitchPlayerView> Players() const;
+
     static void Fields(auto& field, auto& self) {
         field("goalkeeper", self.goalkeeper);
         field("slots", self.pitchSlots);

@@ -17,20 +17,7 @@ float TeamHubPlayerListBuilder::ApplyPositionPenalty(float realPower, float pena
 }
 
 QList<PitchPlayerView> TeamHubPlayerListBuilder::FlattenRoster(const TeamFormationRoster& roster) {
-    QList<PitchPlayerView> players;
-    const auto add = [&players](const std::optional<PitchPlayerView>& player) {
-        if (player) {
-            players.append(*player);
-        }
-    };
-    QList<FormationPitchSlot> outfield = roster.pitchSlots;
-    std::ranges::stable_sort(outfield, {}, &FormationPitchSlot::slotId);
-
-    if (roster.goalkeeper) {
-        add(roster.goalkeeper->player);
-    }
-    std::ranges::for_each(outfield, add, &FormationPitchSlot::player);
-    std::ranges::for_each(roster.bench, add);
-    std::ranges::for_each(roster.reserves, add);
-    return players;
+    TeamFormationRoster sorted = roster;
+    std::ranges::stable_sort(sorted.pitchSlots, {}, &FormationPitchSlot::slotId);
+    return sorted.Players();
 }

@@ -9,6 +9,7 @@ Grid {
 
     required property playerConditionView condition
     property int size: Theme.textMicro
+    property real chipHeight: size + 6
 
     columns: 1
     spacing: 2
@@ -21,7 +22,7 @@ Grid {
         Chip {
             required property var modelData
 
-            implicitHeight: size + 6
+            implicitHeight: root.chipHeight
             text: modelData.text
             tone: modelData.background
             textColor: modelData.foreground

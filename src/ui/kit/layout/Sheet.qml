@@ -9,6 +9,7 @@ Item {
     property alias title: banner.text
     property alias titleVerbatim: banner.verbatim
     property bool closable: true
+    property alias closeTargetId: closeTarget.targetId // For a tutorial that points at the close control.
     property bool fullHeight: false
     property real padding: 14
     property alias spacing: column.spacing
@@ -53,6 +54,8 @@ Item {
             text: "بستن"
             tone: Theme.red
             onClicked: root.closeClicked()
+
+            TutorialTarget { id: closeTarget }
         }
     }
     RtlColumn {

@@ -1,0 +1,141 @@
+import QtQuick
+import Kickvale.Ui
+import Kickvale.Team
+
+// A FormationPlayerItem: a portrait over a name plate, or a ring where nobody stands.
+Pressable {
+    id: root
+
+    required property bool isFilled
+    required property bool isSelected
+    required property playerHolder player
+    required property playerConditionView condition
+    required property string positionPenalty
+    property real portraitSize: Theme.touchSize
+
+    readonly property real plateHeight: 26
+
+    implicitWidth: 66
+    implicitHeight: portraitSize + plateHeight - 3
+    Accessible.name: isFilled ? player.name : player.position
+    Accessible.selected: isSelected
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -3
+        opacity: root.isSelected ? 1 : 0
+        radius: Theme.radiusSmall
+        color: Qt.alpha(Theme.gold, 0.7)
+        border.color: Theme.white
+        border.width: 2
+
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.quick }
+        }
+    }
+    Rectangle {
+        id: ring
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.portraitSize
+        height: width
+        radius: width / 2
+        color: root.isFilled ? Theme.cream : Theme.shade
+        border.color: root.isFilled ? root.condition.cardEdge : Theme.chalk
+        border.width: 2
+
+        Icon {
+            anchors.centerIn: parent
+            name: root.isFilled ? "" : "plus"
+            color: Theme.chalk
+        }
+    }
+    Item {
+        anchors.fill: parent
+        visible: root.isFilled
+
+        PlayerPortrait {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: (ring.height - parent.height) / 2
+            size: ring.width - 2 * ring.border.width
+            radius: size / 2
+            player: root.player
+            opacity: root.condition.isLocked ? 0.45 : 1
+        }
+        Rectangle {
+            id: plate
+
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: root.plateHeight
+            radius: 6
+            color: Theme.white
+
+            Chip {
+                width: plate.width
+                height: 15
+                radius: 5
+                text: root.player.name
+                verbatim: true
+                tone: root.condition.nameBar
+                textColor: Theme.white
+                size: Theme.textMicro
+                padding: 2
+            }
+            EnergyBar {
+                x: 3
+                y: plate.height - height + 1
+                width: (root.condition.isLocked ? lock.x : plate.width) - 2 * x
+                condition: root.condition
+            }
+            // Not over the portrait, as on larger cards: that is where the reason stands.
+            Label {
+                id: lock
+
+                x: plate.width - width - 3
+                y: 20 - height / 2
+                text: root.condition.isLocked ? "قفل" : ""
+                size: Theme.textMicro
+                bold: true
+                color: Theme.red
+            }
+        }
+        Chip {
+            id: power
+
+            objectName: "power"
+            height: 15
+            radius: 5
+            text: root.player.power
+            tone: Theme.night
+            textColor: Theme.gold
+            size: Theme.textMicro + 1
+            padding: 3
+        }
+        Chip {
+            objectName: "penalty"
+            y: power.height + 1
+            height: 12
+            visible: text !== "" && !root.condition.isLocked
+            text: root.positionPenalty
+            tone: Theme.red
+            size: Theme.textMicro
+            padding: 2
+        }
+        PlayerStateChips {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: plate.top
+            condition: root.condition
+            chipHeight: 13
+            spacing: 0
+        }
+    }
+    PositionSign {
+        x: root.isFilled ? root.width - width : (root.width - width) / 2
+        y: root.isFilled ? 0 : ring.height - Theme.gapSmall
+        height: 15
+        padding: 3
+        border.color: Theme.white
+        player: root.player
+    }
+}
