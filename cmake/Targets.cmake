@@ -6,9 +6,12 @@ set(KICKVALE_QUICK_HEADERS ${KICKVALE_CORE_HEADERS} <QAbstractListModel> <QQmlEn
 
 add_custom_target(lint_qml)
 
-# Every file below the current folder that matches one of the patterns.
+# Every file below the current folder that matches one of the patterns. Only a development build has developer/.
 function(kickvale_glob result)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
+    if(NOT KICKVALE_DEVELOPMENT)
+        list(FILTER files EXCLUDE REGEX "^developer/")
+    endif()
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 

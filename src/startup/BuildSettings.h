@@ -1,13 +1,14 @@
 #pragma once
 
 #include "foundation/analytics/AnalyticsConfig.h"
+#include "foundation/config/PackageId.h"
 #include "platform/core/Strings.h"
 
 /// Everything that is set for each build. The command line can replace the two addresses.
 struct BuildSettings {
     QString apiBaseUrl = u"http://127.0.0.1:8080"_s;
     QString imageBaseUrl = u"http://127.0.0.1:8080"_s;
-    QString updateStoreUrl = u"bazaar://details?id=com.orvanta.kickvale"_s;
+    QString updateStoreUrl = u"bazaar://details?id="_s + PackageId;
 
     /// Raise it with every release: the server's update rules compare against it.
     int versionCode = 2;

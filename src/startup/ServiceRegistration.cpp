@@ -17,6 +17,7 @@
 #include "team/management/TeamManagementService.h"
 #include "team/rewards/MatchRewardsService.h"
 #include "team/viewer/LiveMatchService.h"
+#include "ui/rating/RateAppService.h"
 #include "ui/tutorial/TutorialService.h"
 
 namespace {
@@ -60,4 +61,5 @@ void RegisterServices(const BuildSettings& settings) {
     Register<NotificationService, INotificationService>();
     MatchReminderScheduler::Clear();
     TrainingReminderScheduler::ClearAll();
+    Register<RateAppService>();
 }

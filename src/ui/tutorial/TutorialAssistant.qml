@@ -6,7 +6,7 @@ Item {
     id: root
 
     property alias message: speech.text
-    property alias moodSprite: face.source
+    property alias moodSprite: coach.moodSprite
     property bool invitesTap: false
 
     implicitHeight: Math.max(coach.height, bubble.height)
@@ -84,20 +84,11 @@ Item {
         }
     }
 
-    Art {
+    AssistantCoach {
         id: coach
 
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: 119
-        height: 136
         transformOrigin: Item.Bottom
-        source: "assistant.svg"
-
-        Art {
-            id: face
-
-            anchors.fill: parent
-        }
     }
 }
