@@ -12,13 +12,14 @@ using TutorialOverlayJourney = Journey;
 TEST_F(TutorialOverlayJourney, GuidesOverTheMenuAndTellsTheServer) {
     DataManager::Set<TutorialProgress>({{TutorialIds::OnboardingSequenceId, TutorialProgress::Completed}});
     LaunchToMenu();
-    Window().resize(500, 900);
+    Window().resize(500, 900); // The hole must also fit on a scaled canvas.
     const auto say = [](AssistantMood mood, const QString& message) {
         return TutorialStep{.message = message, .mood = mood, .completion = StepCompletion::TapAnywhere};
     };
     const TutorialSequence tour{
         u"tour"_s,
-        {say(AssistantMood::Smile, u"سلام مربی! به کیک‌ویل خوش اومدی. من دستیارتم و قدم به قدم کنارت هستم."_s),
+        {say(AssistantMood::Smile,
+             u"سلام مربی! به کیک‌ویل خوش اومدی. من دستیارتم و قدم به قدم کنارت هستم."_s),
          say(AssistantMood::Worry, u"دو تا از بازیکن‌ها خسته‌ان!"_s),
          say(AssistantMood::Sad, u"این بازی رو باختیم."_s),
          say(AssistantMood::LittleSmile, u"ولی بعدی مال ماست."_s),

@@ -6,7 +6,8 @@ TextInput {
     objectName: "input"
     Layout.fillWidth: true
     Layout.preferredHeight: Theme.touchSize
-    padding: Theme.margin
+    leftPadding: Theme.margin
+    rightPadding: Theme.margin
     clip: true
     color: Theme.ink
     font.family: Theme.fontFamily

@@ -13,8 +13,7 @@ Task<> SayThanks(bool gaveFullStars) {
         AlertPopup::Show(u"ممنون از اینکه وقت گذاشتی و بهمون امتیاز دادی! لطفا امتیازت رو توی فروشگاه هم ثبت کن."_s,
                          StoreReviewLinks::OpenStoreForReview);
     } else {
-        AlertPopup::Show(
-            u"ممنون از اینکه وقت گذاشتی و بهمون امتیاز دادی. امیدواریم تجربه بهتری از بازی داشته باشی!"_s);
+        AlertPopup::Show(u"ممنون از اینکه وقت گذاشتی و بهمون امتیاز دادی. امیدواریم تجربه بهتری از بازی داشته باشی!"_s);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/store/Keys.h"
 #include "platform/async/Delay.h"
+#include "platform/core/Strings.h"
 #include "platform/time/Clock.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/rating/MatchWatchClosedEvent.h"

@@ -126,7 +126,7 @@ void TutorialOverlay::Scroll(double seconds) {
 QRectF TutorialOverlay::GetHoleRect() const {
     const QRectF seen = _currentTarget ? TargetReach::VisiblePart(*_currentTarget) : QRectF();
     if (seen.isEmpty()) {
-        return {_layer->boundingRect().center(), QSizeF(0, 0)};
+        return {};
     }
     return QRectF(_layer->mapRectFromScene(seen).toRect() + (QMargins() + HolePadding)) & _layer->boundingRect();
 }

@@ -20,7 +20,7 @@ class TutorialOverlay : public QObject, public ScopedInstance<TutorialOverlay> {
     Q_PROPERTY(bool takesAnyTap READ TakesAnyTap NOTIFY changed)
     Q_PROPERTY(QString message READ Message NOTIFY changed)
     Q_PROPERTY(QString moodSprite READ MoodSprite NOTIFY changed)
-    /// Empty, in the middle, while nothing is highlighted.
+    /// Empty while nothing is highlighted.
     Q_PROPERTY(QRectF hole READ Hole NOTIFY changed)
 
 public:

@@ -20,7 +20,7 @@ bool IsSpareRow(const QQuickItem& item) {
     QQuickItem* row = nullptr;
     QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
                               Q_ARG(int, item.property("index").toInt()));
-    return row != &item;
+    return row != &item && list->property("currentItem").value<QQuickItem*>() != &item;
 }
 
 bool IsInSpareRow(const QQuickItem* item) {

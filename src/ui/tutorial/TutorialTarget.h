@@ -8,7 +8,8 @@
 ///
 ///     GameButton { TutorialTarget { targetId: TutorialIds.HomePlayButton } }
 ///
-/// An empty id is no tag, so the rows of a list can bind it.
+/// An empty id is no tag, so the rows of a list can bind it. A row far below the fold exists only while it is the
+/// list's `currentIndex`.
 class TutorialTarget : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT

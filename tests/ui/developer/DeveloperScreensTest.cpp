@@ -3,7 +3,7 @@
 #include "ui/developer/SignupPopup.h"
 #include "ui/developer/TestPopup.h"
 
-#include <QTest>
+#include <QKeyEvent>
 
 namespace {
 
@@ -12,7 +12,8 @@ using DeveloperScreensTest = ScreenTest;
 TEST_F(DeveloperScreensTest, AKeyOpensTheFormWhichSubmitsAValidNumberOnce) {
     OpenTestPopup opener;
     opener.setParentItem(Window().contentItem());
-    QTest::keyClick(&Window(), Qt::Key_T);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_T, {});
+    QCoreApplication::sendEvent(&Window(), &press);
     auto* popup = popups->GetPopup<SignupPopup>();
     ASSERT_TRUE(popup);
     QObject::connect(popup, &SignupPopup::mobileNumberSubmitted,

@@ -16,7 +16,7 @@ const QByteArray Screen = R"(
         id: root
         property int clicks: 0
         property int clickedRow: -1
-        property int taggedRow: 3
+        property int taggedRow: 6
         property int rowCount: 9
         signal played
         anchors.fill: parent
@@ -33,7 +33,8 @@ const QByteArray Screen = R"(
             TutorialTarget { targetId: "card" }
         }
         VerticalList {
-            objectName: "list"; y: 400; width: 384; height: 120; cacheBuffer: 1000
+            objectName: "list"; y: 400; width: 384; height: 120
+            currentIndex: root.taggedRow; highlightFollowsCurrentItem: false
             model: root.rowCount
             delegate: Tile {
                 required property int index
@@ -221,7 +222,7 @@ TEST_F(TutorialTest, AControlOutOfReachNeverLocksTheScreen) {
 }
 
 TEST_F(TutorialTest, ARowBelowTheFoldCountsOnlyForAStepThatScrolls) {
-    const QQuickItem& row = Await(u"row3"_s);
+    const QQuickItem& row = Await(u"row6"_s);
     TutorialStep step = Press(u"row"_s);
     Play({step});
     Pass(1s);
@@ -233,12 +234,10 @@ TEST_F(TutorialTest, ARowBelowTheFoldCountsOnlyForAStepThatScrolls) {
     Pass(400ms);
     EXPECT_EQ(row.mapToScene(row.boundingRect().center()).y(), 460);
     Tap(u"TutorialOverlay/catcher"_s);
-    EXPECT_EQ(Read("clickedRow"), 3);
+    EXPECT_EQ(Read("clickedRow"), 6);
 }
 
 TEST_F(TutorialTest, ATagFollowsTheRowsOfAList) {
-    QQuickItem& list = Await(u"list"_s);
-    list.setProperty("cacheBuffer", 0);
     screen->setProperty("taggedRow", 1);
     screen->setProperty("taggedRow", 0);
     Window().grabWindow();
