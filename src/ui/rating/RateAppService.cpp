@@ -18,7 +18,7 @@ constexpr int MaxPrompts = 5;
 constexpr std::array<int, MaxPrompts - 1> CooldownDays{3, 7, 14, 30};
 
 /// Lets the match viewer finish closing.
-constexpr TimeSpan PopupDelay = 800ms;
+constexpr std::chrono::milliseconds PopupDelayMs = 800ms;
 
 void RecordPromptShown() {
     DataManager::Set<RateAppPromptCount>(DataManager::Get<RateAppPromptCount>() + 1);
@@ -53,7 +53,7 @@ Task<> RateAppService::TryShowPrompt() const {
     if (!IsEligible()) {
         co_return;
     }
-    co_await Delay(PopupDelay);
+    co_await Delay(PopupDelayMs);
     if (PopupManager::Instance() && !PopupManager::Instance()->IsPopupActive<RateAppPopup>()) {
         RecordPromptShown();
         PopupManager::Show<RateAppPopup>(u"به بازی امتیاز بده!"_s);

@@ -19,7 +19,7 @@ Pressable {
     onClicked: root.selected()
 
     Art {
-        property real fade: 1
+        property real fade
 
         anchors.horizontalCenter: parent.horizontalCenter
         size: 52

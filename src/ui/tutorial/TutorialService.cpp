@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr TimeSpan GraceUnlock = 3s;
-constexpr TimeSpan SkipMissingTarget = 8s;
-constexpr TimeSpan MissingTargetWarning = 10s;
+constexpr std::chrono::seconds GraceUnlockSeconds = 3s;
+constexpr std::chrono::seconds SkipMissingTargetSeconds = 8s;
+constexpr std::chrono::seconds MissingTargetWarningSeconds = 10s;
 
 constexpr TimeSpan LookIntervalWhileLocked = 16ms;
 /// The player may roam for as long as they like before the control turns up.
@@ -34,17 +34,17 @@ Task<QQuickItem*> WaitForTargetAsync(TutorialStep step, CancellationToken token)
             co_return target;
         }
         const TimeSpan elapsed = Clock::Monotonic() - start;
-        if (step.completion != StepCompletion::TapTarget && elapsed > SkipMissingTarget) {
+        if (step.completion != StepCompletion::TapTarget && elapsed > SkipMissingTargetSeconds) {
             co_return nullptr;
         }
-        if (elapsed > GraceUnlock) {
+        if (elapsed > GraceUnlockSeconds) {
             HideOverlay();
         }
-        if (elapsed > MissingTargetWarning && !std::exchange(hasWarned, true)) {
+        if (elapsed > MissingTargetWarningSeconds && !std::exchange(hasWarned, true)) {
             Log::Warning(u"[Tutorial] Still waiting for target '%1'. "
                          u"Is a TutorialTarget with this id active in the scene?"_s.arg(step.targetId));
         }
-        co_await Delay(elapsed > GraceUnlock ? LookIntervalOnceUnlocked : LookIntervalWhileLocked, token);
+        co_await Delay(elapsed > GraceUnlockSeconds ? LookIntervalOnceUnlocked : LookIntervalWhileLocked, token);
     }
 }
 
