@@ -1,11 +1,16 @@
 #include "journeys/Journey.h"
 
+#include "foundation/store/Keys.h"
 #include "platform/device/Device.h"
 #include "ui/menu/MenuManager.h"
+#include "ui/tutorial/TutorialIds.h"
 
 #include <QQuickWindow>
 
-Journey::Journey() : server({.startTime = Clock::UtcNow().ToUtc(), .freezeClock = true}) {}
+Journey::Journey() : server({.startTime = Clock::UtcNow().ToUtc(), .freezeClock = true}) {
+    DataManager::Set<TutorialProgress>({{TutorialIds::OnboardingSequenceId, TutorialProgress::Completed},
+                                        {TutorialIds::TeamHubSequenceId, TutorialProgress::Completed}});
+}
 
 void Journey::TearDown() {
     Quit();

@@ -8,6 +8,7 @@
 #include "support/WindowDriver.h"
 
 /// The real game in its window, over a real socket, against the development server. Both share one clock.
+/// The device has been through the tutorials; a journey that wants them sets its TutorialProgress anew.
 class Journey : public PlatformTest, public WindowDriver {
 protected:
     Journey();

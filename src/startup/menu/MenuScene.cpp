@@ -1,6 +1,7 @@
 #include "startup/menu/MenuScene.h"
 
 #include "platform/core/Strings.h"
+#include "team/home/HomePage.h"
 #include "team/hub/TeamManagementPage.h"
 
 namespace {
@@ -10,7 +11,7 @@ std::vector<std::unique_ptr<Page>> CreatePages() {
     std::vector<std::unique_ptr<Page>> pages;
     pages.push_back(nullptr); // shop
     pages.push_back(nullptr); // transfer market
-    pages.push_back(nullptr); // home
+    pages.push_back(std::make_unique<HomePage>());
     pages.push_back(std::make_unique<TeamManagementPage>());
     return pages;
 }

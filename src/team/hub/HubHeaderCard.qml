@@ -57,30 +57,8 @@ Card {
                 }
             }
         }
-        Rectangle {
-            objectName: "power"
-            implicitWidth: 56
-            implicitHeight: 56
-            radius: Theme.radius
-            color: Theme.nightRaised
-
-            Label {
-                y: 2
-                width: parent.width
-                text: root.header.teamPower
-                size: Theme.textTitle + 3
-                weight: Font.Black
-                color: Theme.gold
-                centered: true
-            }
-            Label {
-                y: 33
-                width: parent.width
-                text: "قدرت"
-                size: Theme.textTiny
-                color: Theme.mist
-                centered: true
-            }
+        PowerBadge {
+            text: root.header.teamPower
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "team/hub/TeamManagementPage.h"
 
 #include "platform/core/Log.h"
+#include "team/home/HomePage.h"
 #include "team/leagues/LeagueEvents.h"
 #include "team/management/TeamHubPlayerListBuilder.h"
 #include "team/management/TeamManagementService.h"
@@ -29,6 +30,10 @@ void TeamManagementPage::Refresh() {
     ServiceLocator::Find<TeamManagementService>().GetTeamManagementPage(
         HubFetch::TeamInstanceId(), _fetch.Then(this, std::bind_front(&TeamManagementPage::Setup, this)),
         _fetch.Then(this, std::bind_front(&TeamManagementPage::OnLoadFailed, this)));
+}
+
+void TeamManagementPage::OnPlayButtonClicked() {
+    HomePage::OnPlayButtonClicked();
 }
 
 void TeamManagementPage::OpenOfferDestination(const QString& destination) {

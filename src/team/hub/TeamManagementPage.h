@@ -29,6 +29,7 @@ public:
     TeamManagementPage();
 
     Q_INVOKABLE void Refresh();
+    Q_INVOKABLE void OnPlayButtonClicked();
 
     /// Opens "formation", "tactics", "training", "clinic" or "energy" once a document is shown, however late that is.
     void OpenOfferDestination(const QString& destination);

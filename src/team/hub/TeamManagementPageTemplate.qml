@@ -44,7 +44,17 @@ Item {
         visible: root.page.panel === TeamManagementPage.WithoutTeam
         dark: true
         icon: "clipboard-account"
-        text: "هنوز مربی هیچ تیمی نیستید.\nاز صفحهٔ خانه با یک باشگاه قرارداد ببندید."
+        text: "هنوز مربی هیچ تیمی نیستید.\nبا یک باشگاه قرارداد ببندید."
+
+        GameButton {
+            objectName: "play"
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: 180
+            text: "شروع"
+            icon: "whistle"
+            tone: Theme.amber
+            onClicked: root.page.OnPlayButtonClicked()
+        }
     }
     ErrorState {
         anchors.fill: parent

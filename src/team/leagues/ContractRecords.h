@@ -21,7 +21,7 @@ struct ContractRewardPreviewDto {
 struct ContractDto {
     QString leagueId;
     QString leagueInstanceId;
-    std::optional<TeamDto> team;
+    TeamDto team;
     QList<Football::Leagues::PlayerDto> starPlayers;
     QString suggestedGoal;
     int targetRank = 0;

@@ -4,6 +4,8 @@
 #include "foundation/wallet/WalletAnalytics.h"
 #include "team/leagues/LeagueEvents.h"
 
+#include <stdexcept>
+
 using Api::FootballPath;
 using Api::TeamPath;
 
@@ -47,9 +49,11 @@ void LeaguesService::GetLeagues(Callback<QList<LeagueDto>> callback, ErrorCallba
         Api::AnswerWith(_leagues, UnusableLeaguesFallback, callback, error);
         return;
     }
-    Api::Send<QList<LeagueDto>>(
+    Api::Send<std::optional<QList<LeagueDto>>>(
         {u"GET"_s, FootballPath(u"/leagues"_s), u"خطا در دریافت اطلاعات از سرور"_s},
-        [=, this](const QList<LeagueDto>& leagues) { callback(_leagues = leagues); },
+        [=, this](const std::optional<QList<LeagueDto>>& leagues) {
+            callback(_leagues = leagues.value_or(QList<LeagueDto>()));
+        },
         [=](const ApiFailure& failure) { error(failure.refusal ? failure.message : UnusableLeaguesFallback); });
 }
 
@@ -61,8 +65,14 @@ void LeaguesService::GetLeagueInstance(const QString& leagueID, Callback<LeagueI
 
 void LeaguesService::GetContractPreview(const QString& leagueID, const QString& teamID, Callback<ContractDto> callback,
                                         ErrorCallback error) {
-    Api::Get(FootballPath(u"/leagues/%1/teams/%2/contract-preview"_s.arg(leagueID, teamID)),
-             u"خطا در دریافت اطلاعات قرارداد"_s, std::move(callback), std::move(error));
+    const auto onContract = [callback = std::move(callback)](const ContractDto& contract) {
+        if (contract.team.teamId.isEmpty()) {
+            throw std::runtime_error("The contract names no team");
+        }
+        callback(contract);
+    };
+    Api::Get<ContractDto>(FootballPath(u"/leagues/%1/teams/%2/contract-preview"_s.arg(leagueID, teamID)),
+                          u"خطا در دریافت اطلاعات قرارداد"_s, onContract, std::move(error));
 }
 
 void LeaguesService::GetTeamPlayers(const QString& teamID, Callback<PlayerListDto> callback, ErrorCallback error) {

@@ -20,6 +20,7 @@ public:
     bool HasTeam() const { return _teamStatus && _teamStatus->hasTeamInstance; }
 
     // Without a team, these are empty.
+    const TeamInstanceAssignment& Assignment() const;
     QString TeamInstanceID() const { return Assignment().teamInstanceId; }
     QString LeagueId() const { return Assignment().leagueInstanceId; }
     QString LeagueName() const { return Assignment().leagueName; }
@@ -50,7 +51,6 @@ public:
                                  Callback<std::optional<AcknowledgeResponseDto>> callback, ErrorCallback error);
 
 private:
-    const TeamInstanceAssignment& Assignment() const;
     void NotifyStatusChanged();
     void UpdateWalletBalance(const std::optional<WalletDto>& wallet, const QString& itemType);
 

@@ -22,6 +22,8 @@ QtObject {
     readonly property color red: "#e03b3b"
     readonly property color orange: "#e08a1b"
     readonly property color neutral: "#586f86"
+    readonly property color silver: "#bcc6cf"
+    readonly property color bronze: "#d9772e"
     readonly property color disabled: "#98a0a6"
 
     // Accents that stay readable on night blue, and the tint of a chosen tile.

@@ -3,11 +3,14 @@
 #include "foundation/http/Api.h"
 #include "foundation/services/ServiceLocator.h"
 
-/// What the header asks of the account screens. While none are registered, its buttons for them do nothing.
+/// What the menu asks of the account screens. While none are registered, its ways to them lead nowhere.
 class IAccountScreens : public IService {
 public:
     /// Loads the player's own profile page, and hands back the action that opens the profile popup with it.
     virtual void GetMyPlayerProfilePage(Callback<Action<>> callback, ErrorCallback error) = 0;
+
+    /// Loads the rules for changing the display name, and hands back the action that opens the change-name popup.
+    virtual void GetDisplayNameChangePolicy(Callback<Action<>> callback, ErrorCallback error) = 0;
 
     virtual void ShowSettingsPopup() = 0;
 };

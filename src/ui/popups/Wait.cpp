@@ -1,7 +1,6 @@
 #include "ui/popups/Wait.h"
 
 #include "ui/popups/AlertPopup.h"
-#include "ui/popups/PopupManager.h"
 
 Wait::Wait(const QString& message) : _popup(PopupManager::Show<LoadingPopup>(message)) {}
 

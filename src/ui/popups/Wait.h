@@ -3,6 +3,7 @@
 #include "platform/core/Action.h"
 #include "platform/core/Lifetime.h"
 #include "ui/popups/LoadingPopup.h"
+#include "ui/popups/PopupManager.h"
 
 /// The wait popup of one request. Whichever way the request ends, and whether or not the screen that made it is still
 /// there, the popup closes first:
@@ -11,7 +12,9 @@
 ///     leagues.GetLeagues(wait.Then(this, [this](const QList<LeagueDto>& list) { Show(list); }), wait.OrAlert());
 class Wait {
 public:
-    explicit Wait(const QString& message);
+    static inline const QString FetchingText = QStringLiteral("در حال دریافت اطلاعات");
+
+    explicit Wait(const QString& message = QStringLiteral("لطفاً صبر کنید"));
 
     void End() const;
 
@@ -30,6 +33,12 @@ public:
     template <class Function>
     auto Then(const QObject* owner, Function next) const {
         return Then(WhileAlive(owner, std::move(next)));
+    }
+
+    /// A callback that ends the wait and opens a popup with the answer.
+    template <std::derived_from<Popup> T>
+    auto ThenShow() const {
+        return Then([](const auto& answer) { PopupManager::Show<T>(answer); });
     }
 
     /// An error callback that ends the wait and shows its message in an alert.

@@ -28,6 +28,7 @@ public:
     TUTORIAL_ID(FirstActiveLeague, u"league_first_active"_s)
     TUTORIAL_ID(FirstFreeTeam, u"team_first_free"_s)
     TUTORIAL_ID(TeamDetailRewardsButton, u"team_detail_rewards_button"_s)
+    TUTORIAL_ID(TeamDetailAcceptButton, u"team_detail_accept_button"_s)
 
     TUTORIAL_ID(HomeTeamPanel, u"home_team_panel"_s)
     TUTORIAL_ID(HomeLeagueTableButton, u"home_league_table_button"_s)

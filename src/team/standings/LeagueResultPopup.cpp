@@ -1,0 +1,58 @@
+#include "team/standings/LeagueResultPopup.h"
+
+#include "team/contracts/ContractGoal.h"
+#include "team/leagues/LeagueEvents.h"
+#include "team/leagues/LeaguesService.h"
+#include "team/standings/LeagueLeaderboardPopup.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/popups/AlertPopup.h"
+#include "ui/popups/LoadingPopup.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+const QString LeagueFinishSfxId = u"leaguefinish"_s;
+
+void CloseAnyLoadingPopup() {
+    PopupManager& popups = *PopupManager::Instance();
+    popups.ClosePopup(popups.GetPopup<LoadingPopup>());
+}
+
+void OnAcknowledged(const QPointer<LeagueResultPopup>& sender) {
+    CloseAnyLoadingPopup();
+    AudioManager::Instance()->PlaySfx(LeagueFinishSfxId);
+    AlertPopup::Show(
+        u"این لیگ تموم شد. می‌تونی با زدن روی دکمه شروع با یه تیم جدید قرارداد ببندی و یه فصل جدید رو شروع کنی!"_s,
+        [sender] {
+            PopupManager::Instance()->CloseAllPopups();
+            ServiceLocator::Find<EventService>().PropagateEvent(LeagueFinishedEvent(), sender.data());
+        });
+}
+
+void OnRequestFailed(const QString& message) {
+    CloseAnyLoadingPopup();
+    AlertPopup::Show(message);
+}
+
+} // namespace
+
+void LeagueResultPopup::Setup(const LeagueResultDto& leagueResultDto) {
+    _leagueResultDto = leagueResultDto;
+    emit changed();
+}
+
+QString LeagueResultPopup::GoalTitle() const {
+    const LeagueGoalResultDto goal = _leagueResultDto.goals.value(0);
+    return ContractGoal{goal.goalType, goal.targetRank}.Text();
+}
+
+void LeagueResultPopup::OnClickOnLeaderboard() {
+    PopupManager::Show<LeagueLeaderboardPopup>(ServiceLocator::Find<LeaguesService>().LeagueName(),
+                                               _leagueResultDto.leaderboard);
+}
+
+void LeagueResultPopup::OnFinishLeagueButtonClicked() {
+    ServiceLocator::Find<LeaguesService>().AcknowledgeSeasonResult(
+        _leagueResultDto.teamInstanceId, [self = QPointer(this)](const auto&) { OnAcknowledged(self); },
+        &OnRequestFailed);
+}
