@@ -1,6 +1,7 @@
 #include "support/Testing.h"
 #include "team/care/PlayerEnergy.h"
 #include "team/care/PlayerStateBadges.h"
+#include "team/squad/PlayerHolder.h"
 
 namespace {
 
@@ -37,3 +38,9 @@ TEST(PlayerConditionTest, TheYellowChipFollowsAnInjuryButNeverASuspension) {
 }
 
 } // namespace
+
+TEST(PlayerHolderTest, HandsThePowerToTheLabelWithItsFractionFirst) {
+    const PlayerHolder holder = PlayerHolder::Setup(u"Ali"_s, 72.5F, u"/players/"_s);
+    EXPECT_EQ(holder.power, u"5.72"_s);
+    EXPECT_EQ(holder.photoUrl, u"/players/Ali.png"_s);
+}

@@ -10,7 +10,7 @@ Rectangle {
 
     objectName: "player"
     width: 86
-    height: 124
+    height: 134
     radius: Theme.radiusSmall
     color: Theme.white
     border.color: condition.cardEdge
@@ -19,10 +19,11 @@ Rectangle {
         id: portrait
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.gapSmall
-        size: 62
+        y: 10
+        size: 66
         player: root.player
         locked: root.condition.isLocked
+        lockOffset: -10
     }
     PositionSign {
         x: Theme.gapSmall

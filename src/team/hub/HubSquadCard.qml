@@ -37,7 +37,7 @@ Card {
     }
     HorizontalList {
         objectName: "squad"
-        implicitHeight: 130
+        implicitHeight: 140
         spacing: 6
         reuseItems: false // A card in the pool would go on pulsing.
         model: root.page.players

@@ -26,6 +26,7 @@ Card {
             icon: "soccer-field"
             caption: "چیدمان"
             value: root.view.formation
+            onClicked: root.view.OpenFormationPopup()
 
             TutorialTarget { targetId: TutorialIds.TeamHubFormationButton }
         }

@@ -12,6 +12,7 @@ Pressable {
     implicitHeight: card.implicitHeight
     pressScaleFactor: 0.98
     Accessible.name: "تمرین"
+    onClicked: root.view.OnOpenTrainingPopupClicked()
 
     TutorialTarget { targetId: TutorialIds.TeamHubTrainingButton }
 

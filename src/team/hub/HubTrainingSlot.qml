@@ -61,7 +61,6 @@ Rectangle {
         Label {
             anchors.centerIn: parent
             text: root.status
-            verbatim: true
             size: Theme.textMicro + 1
             bold: true
         }

@@ -10,6 +10,8 @@
 #include "ui/popups/AlertPopup.h"
 
 TeamManagementPage::TeamManagementPage() {
+    connect(&_tactics, &TeamManagementTacticsView::formationUpdated, this, &TeamManagementPage::Refresh);
+    connect(&_training, &TeamManagementTrainingView::trainingUpdated, this, &TeamManagementPage::RefreshFromTraining);
     connect(&_clinic, &TeamManagementClinicView::careBought, this, &TeamManagementPage::ReloadAfterPlayerCare);
     _events.On<TeamStatusChangedEvent>([this] {
         ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
@@ -110,8 +112,12 @@ void TeamManagementPage::ClearViews() {
 }
 
 void TeamManagementPage::OpenDestination(const QString& destination) {
-    if (destination == u"tactics") {
+    if (destination == u"formation") {
+        _tactics.OpenFormationPopup();
+    } else if (destination == u"tactics") {
         _tactics.OnTacticsClicked();
+    } else if (destination == u"training") {
+        _training.OnOpenTrainingPopupClicked();
     } else if (destination == u"clinic" || destination == u"energy") {
         _clinic.OpenClinic();
     }

@@ -1,6 +1,7 @@
 #include "team/hub/TeamManagementTacticsView.h"
 
 #include "foundation/text/FormationLabelFixer.h"
+#include "team/formation/ChangeFormationAndArrangementPopup.h"
 #include "team/management/TeamManagementLabels.h"
 #include "team/management/TeamManagementService.h"
 #include "team/tactics/TeamSettingPopup.h"
@@ -25,6 +26,18 @@ void TeamManagementTacticsView::Setup(const TeamManagementPageDto& document) {
 
 void TeamManagementTacticsView::RefreshFromPolicy(const TeamManagementPolicyDto& policy) {
     ShowSettings(policy.currentTactics, policy.currentPlaystyle, policy.currentTackling);
+}
+
+void TeamManagementTacticsView::OpenFormationPopup() {
+    if (!_formationSetupFetch.Begin()) {
+        return;
+    }
+    const auto open = [this](const std::shared_ptr<TeamFormationSetupDto>& setup) {
+        PopupManager::Show<ChangeFormationAndArrangementPopup>(
+            setup, WhileAlive(this, [this](const auto&) { emit formationUpdated(); }));
+    };
+    Management().GetTeamFormationSetup(HubFetch::TeamInstanceId(), _formationSetupFetch.Then(this, open),
+                                       _formationSetupFetch.OrAlert(this));
 }
 
 template <class Picker>

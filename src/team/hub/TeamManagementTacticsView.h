@@ -19,12 +19,14 @@ public:
     void Setup(const TeamManagementPageDto& document);
     void RefreshFromPolicy(const TeamManagementPolicyDto& policy);
 
+    Q_INVOKABLE void OpenFormationPopup();
     Q_INVOKABLE void OnTacticsClicked();
     Q_INVOKABLE void OnPlaystyleClicked();
     Q_INVOKABLE void OnTacklingClicked();
 
 signals:
     void changed();
+    void formationUpdated();
 
 private:
     template <class Picker>
@@ -36,4 +38,5 @@ private:
     QString _playstyle;
     QString _tackling;
     HubFetch _policyFetch;
+    HubFetch _formationSetupFetch;
 };

@@ -3,6 +3,9 @@
 #include "team/management/TeamManagementLabels.h"
 #include "team/management/TeamManagementService.h"
 #include "team/management/TrainingSlotCategory.h"
+#include "team/training/TeamTrainingPopup.h"
+#include "ui/popups/AlertPopup.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -34,4 +37,38 @@ void TeamManagementTrainingView::Setup(const QList<TrainingSlotSummary>& summari
         views.append(SlotViewOf(byCategory.value(index), SlotIcons[index]));
     }
     _slots.Set(std::move(views));
+}
+
+void TeamManagementTrainingView::OnOpenTrainingPopupClicked() {
+    if (!_fetch.Begin()) {
+        return;
+    }
+    const QString team = HubFetch::TeamInstanceId();
+    auto& management = ServiceLocator::Find<TeamManagementService>();
+    management.InvalidateTeamTraining();
+    management.GetTeamTraining(
+        team, WhileAlive(this, [this, team](const auto& training) { OnTrainingLoaded(team, training); }),
+        _fetch.OrAlert(this));
+}
+
+void TeamManagementTrainingView::OnTrainingLoaded(const QString& teamInstanceId,
+                                                  const std::shared_ptr<TeamTrainingDto>& training) {
+    const auto onSetup = [this, training](const std::shared_ptr<TeamFormationSetupDto>& setup) {
+        ShowPopup(training, setup);
+    };
+    // Without the squad nobody can start a training, but those that are running can still be finished.
+    const auto onError = [this, training](const QString& message) {
+        ShowPopup(training, nullptr);
+        if (!message.isEmpty()) {
+            AlertPopup::Show(message);
+        }
+    };
+    ServiceLocator::Find<TeamManagementService>().GetTeamFormationSetup(teamInstanceId, _fetch.Then(this, onSetup),
+                                                                        _fetch.Then(this, onError));
+}
+
+void TeamManagementTrainingView::ShowPopup(const std::shared_ptr<TeamTrainingDto>& training,
+                                           const std::shared_ptr<TeamFormationSetupDto>& formationSetup) {
+    const auto onUpdated = [this](const std::shared_ptr<TeamTrainingDto>& updated) { emit trainingUpdated(*updated); };
+    PopupManager::Show<TeamTrainingPopup>(training, formationSetup, WhileAlive(this, onUpdated));
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "team/hub/HubFetch.h"
+#include "team/management/TeamTrainingDto.h"
 #include "ui/kit/lists/RowModel.h"
 
-struct TeamTrainingDto;
+struct TeamFormationSetupDto;
 struct TrainingSlotSummary;
 
 struct TeamManagementTrainingSlotView {
@@ -38,6 +39,16 @@ public:
 
     QAbstractItemModel* SlotViews() { return &_slots; }
 
+    Q_INVOKABLE void OnOpenTrainingPopupClicked();
+
+signals:
+    void trainingUpdated(const TeamTrainingDto& training);
+
 private:
+    void OnTrainingLoaded(const QString& teamInstanceId, const std::shared_ptr<TeamTrainingDto>& training);
+    void ShowPopup(const std::shared_ptr<TeamTrainingDto>& training,
+                   const std::shared_ptr<TeamFormationSetupDto>& formationSetup);
+
     RowModel<TeamManagementTrainingSlotView> _slots;
+    HubFetch _fetch;
 };

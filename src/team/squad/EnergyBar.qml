@@ -38,7 +38,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         visible: root.showsText
         text: root.showsText ? root.condition.energyText : ""
-        verbatim: true
         size: Theme.textMicro
         bold: true
         color: root.dark ? root.condition.energyColor : root.condition.energyTextColor

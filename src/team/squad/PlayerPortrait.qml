@@ -8,6 +8,7 @@ Item {
 
     required property playerHolder player
     property bool locked: false
+    property real lockOffset: 0 // Down from the middle.
     property real size: Theme.touchSize
     property alias radius: photo.radius
     property alias failurePrefix: photo.failurePrefix
@@ -26,6 +27,7 @@ Item {
     }
     Chip {
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: root.lockOffset
         visible: root.locked
         text: root.locked ? "قفل" : ""
         icon: root.locked && root.width >= Theme.touchSize ? "lock" : ""

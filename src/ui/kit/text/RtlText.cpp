@@ -12,6 +12,9 @@ constexpr QStringView Primes = u"\u2032'";
 constexpr QStringView WithinNumber = u"/\u066B\u066C";
 constexpr QStringView BetweenFields = u".,:-";
 
+// In the game's texts these are arrows, which must not be mirrored as brackets are.
+constexpr QStringView Chevrons = u"\u2039\u203A";
+
 bool IsLatinLetter(QChar c) {
     return c.isLetter() && c.direction() == QChar::DirL;
 }
@@ -33,6 +36,8 @@ public:
                 AppendUnit(Take(LatinStretchEnd()));
             } else if (const qsizetype end = NumberEnd(); end > _position) {
                 AppendUnit(WithPersianDigits(Take(end)));
+            } else if (Chevrons.contains(At(_position))) {
+                AppendUnit(Take(_position + 1));
             } else {
                 AppendCharacter(At(_position++));
             }
