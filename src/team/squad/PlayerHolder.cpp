@@ -10,8 +10,11 @@ PlayerHolder PlayerHolder::Setup(const QString& name, float power, const QString
     return {.name = name,
             .power = powerDecimals ? PersianFloatNumberFixer::Fix(power, *powerDecimals)
                                    : PersianFloatNumberFixer::Fix(NumberFormat::Shortest(power)),
-            // The server sends the folder; the file is named after the footballer.
-            .photoUrl = imageUrl + name + u".png"_s,
+            .photoUrl = PhotoUrl(imageUrl, name),
             .position = position,
             .positionColor = PlayerPositionSigns::GetPositionSign(position)};
+}
+
+QString PlayerHolder::PhotoUrl(const QString& imageUrl, const QString& name) {
+    return imageUrl + name + u".png"_s;
 }

@@ -19,6 +19,9 @@ public:
     static PlayerHolder Setup(const QString& name, float power, const QString& imageUrl, const QString& position = {},
                               std::optional<int> powerDecimals = {});
 
+    /// The server sends the folder; the file is named after the footballer.
+    static QString PhotoUrl(const QString& imageUrl, const QString& name);
+
     bool operator==(const PlayerHolder&) const = default;
 
     QString name;

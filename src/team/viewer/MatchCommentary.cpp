@@ -138,3 +138,11 @@ QString MatchCommentary::ResultLine(int homeGoals, int awayGoals, const QString&
     }
     return u"برد %1!"_s.arg(RtlText::Isolate(homeGoals > awayGoals ? homeName : awayName));
 }
+
+QString MatchCommentary::ShortScore(int myGoals, int opponentGoals) {
+    const QString score = u" %1 – %2"_s.arg(ToPersianDigits(opponentGoals), ToPersianDigits(myGoals));
+    if (myGoals == opponentGoals) {
+        return u"مساوی"_s + score;
+    }
+    return (myGoals > opponentGoals ? u"برد"_s : u"باخت"_s) + score;
+}

@@ -20,4 +20,7 @@ QString HalfLabel(int minute, bool playing, bool isHalftime, bool isFullTime);
 QString StatsLine(const MatchStats& stats);
 QString ResultLine(int homeGoals, int awayGoals, const QString& homeName, const QString& awayName);
 
+/// The outcome and the score, for the player's team.
+QString ShortScore(int myGoals, int opponentGoals);
+
 } // namespace MatchCommentary

@@ -32,6 +32,7 @@ QtObject {
     readonly property color sky: "#4aa5f0"
     readonly property color coral: "#ff8a65"
     readonly property color mint: "#eefbe4"
+    readonly property color live: "#e04a4a"
     readonly property color grass: "#4a9f36"
     readonly property color grassDark: "#419230"
     readonly property color chalk: "#cfe8c6"

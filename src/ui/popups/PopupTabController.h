@@ -5,6 +5,9 @@
 
 /// A page of a tabbed popup.
 class PopupTabContent : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+
 public:
     virtual void OnReveal() {}
     virtual void OnHide() {}
