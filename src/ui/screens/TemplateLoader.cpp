@@ -35,7 +35,9 @@ QQuickItem* TemplateLoader::Create(const QString& path, const QVariantMap& prope
     }
     QVariantMap initial = properties;
     initial.insert(u"parent"_s, QVariant::fromValue(parent));
-    auto* item = qobject_cast<QQuickItem*>(component->createWithInitialProperties(initial));
+    // Qt 6.4 crashes when it is given properties for a component that didn't compile.
+    auto* item =
+        component->isReady() ? qobject_cast<QQuickItem*>(component->createWithInitialProperties(initial)) : nullptr;
     if (!item) {
         Log::Error(u"[TemplateLoader] Can't create %1: %2"_s.arg(path, component->errorString()));
         return nullptr;
