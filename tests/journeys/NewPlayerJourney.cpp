@@ -1,0 +1,175 @@
+#include "foundation/store/Keys.h"
+#include "journeys/Journey.h"
+#include "platform/device/Device.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/tutorial/TutorialIds.h"
+#include "ui/tutorial/TutorialSequence.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+const QString Catcher = u"TutorialOverlay/catcher"_s;
+
+class NewPlayerJourney : public Journey {
+protected:
+    NewPlayerJourney() { DataManager::Set<TutorialProgress>({}); }
+
+    static int ProgressOf(const TutorialSequence& sequence) {
+        return DataManager::Get<TutorialProgress>().value(sequence.id);
+    }
+
+    /// Taps nothing but what the tutorial offers, once it points at the step's control.
+    void FollowThePointer(const TutorialSequence& sequence, bool takesPictures = false) {
+        for (int index = 0; index < sequence.steps.size(); ++index) {
+            const TutorialStep& step = sequence.steps.at(index);
+            AwaitText(u"TutorialOverlay"_s, step.message);
+            if (!step.targetId.isEmpty()) {
+                Await(u"TutorialOverlay/pointer"_s);
+            }
+            if (takesPictures) {
+                Screenshot(u"%1-%2"_s.arg(sequence.id).arg(index, 2, 10, u'0'));
+            }
+            Tap(Catcher);
+        }
+        EXPECT_EQ(ProgressOf(sequence), TutorialProgress::Completed);
+    }
+
+    /// After a restart at each step, a tap leads on or the screen is free.
+    void ResumeAtEveryStep(const TutorialSequence& sequence) {
+        for (int index = 0; index < sequence.steps.size(); ++index) {
+            SCOPED_TRACE(index);
+            Quit();
+            Coach().tutorialProgress.clear();
+            DataManager::Set<TutorialProgress>({{sequence.id, index}});
+            LaunchToMenu();
+            Pass(3100ms);
+            Await(u"the tutorial to go on or to step aside"_s,
+                  [this] { return Find(Catcher) || !Find(u"TutorialOverlay"_s); });
+            if (Find(Catcher)) {
+                Tap(Catcher);
+                EXPECT_NE(ProgressOf(sequence), index);
+            } else {
+                Tap(u"navShop"_s);
+                EXPECT_EQ(MenuManager::Instance()->HighlightedIndex(), 0);
+            }
+        }
+    }
+
+    void WatchToTheEnd() {
+        Tap(u"LiveMatchPopup/skip"_s);
+        Tap(u"LiveMatchPopup/continue"_s);
+    }
+
+    void ExpectFixturesAgainst(const QString& club) {
+        Tap(u"leagueCalendar"_s);
+        AwaitText(u"MatchListPopup/myMatches"_s, club);
+        Tap(u"MatchListPopup/close"_s);
+    }
+
+    const TutorialSequence onboarding = TutorialSequence::Load(TutorialIds::OnboardingSequencePath).value();
+    const TutorialSequence teamHub = TutorialSequence::Load(TutorialIds::TeamHubSequencePath).value();
+};
+
+TEST_F(NewPlayerJourney, ThePointerLeadsToAClubAndCostsNothing) {
+    const qint64 coins = Coach().wallet.coins;
+    LaunchToMenu();
+    FollowThePointer(onboarding, true);
+    FollowThePointer(teamHub, true);
+    AwaitGone(u"TutorialOverlay"_s);
+
+    ASSERT_TRUE(Coach().season);
+    EXPECT_EQ(Coach().season->trainings.size(), 1);
+    EXPECT_EQ(Coach().wallet.coins, coins);
+    EXPECT_FALSE(Find(u"AlertPopup"_s));
+    EXPECT_THAT(log.errors, IsEmpty());
+
+    LaunchToMenu();
+    EXPECT_FALSE(Find(u"TutorialOverlay"_s));
+}
+
+TEST_F(NewPlayerJourney, QuittingTheOnboardingNeverLocksTheScreen) {
+    ResumeAtEveryStep(onboarding);
+}
+
+TEST_F(NewPlayerJourney, QuittingTheTourOfTheClubNeverLocksTheScreen) {
+    server.SeedClub(Device::UniqueId());
+    ResumeAtEveryStep(teamHub);
+}
+
+TEST_F(NewPlayerJourney, PlaysAWholeSeasonAndSignsAgain) {
+    DataManager::Set<RateAppRated>(true);
+    LaunchToMenu();
+    FollowThePointer(onboarding);
+    FollowThePointer(teamHub);
+    AwaitGone(u"TutorialOverlay"_s);
+    Tap(u"TeamTrainingPopup/close"_s);
+    Tap(u"navHome"_s);
+    AwaitText(u"timeRemainToMatch"_s, u"ثانیه"_s);
+    ExpectFixturesAgainst(u"نخل اروند"_s);
+    Screenshot(u"home-countdown"_s);
+
+    const auto awaitServersCoins = [this](qint64 moreThan) {
+        EXPECT_GT(Coach().wallet.coins, moreThan);
+        AwaitText(u"header/coins"_s, QString::number(Coach().wallet.coins));
+    };
+    qint64 coins = Coach().wallet.coins;
+    Pass(server.Now().msecsTo(Coach().season->fixtures.first().kickoff) * 1ms + 1s);
+    Await(u"liveBadge"_s);
+    Screenshot(u"home-live"_s);
+    Tap(u"watchLive"_s);
+    WatchToTheEnd();
+    Tap(u"MatchRewardsPopup/confirm"_s);
+    awaitServersCoins(coins);
+
+    Await(u"watchLive"_s);
+    Pass(90s);
+    Await(u"friendlyMatch"_s);
+    EXPECT_FALSE(Find(u"lastResultStrip"_s));
+    Tap(u"leagueTable"_s);
+    AwaitText(u"LeagueLeaderboardPopup"_s, u"شاهین البرز\n1\n"_s);
+    Screenshot(u"league-table"_s);
+    Tap(u"standing7"_s);
+    Screenshot(u"league-table-team"_s);
+    Tap(u"LeaderboardDetailPopup/close"_s);
+    Tap(u"LeagueLeaderboardPopup/close"_s);
+
+    coins = Coach().wallet.coins;
+    Tap(u"friendlyMatch"_s);
+    Tap(u"StartFriendlyMatchPopup/startMatch"_s);
+    WatchToTheEnd();
+    Tap(u"UpgradePlayersPopup/confirm"_s);
+    EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(coins - Coach().season->friendlies.first().price));
+
+    Await(u"the panel to have reloaded"_s, [this] { return server.Requests().last().path.endsWith(u"/status"); });
+    Pass(1h);
+    Await(u"finishLeague"_s);
+    Screenshot(u"home-season-over"_s);
+    Tap(u"lastResultStrip/watch"_s);
+    WatchToTheEnd();
+    Tap(u"MatchRewardsPopup/confirm"_s);
+    AwaitGone(u"lastResultStrip"_s);
+
+    coins = Coach().wallet.coins;
+    Tap(u"finishLeague"_s);
+    Await(u"LeagueResultPopup"_s);
+    Screenshot(u"season-result"_s);
+    Tap(u"LeagueResultPopup/table"_s);
+    AwaitText(u"LeagueLeaderboardPopup"_s, u"شاهین البرز\n7\n"_s);
+    Tap(u"LeagueLeaderboardPopup/close"_s);
+    Tap(u"LeagueResultPopup/finish"_s);
+    Tap(u"AlertPopup/okay"_s);
+    awaitServersCoins(coins);
+
+    Tap(u"HomePage/play"_s);
+    Tap(u"league1"_s);
+    Tap(u"team0/openContract"_s);
+    Tap(u"accept"_s);
+    Tap(u"AlertPopup/okay"_s);
+    AwaitText(u"nextMatchPanel"_s, u"سیمرغ دماوند"_s);
+    EXPECT_FALSE(Find(u"finishLeague"_s) || Find(u"TutorialOverlay"_s));
+    ExpectFixturesAgainst(u"کمان بیستون"_s);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+} // namespace
