@@ -63,12 +63,24 @@ Sheet {
                         size: Theme.textLarge
                         bold: true
                     }
-                    CurrencyAmount {
-                        objectName: "fee"
-                        text: row.fee
-                        currency: row.feeIcon
-                        size: Theme.textSmall
-                        color: Theme.inkMuted
+                    Row {
+                        layoutDirection: Qt.RightToLeft
+                        spacing: Theme.gapSmall
+
+                        Label {
+                            height: fee.height
+                            text: "هزینه:"
+                            size: Theme.textSmall
+                            color: Theme.inkMuted
+                        }
+                        CurrencyAmount {
+                            id: fee
+
+                            objectName: "fee"
+                            text: row.fee
+                            currency: row.feeIcon
+                            size: Theme.textSmall
+                        }
                     }
                 }
                 GameButton {

@@ -4,7 +4,9 @@
 #include "foundation/images/IconRetrieverService.h"
 #include "foundation/notifications/MatchReminderScheduler.h"
 #include "foundation/text/PersianDigits.h"
+#include "team/fixtures/MatchListPopup.h"
 #include "team/fixtures/MatchesService.h"
+#include "team/friendly/FriendlyMatchLauncher.h"
 #include "team/friendly/FriendlyMatchService.h"
 #include "team/friendly/FriendlyPriceFormatter.h"
 #include "team/home/MatchCountdown.h"
@@ -86,7 +88,9 @@ void TeamPanelController::OnLastResultDismissClicked() {
     emit changed();
 }
 
-void TeamPanelController::OnFriendlyMatchClicked() {}
+void TeamPanelController::OnFriendlyMatchClicked() {
+    FriendlyMatchLauncher::Start(_team.teamInstanceId);
+}
 
 void TeamPanelController::OpenLeagueLeaderboard() {
     const Wait wait(Wait::FetchingText);
@@ -94,7 +98,9 @@ void TeamPanelController::OpenLeagueLeaderboard() {
         _team.teamInstanceId, wait.ThenShow<LeagueLeaderboardPopup>(), wait.OrAlert());
 }
 
-void TeamPanelController::OpenLeagueCalender() {}
+void TeamPanelController::OpenLeagueCalender() {
+    PopupManager::Show<MatchListPopup>();
+}
 
 void TeamPanelController::FinishLeague() {
     const Wait wait(Wait::FetchingText);

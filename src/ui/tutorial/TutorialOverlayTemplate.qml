@@ -41,6 +41,7 @@ Item {
 
         x: Theme.margin
         y: Math.max(Theme.gap, Math.min(root.isHoleLow ? highPlace : lowPlace, root.height - height - Theme.gap))
+        z: 1 // Beside a tall hole there is no room for both, and the words matter more than the pointer.
         width: root.width - 2 * Theme.margin
         message: root.overlay.message
         moodSprite: root.overlay.moodSprite
