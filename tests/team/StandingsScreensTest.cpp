@@ -39,8 +39,8 @@ TEST_F(StandingsScreensTest, ARowOpensItsOwnDetailsWithASignedGoalDifference) {
 TEST_F(StandingsScreensTest, OnlyTheFirstGoalIsJudged) {
     const std::pair<QList<LeagueGoalResultDto>, QString> cases[] = {
         {{}, {}},
-        {{{.isAchieved = true}, {}}, u"goalTick"_s},
         {{{}, {.isAchieved = true}}, u"goalCross"_s},
+        {{{.isAchieved = true}, {}}, u"goalTick"_s},
     };
     for (const auto& [goals, mark] : cases) {
         popups->CloseAllPopups();
@@ -49,6 +49,7 @@ TEST_F(StandingsScreensTest, OnlyTheFirstGoalIsJudged) {
             EXPECT_EQ(Find(name) != nullptr, name == mark);
         }
     }
+    Screenshot(u"season-result-goal-met"_s);
 }
 
 TEST_F(StandingsScreensTest, TheSeasonEndsWhenTheClosingMessageIsConfirmed) {

@@ -12,7 +12,7 @@ bool HubFetch::Begin() {
     if (IsRunning() || TeamInstanceId().isEmpty()) {
         return false;
     }
-    _wait.emplace(u"در حال دریافت اطلاعات"_s);
+    _wait.emplace(Wait::FetchingText);
     return true;
 }
 
