@@ -87,7 +87,10 @@ TEST_F(TeamHubJourney, TreatsAnInjuryAndBuysAnEnergyDrink) {
     ExpectCoins(40);
     EXPECT_EQ(Club().squad[1].injuredFor, 0);
     AwaitText(u"clinic/injuredCount"_s, u"۱ مصدوم"_s);
+    Tap(u"ClinicPopup/close"_s);
+    Screenshot(u"hub-clinic"_s);
 
+    Tap(u"clinic/energyDrink/open"_s);
     DoubleTap(u"ClinicPopup/buy"_s);
     ExpectCoins(10);
     AwaitText(u"ClinicPopup/energyDrink"_s, u"۴ عدد مانده"_s);
@@ -95,7 +98,6 @@ TEST_F(TeamHubJourney, TreatsAnInjuryAndBuysAnEnergyDrink) {
     Tap(u"ClinicPopup/close"_s);
     AwaitGone(u"clinic/energyDrink"_s);
     EXPECT_THAT(TextOf(u"statusChips"_s).toStdString(), Not(HasSubstr("انرژی")));
-    Screenshot(u"hub-clinic"_s);
 
     Tap(u"clinic/viewAll"_s);
     Tap(u"ClinicPopup/treat"_s);
