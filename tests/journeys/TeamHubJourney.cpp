@@ -1,4 +1,4 @@
-#include "journeys/Journey.h"
+#include "journeys/HubJourney.h"
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -6,27 +6,12 @@ using testing::Not;
 
 namespace {
 
-class TeamHubJourney : public Journey {
+class TeamHubJourney : public HubJourney {
 protected:
-    TeamHubJourney() { SeedClub().wallet.coins = 100; }
-
-    devserver::Team& Club() { return Coach().season->Own(); }
-
-    void OpenHub() {
-        LaunchToMenu();
-        Tap(u"navTeam"_s);
-        Await(u"TeamManagementPage/club"_s);
-    }
-
     void Change(const QString& setting, const QString& option) {
         Tap(u"TeamManagementPage/"_s + setting);
         Tap(option);
         DoubleTap(u"submit"_s);
-    }
-
-    void ExpectCoins(qint64 coins) {
-        Await(u"the header's coins"_s, [&] { return TextOf(u"header/coins"_s) == QString::number(coins); });
-        EXPECT_EQ(Coach().wallet.coins, coins);
     }
 };
 

@@ -120,6 +120,7 @@ TEST_F(FormationEditorTest, ALockedLineupIgnoresTapsButAllowsAnUnlock) {
     Open();
     EXPECT_EQ(TextOf(u"lineupLocked"_s), u"ترکیب تا 05:30:18 قفل است"_s);
     Exchange(u"formations/narrow"_s, u"pitch/player1"_s);
+    Screenshot(u"formation-locked"_s);
     EXPECT_FALSE(IsSelected(u"formations/narrow"_s));
     EXPECT_FALSE(editor->HasSelection());
 

@@ -1,12 +1,12 @@
 #include "team/formation/ChangeFormationAndArrangementPopup.h"
 
 #include "foundation/text/FormationLabelFixer.h"
+#include "foundation/text/Isolation.h"
 #include "foundation/text/RtlCountdownFormatter.h"
 #include "team/formation/FormationRosterViews.h"
 #include "team/formation/MatchdayRules.h"
 #include "team/management/TeamManagementService.h"
 #include "team/seams/ShortfallOfferPresenter.h"
-#include "ui/kit/text/RtlText.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
@@ -22,7 +22,7 @@ bool IsUnlocked(const FormationCatalogEntry& formation) {
 
 QString LabelOf(const FormationCatalogEntry& formation) {
     const QString fixed = FormationLabelFixer::FixForRtlDisplay(formation.name);
-    return fixed == formation.name ? RtlText::Isolate(fixed) : fixed;
+    return fixed == formation.name ? Isolated(fixed) : fixed;
 }
 
 } // namespace

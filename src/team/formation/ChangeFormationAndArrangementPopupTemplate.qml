@@ -53,6 +53,8 @@ Sheet {
         TutorialTarget { targetId: TutorialIds.FormationBench }
     }
     Notice {
+        id: locked
+
         objectName: "lineupLocked"
         Layout.fillWidth: true
         implicitHeight: 28
@@ -104,7 +106,7 @@ Sheet {
         }
         Label {
             Layout.fillWidth: true
-            visible: !root.popup.freeChange.isPaid
+            visible: !root.popup.freeChange.isPaid && !locked.visible
             text: root.popup.hasSelection ? "حالا جای تازهٔ او را انتخاب کنید" : "برای جابه‌جایی، یک بازیکن را انتخاب کنید"
             size: Theme.textTiny
             centered: true
@@ -113,6 +115,7 @@ Sheet {
         }
         GameButton {
             objectName: "submit"
+            Layout.fillWidth: locked.visible && !root.popup.freeChange.isPaid
             implicitWidth: 150
             implicitHeight: 46
             enabled: root.popup.canSubmit

@@ -1,9 +1,9 @@
 #include "team/formation/MatchdayRules.h"
 
+#include "foundation/text/Isolation.h"
 #include "foundation/text/PersianDigits.h"
 #include "platform/core/Strings.h"
 #include "team/management/TeamManagementLabels.h"
-#include "ui/kit/text/RtlText.h"
 
 QString MatchdayRules::FirstBlockedMove(const FormationRosterState& state, FormationPlayerRef source,
                                         FormationPlayerRef destination) {
@@ -12,7 +12,7 @@ QString MatchdayRules::FirstBlockedMove(const FormationRosterState& state, Forma
         return {};
     }
     return u"%1 (%2) نمی‌تواند در ترکیب اصلی قرار بگیرد"_s.arg(
-        RtlText::Isolate(player->name.value_or(QString())), TeamManagementLabels::GetAvailabilityLabel(*player));
+        Isolated(player->name.value_or(QString())), TeamManagementLabels::GetAvailabilityLabel(*player));
 }
 
 std::optional<FormationPlayerRef> MatchdayRules::FirstUnavailableInMatchdaySquad(const FormationRosterState& state) {
@@ -34,7 +34,7 @@ QString MatchdayRules::UnavailableWarning(const FormationRosterState& state) {
     if (!blocker) {
         return {};
     }
-    return RtlText::Isolate(blocker->name.value_or(QString())) + u' ' + ToPersianDigits(blocker->unavailableMatches) +
+    return Isolated(blocker->name.value_or(QString())) + u' ' + ToPersianDigits(blocker->unavailableMatches) +
            (blocker->IsInjured() ? u" بازی مصدوم است — برای ثبت ترکیب باید جایگزین شود."_s
                                  : u" بازی محروم است — برای ثبت ترکیب باید جایگزین شود."_s);
 }

@@ -9,9 +9,6 @@
 
 namespace {
 
-/// In the order of the categories.
-const QStringList SlotIcons{u"hand-back-right"_s, u"shield-half-full"_s, u"arrow-decision"_s, u"target"_s};
-
 TeamManagementTrainingSlotView SlotViewOf(const TrainingSlotSummary& summary, const QString& icon) {
     TeamManagementTrainingSlotView view{.icon = icon,
                                         .category = TeamManagementLabels::GetTrainingCategoryLabel(summary.category)};
@@ -33,8 +30,8 @@ void TeamManagementTrainingView::Setup(const QList<TrainingSlotSummary>& summari
         byCategory.insert(TrainingSlotCategory::GetSortIndex(summary.category), summary);
     }
     QList<TeamManagementTrainingSlotView> views;
-    for (int index = 0; index < SlotIcons.size(); ++index) {
-        views.append(SlotViewOf(byCategory.value(index), SlotIcons[index]));
+    for (int index = 0; index < std::ssize(TrainingSlotCategory::Icons); ++index) {
+        views.append(SlotViewOf(byCategory.value(index), TrainingSlotCategory::Icons.at(index)));
     }
     _slots.Set(std::move(views));
 }

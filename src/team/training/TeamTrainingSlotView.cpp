@@ -8,29 +8,19 @@
 
 namespace {
 
-struct CategoryLook {
-    QLatin1StringView icon;
-    /// A category takes the colour of this position's sign.
-    QLatin1StringView position;
-};
-
-constexpr std::array<CategoryLook, TrainingSlotCategory::OrderedCategories.size()> CategoryLooks{{
-    {"hand-back-right"_L1, "GK"_L1},
-    {"shield-half-full"_L1, "CB"_L1},
-    {"arrow-decision"_L1, "CM"_L1},
-    {"crosshairs"_L1, "ST"_L1},
-}};
+/// A category takes the colour of the sign of one of its positions.
+constexpr std::array TypicalPositions = {"GK"_L1, "CB"_L1, "CM"_L1, "ST"_L1};
 
 } // namespace
 
 TeamTrainingSlotView TeamTrainingSlotView::Setup(const QString& categoryId, const TrainingSlotView& slot,
                                                  const QString& imageUrl) {
-    const CategoryLook& look = CategoryLooks.at(TrainingSlotCategory::GetSortIndex(categoryId));
+    const int place = TrainingSlotCategory::GetSortIndex(categoryId);
     const QString categoryLabel = TeamManagementLabels::GetTrainingCategoryLabel(categoryId);
     TeamTrainingSlotView view{
         .categoryId = categoryId,
-        .categoryIcon = look.icon,
-        .categoryColor = PlayerPositionSigns::GetPositionSign(look.position),
+        .categoryIcon = TrainingSlotCategory::Icons.at(place),
+        .categoryColor = PlayerPositionSigns::GetPositionSign(TypicalPositions.at(place)),
         .categoryLabel = categoryLabel,
         .focusLabel = slot.focus.isEmpty() ? categoryLabel : TeamManagementLabels::GetTrainingFocusLabel(slot.focus),
     };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "journeys/Journey.h"
+
+/// A journey that starts from the team hub of a coach with a club and 100 coins.
+class HubJourney : public Journey {
+protected:
+    HubJourney() { SeedClub().wallet.coins = 100; }
+
+    devserver::Team& Club() { return Coach().season->Own(); }
+
+    void OpenHub() {
+        LaunchToMenu();
+        Tap(u"navTeam"_s);
+        Await(u"TeamManagementPage/club"_s);
+    }
+
+    void ExpectCoins(qint64 coins) {
+        Await(u"the header's coins"_s, [&] { return TextOf(u"header/coins"_s) == QString::number(coins); });
+        EXPECT_EQ(Coach().wallet.coins, coins);
+    }
+};
