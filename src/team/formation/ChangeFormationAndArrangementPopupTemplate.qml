@@ -106,7 +106,8 @@ Sheet {
         }
         Label {
             Layout.fillWidth: true
-            visible: !root.popup.freeChange.isPaid && !locked.visible
+            visible: !root.popup.freeChange.isPaid
+            opacity: locked.visible ? 0 : 1
             text: root.popup.hasSelection ? "حالا جای تازهٔ او را انتخاب کنید" : "برای جابه‌جایی، یک بازیکن را انتخاب کنید"
             size: Theme.textTiny
             centered: true
@@ -115,7 +116,6 @@ Sheet {
         }
         GameButton {
             objectName: "submit"
-            Layout.fillWidth: locked.visible && !root.popup.freeChange.isPaid
             implicitWidth: 150
             implicitHeight: 46
             enabled: root.popup.canSubmit
