@@ -18,7 +18,7 @@ Card {
         Layout.fillWidth: true
         implicitHeight: leftTeam.height + Theme.gapSmall
 
-        NextMatchTeam {
+        MatchupTeam {
             id: leftTeam
 
             objectName: "leftTeam"
@@ -26,7 +26,7 @@ Card {
             width: (parent.width - 48) / 2
             side: root.panel.leftTeam
         }
-        NextMatchTeam {
+        MatchupTeam {
             objectName: "rightTeam"
             anchors.right: parent.right
             y: leftTeam.y

@@ -3,7 +3,6 @@
 #include "foundation/events/Events.h"
 #include "foundation/images/IconRetrieverService.h"
 #include "foundation/notifications/MatchReminderScheduler.h"
-#include "foundation/text/PersianDigits.h"
 #include "team/fixtures/MatchListPopup.h"
 #include "team/fixtures/MatchesService.h"
 #include "team/friendly/FriendlyMatchLauncher.h"
@@ -15,6 +14,7 @@
 #include "team/standings/LeagueLeaderboardPopup.h"
 #include "team/standings/LeagueResultPopup.h"
 #include "team/viewer/LiveMatchLauncher.h"
+#include "team/viewer/MatchCommentary.h"
 #include "team/viewer/MatchPlaybackState.h"
 #include "ui/kit/text/RtlText.h"
 #include "ui/popups/Wait.h"
@@ -24,21 +24,13 @@ namespace {
 
 constexpr TimeSpan Tick = 1s;
 
-QString OutcomeOf(const LastMatchResultDto& result) {
-    if (result.myGoals == result.opponentGoals) {
-        return u"مساوی"_s;
-    }
-    return result.myGoals > result.opponentGoals ? u"برد"_s : u"باخت"_s;
-}
-
 QString StripText(const std::optional<LastMatchResultDto>& result) {
     if (!result || MatchPlaybackState::IsStripDismissed(result->matchId) ||
         MatchPlaybackState::HasWatchedToEnd(result->matchId)) {
         return {};
     }
-    return u"بازی قبل مقابل %1: %2 %3 – %4"_s.arg(RtlText::Isolate(result->opponentName), OutcomeOf(*result),
-                                                  ToPersianDigits(result->opponentGoals),
-                                                  ToPersianDigits(result->myGoals));
+    return u"بازی قبل مقابل %1: %2"_s.arg(RtlText::Isolate(result->opponentName),
+                                          MatchCommentary::ShortScore(result->myGoals, result->opponentGoals));
 }
 
 } // namespace
@@ -108,7 +100,7 @@ void TeamPanelController::FinishLeague() {
                                                            wait.OrAlert());
 }
 
-NextMatchSide TeamPanelController::Side(bool isHomeSide) const {
+MatchupSide TeamPanelController::Side(bool isHomeSide) const {
     if (!_team.nextMatch) {
         return {};
     }

@@ -13,8 +13,8 @@ class TeamPanelController : public QObject {
     QML_UNCREATABLE("Owned by the home page")
     Q_PROPERTY(bool hasNextMatch READ HasNextMatch NOTIFY changed)
     Q_PROPERTY(bool isLive READ IsLive NOTIFY changed)
-    Q_PROPERTY(NextMatchSide leftTeam READ LeftTeam NOTIFY changed)
-    Q_PROPERTY(NextMatchSide rightTeam READ RightTeam NOTIFY changed)
+    Q_PROPERTY(MatchupSide leftTeam READ LeftTeam NOTIFY changed)
+    Q_PROPERTY(MatchupSide rightTeam READ RightTeam NOTIFY changed)
     Q_PROPERTY(bool canFinishLeague READ CanFinishLeague NOTIFY changed)
     Q_PROPERTY(QString lastResultLabel READ LastResultLabel NOTIFY changed)
     Q_PROPERTY(bool offersFriendly READ OffersFriendly NOTIFY changed)
@@ -31,8 +31,8 @@ public:
 
     bool HasNextMatch() const { return _team.nextMatch.has_value(); }
     bool IsLive() const { return _team.nextMatch && _team.nextMatch->IsLive(); }
-    NextMatchSide LeftTeam() const { return Side(true); }
-    NextMatchSide RightTeam() const { return Side(false); }
+    MatchupSide LeftTeam() const { return Side(true); }
+    MatchupSide RightTeam() const { return Side(false); }
     bool CanFinishLeague() const { return !_team.nextMatch && _team.requiresSeasonAcknowledgement; }
     /// Empty while the strip is hidden.
     QString LastResultLabel() const { return _lastResultLabel; }
@@ -55,7 +55,7 @@ signals:
     void seenChanged();
 
 private:
-    NextMatchSide Side(bool isHomeSide) const;
+    MatchupSide Side(bool isHomeSide) const;
     void SetupTime();
     void SetupFriendlyButton();
     void ShowFriendlyStatus(const FriendlyStatusDto& status);
