@@ -45,6 +45,19 @@ TEST_F(StorageTest, ValuesReachTheDiskAtFlush) {
     EXPECT_TRUE(IsOwnerOnly(storeFile));
 }
 
+TEST_F(StorageTest, ABackgroundFlushReachesTheDiskAndNeverOvertakesALaterOne) {
+    preferences.SetInt(u"minute"_s, 1);
+    preferences.FlushInBackground();
+    EXPECT_TRUE(WaitUntil([this] { return Reopen().GetInt(u"minute"_s) == 1; }));
+
+    for (int minute = 2; minute <= 90; ++minute) {
+        preferences.SetInt(u"minute"_s, minute);
+        preferences.FlushInBackground();
+    }
+    preferences.Flush();
+    EXPECT_EQ(Reopen().GetInt(u"minute"_s), 90);
+}
+
 TEST_F(StorageTest, AKillAtAnyMomentLeavesAWholeStoreAndAFreeFolder) {
     const QTemporaryDir shared;
     for (int round = 0; round < 40; ++round) {

@@ -23,6 +23,10 @@ void SetAside(const QString& path) {
     }
 }
 
+bool Write(const QMap<QString, QString>& values) {
+    return DataFolder::WriteFile(FileName, Json::Serialize(values).toUtf8());
+}
+
 } // namespace
 
 Preferences::Preferences(SecretBox secrets) : _secrets(std::move(secrets)) {
@@ -80,7 +84,24 @@ void Preferences::SetSecret(const QString& key, const QString& value) {
 }
 
 void Preferences::Flush() {
+    AwaitBackgroundWrite();
     if (_isDirty) {
-        _isDirty = !DataFolder::WriteFile(FileName, Json::Serialize(_values).toUtf8());
+        _isDirty = !Write(_values);
+    }
+}
+
+void Preferences::FlushInBackground() {
+    if (_backgroundWrite.valid() && _backgroundWrite.wait_for(0s) != std::future_status::ready) {
+        return;
+    }
+    AwaitBackgroundWrite();
+    if (std::exchange(_isDirty, false)) {
+        _backgroundWrite = std::async(std::launch::async, Write, _values);
+    }
+}
+
+void Preferences::AwaitBackgroundWrite() {
+    if (_backgroundWrite.valid() && !_backgroundWrite.get()) {
+        _isDirty = true;
     }
 }

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+#include <future>
+
 /// The key-value store in the data folder. Changes reach the disk at Flush, all or none of them.
 class Preferences : public ScopedInstance<Preferences> {
 public:
@@ -27,8 +29,14 @@ public:
 
     void Flush();
 
+    /// Doesn't wait for the disk. While an earlier write is still under way, the changes are left to the next flush.
+    void FlushInBackground();
+
 private:
+    void AwaitBackgroundWrite();
+
     SecretBox _secrets;
     QMap<QString, QString> _values;
     bool _isDirty = false;
+    std::future<bool> _backgroundWrite; // Its destructor waits for the write.
 };

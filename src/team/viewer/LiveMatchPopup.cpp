@@ -3,14 +3,13 @@
 #include "platform/device/Application.h"
 #include "team/leagues/LeaguesService.h"
 #include "team/viewer/MatchCommentary.h"
-#include "team/viewer/MatchPlaybackState.h"
 #include "team/viewer/MatchSounds.h"
 #include "ui/rating/MatchWatchClosedEvent.h"
 
 // The scene or the whole game may go while the viewer is open.
 LiveMatchPopup::~LiveMatchPopup() {
     if (_viewing) {
-        SavePosition();
+        Position().Save();
         _viewing->ReportEnd(_watchedToEnd);
     }
 }
@@ -42,7 +41,7 @@ void LiveMatchPopup::Close() {
     }
     _frames.Stop();
     MatchSounds::PlayMenuMusic();
-    SavePosition();
+    Position().Save();
     _viewing->ReportEnd(_watchedToEnd);
     ServiceLocator::Find<EventService>().PropagateEvent(
         MatchWatchClosedEvent(_match.matchId, _watchedToEnd, _viewing->PlayerWon()), this);
@@ -107,8 +106,9 @@ void LiveMatchPopup::OnFrame(double dt) {
 }
 
 void LiveMatchPopup::OnMinuteAdvanced(const MatchEventDto* event) {
-    RefreshAndSave();
+    Refresh();
     RefreshPitch(event);
+    Position().SaveInBackground();
 }
 
 void LiveMatchPopup::OnEventOccurred(const MatchEventDto& event) {
@@ -151,7 +151,7 @@ void LiveMatchPopup::Refresh() {
 
 void LiveMatchPopup::RefreshAndSave() {
     Refresh();
-    SavePosition();
+    Position().Save();
 }
 
 void LiveMatchPopup::RefreshPitch(const MatchEventDto* event) {
@@ -167,11 +167,10 @@ void LiveMatchPopup::JumpToClock() {
     _pitch.SnapToTarget();
 }
 
-void LiveMatchPopup::SavePosition() const {
-    MatchPlaybackState{.matchId = _match.matchId,
-                       .minute = _engine->Minute(),
-                       .speed = _engine->Speed(),
-                       .secondHalfStarted = _engine->SecondHalfStarted(),
-                       .watchedToEnd = _watchedToEnd}
-        .Save();
+MatchPlaybackState LiveMatchPopup::Position() const {
+    return {.matchId = _match.matchId,
+            .minute = _engine->Minute(),
+            .speed = _engine->Speed(),
+            .secondHalfStarted = _engine->SecondHalfStarted(),
+            .watchedToEnd = _watchedToEnd};
 }

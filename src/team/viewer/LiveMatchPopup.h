@@ -5,6 +5,7 @@
 #include "team/viewer/LiveMatchOverlays.h"
 #include "team/viewer/LiveMatchPitchView.h"
 #include "team/viewer/MatchPlaybackEngine.h"
+#include "team/viewer/MatchPlaybackState.h"
 #include "team/viewer/MatchViewing.h"
 #include "ui/popups/Popup.h"
 
@@ -62,7 +63,7 @@ private:
     void RefreshAndSave();
     void RefreshPitch(const MatchEventDto* event);
     void JumpToClock();
-    void SavePosition() const;
+    MatchPlaybackState Position() const;
 
     MatchWatchDto _match;
     QString _context;

@@ -2,6 +2,7 @@ import QtQuick
 import Kickvale.Ui
 import Kickvale.Team
 
+// The panels of the breaks load when they are due, to keep opening quick. That rules out bound components here.
 Backdrop {
     id: root
 
@@ -49,7 +50,7 @@ Backdrop {
 
                 anchors.right: parent.right
                 height: parent.height
-                name: "microphone-variant"
+                name: "microphone"
                 size: 20
                 color: Theme.lime
             }
@@ -77,22 +78,24 @@ Backdrop {
 
             anchors.top: currentEvent.bottom
             width: parent.width
+            visible: !halftime.active
             board: root.board
             dark: true
         }
         MatchFeedList {
-            anchors.top: statistics.bottom
-            anchors.bottom: controls.top
-            anchors.margins: Theme.gap
+            y: (halftime.active ? halftime.y + halftime.height : statistics.y + statistics.height) + Theme.gap
             width: parent.width
+            height: Math.max(0, controls.y - Theme.gap - y)
             feed: root.popup.feed
         }
-        MatchHalftimePanel {
+        Loader {
+            id: halftime
+
             anchors.top: pitch.bottom
-            anchors.bottom: controls.top
-            anchors.margins: Theme.gap
+            anchors.topMargin: Theme.gap
             width: parent.width
-            popup: root.popup
+            active: root.popup.overlays.isHalftimeShown
+            sourceComponent: MatchHalftimePanel { popup: root.popup } // qmllint disable unqualified
         }
         Row {
             id: controls
@@ -134,9 +137,10 @@ Backdrop {
             overlays: root.popup.overlays
         }
     }
-    MatchFullTimePanel {
+    Loader {
         anchors.fill: parent
-        popup: root.popup
+        active: root.popup.overlays.isFullTimeShown
+        sourceComponent: MatchFullTimePanel { popup: root.popup } // qmllint disable unqualified
     }
     Item {
         id: topBar

@@ -4,16 +4,23 @@ import QtQuick.Layouts
 import Kickvale.Ui
 import Kickvale.Team
 
-Rectangle {
+Stadium {
     id: root
 
     required property LiveMatchPopup popup
     readonly property matchScoreboard board: popup.scoreboard
 
     objectName: "fullTime"
-    visible: popup.overlays.isFullTimeShown
-    color: Qt.alpha(Theme.night, 0.9)
+    horizon: height * 0.42
 
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.night }
+            GradientStop { position: 0.25; color: Qt.alpha(Theme.night, 0.15) }
+            GradientStop { position: 1; color: Qt.alpha(Theme.night, 0.35) }
+        }
+    }
     // The match below takes no more input.
     MouseArea {
         anchors.fill: parent
@@ -27,7 +34,6 @@ Rectangle {
         spacing: 10
 
         NumberAnimation on scale {
-            running: root.popup.overlays.isFullTimeShown
             from: 0.7
             to: 1
             duration: 1.5 * Theme.smooth

@@ -13,6 +13,7 @@ Item {
 
     objectName: "goal"
     visible: overlays.isGoalShown
+    onVisibleChanged: if (!visible) celebration.stop()
 
     Connections {
         target: root.overlays
@@ -27,18 +28,33 @@ Item {
         NumberAnimation { target: root; property: "time"; from: 0; to: 1; duration: 2800 }
         // Slow to start, so that the ball is seen flying into the net.
         SequentialAnimation {
-            NumberAnimation { target: stage; property: "opacity"; from: 0; to: 1; duration: 400; easing.type: Easing.InCubic }
+            NumberAnimation {
+                target: stage
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: 400
+                easing.type: Easing.InCubic
+            }
             PauseAnimation { duration: 2200 }
             NumberAnimation { target: stage; property: "opacity"; to: 0; duration: Theme.smooth }
         }
-        NumberAnimation { target: shout; property: "scale"; from: 0; to: 1; duration: 1100; easing.type: Easing.OutElastic; easing.period: 0.55 }
+        NumberAnimation {
+            target: shout
+            property: "scale"
+            from: 0
+            to: 1
+            duration: 1100
+            easing.type: Easing.OutElastic
+            easing.period: 0.55
+        }
     }
     Rectangle {
         id: stage
 
         anchors.fill: parent
         radius: Theme.radius
-        color: Qt.alpha(Theme.night, 0.88)
+        color: Theme.nightRaised
         border.color: Theme.gold
         border.width: 2
         clip: true

@@ -7,36 +7,61 @@ Card {
     id: root
 
     required property LiveMatchPopup popup
+    readonly property matchScoreboard board: popup.scoreboard
 
     objectName: "halftime"
-    visible: popup.overlays.isHalftimeShown
     title: "پایان نیمه اول"
     tone: Theme.blue
-    spacing: 0
+    spacing: 10
 
     NumberAnimation on scale {
-        running: root.popup.overlays.isHalftimeShown
         from: 0.8
         to: 1
         duration: Theme.smooth
         easing.type: Easing.OutBack
     }
 
-    Label {
+    RtlRow {
         Layout.fillWidth: true
-        Layout.fillHeight: true
-        Layout.preferredHeight: size
-        text: root.popup.scoreboard.score
-        size: Theme.textGiant - 8
-        weight: Font.Black
-        centered: true
-        color: Theme.nightRaised
+        Layout.leftMargin: Theme.marginLarge
+        Layout.rightMargin: Theme.marginLarge
+
+        Picture {
+            size: 56
+            url: root.board.home.logoUrl
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 56
+            text: root.board.score
+            size: Theme.textGiant - 8
+            weight: Font.Black
+            centered: true
+            color: Theme.nightRaised
+        }
+        Picture {
+            size: 56
+            url: root.board.away.logoUrl
+        }
     }
-    Notice {
+    Rectangle {
         Layout.fillWidth: true
-        Layout.bottomMargin: Theme.gap
-        text: root.popup.overlays.halftimeStats
-        size: Theme.textSmall
+        implicitHeight: 42
+        radius: Theme.radiusSmall
+        color: Theme.sand
+
+        Label {
+            anchors.fill: parent
+            anchors.margins: Theme.gapSmall
+            text: root.popup.overlays.halftimeStats
+            size: Theme.textLarge
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.textTiny
+            font.wordSpacing: 2 // Or the dots between the figures would pass for zeros.
+            bold: true
+            centered: true
+            color: Theme.inkWarm
+        }
     }
     GameButton {
         objectName: "startSecondHalf"

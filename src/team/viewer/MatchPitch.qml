@@ -10,61 +10,64 @@ Pitch {
     required property matchScoreboard board
     property bool isSecondHalfNoticeShown
 
-    // A side's name on the half that it defends, and its glow on the half that it attacks.
-    component Side: Item {
-        id: side
+    // Lights the half that a side attacks.
+    component Glow: Rectangle {
+        id: glow
 
-        property alias name: tag.text
         property color tone
         property bool isOnRight
-        property bool attacks
+        property bool isLit
 
-        anchors.fill: parent
+        x: isOnRight ? width : 0
+        width: parent.width / 2
+        height: parent.height
+        radius: Theme.radius
+        rotation: isOnRight ? 180 : 0
+        opacity: isLit ? 1 : 0
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
 
-        Rectangle {
-            x: side.isOnRight ? 0 : width
-            width: side.width / 2
-            height: side.height
-            radius: Theme.radius
-            rotation: side.isOnRight ? 0 : 180
-            opacity: side.attacks ? 1 : 0
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-
-                GradientStop { position: 0; color: Qt.alpha(side.tone, 0.6) }
-                GradientStop { position: 1; color: Qt.alpha(side.tone, 0) }
-            }
-
-            Behavior on opacity {
-                NumberAnimation { duration: Theme.smooth }
-            }
+            GradientStop { position: 0; color: Qt.alpha(glow.tone, 0.6) }
+            GradientStop { position: 1; color: Qt.alpha(glow.tone, 0) }
         }
-        Chip {
-            id: tag
 
-            x: side.isOnRight ? side.width - width - 14 : 14
-            y: side.height - height - 14
-            z: 1
-            width: Math.min(implicitWidth, side.width * 0.4)
-            verbatim: true
-            tone: Qt.alpha(Theme.night, 0.5)
-            textColor: side.tone
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.smooth }
         }
+    }
+
+    // Names the side that defends a half.
+    component NameTag: Chip {
+        property bool isOnRight
+
+        x: isOnRight ? parent.width - width - 14 : 14
+        y: parent.height - height - 14
+        width: Math.min(implicitWidth, parent.width * 0.4)
+        verbatim: true
+        tone: Qt.alpha(Theme.night, 0.7)
     }
 
     objectName: "pitch"
 
-    Side {
-        name: root.board.home.name
+    Glow {
         tone: Theme.homeSide
-        isOnRight: root.board.isHomeOnRight
-        attacks: root.view.homeAttacks
-    }
-    Side {
-        name: root.board.away.name
-        tone: Theme.awaySide
         isOnRight: !root.board.isHomeOnRight
-        attacks: root.view.awayAttacks
+        isLit: root.view.homeAttacks
+    }
+    Glow {
+        tone: Theme.awaySide
+        isOnRight: root.board.isHomeOnRight
+        isLit: root.view.awayAttacks
+    }
+    NameTag {
+        text: root.board.home.name
+        textColor: Theme.homeSide
+        isOnRight: root.board.isHomeOnRight
+    }
+    NameTag {
+        text: root.board.away.name
+        textColor: Theme.awaySide
+        isOnRight: !root.board.isHomeOnRight
     }
     Chip {
         objectName: "activity"
@@ -72,7 +75,6 @@ Pitch {
         y: 14
         width: Math.min(implicitWidth, root.width - 2 * y)
         text: root.view.activity
-        tone: Qt.alpha(Theme.night, 0.5)
     }
     Item {
         id: ball

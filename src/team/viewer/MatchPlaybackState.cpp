@@ -21,6 +21,13 @@ void MatchPlaybackState::Save() const {
     DataManager::Set<LiveMatchPlayback>(*this);
 }
 
+void MatchPlaybackState::SaveInBackground() const {
+    LiveMatchPlayback key;
+    key.Value = *this;
+    key.Save();
+    Preferences::Instance()->FlushInBackground();
+}
+
 bool MatchPlaybackState::IsStripDismissed(const QString& matchId) {
     return DataManager::Get<DismissedResultStripMatchId>() == matchId;
 }

@@ -15,6 +15,8 @@ struct MatchPlaybackState {
     static std::optional<MatchPlaybackState> LoadFor(const QString& matchId);
     static bool HasWatchedToEnd(const QString& matchId);
     void Save() const;
+    /// For the saves of a running match, whose frames can't wait for the disk.
+    void SaveInBackground() const;
 
     // The home page's strip with the last result. Only the latest dismissal is kept.
     static bool IsStripDismissed(const QString& matchId);
