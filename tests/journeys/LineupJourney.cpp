@@ -44,6 +44,7 @@ TEST_F(LineupJourney, ASwapReachesTheServerWithTheWholeRoster) {
     OpenEditor();
     QJsonObject roster = ServedRoster();
     Tap(Editor + u"pitch/player2"_s);
+    AwaitPictures();
     Screenshot(u"formation"_s);
     Tap(Editor + u"bench/player1"_s);
     Submit();

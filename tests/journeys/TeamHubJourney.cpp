@@ -17,6 +17,7 @@ protected:
 
 TEST_F(TeamHubJourney, TheFirstChangeIsFreeAndTheNextIsPaid) {
     OpenHub();
+    AwaitPictures();
     Screenshot(u"hub"_s);
     Change(u"tackling"_s, u"careful"_s);
     AwaitText(u"TeamManagementPage/tackling"_s, u"محتاطانه"_s);

@@ -116,6 +116,17 @@ void WindowDriver::AwaitText(const QString& path, const QString& part) {
     Await(u"\"%1\" in %2"_s.arg(part, path), [&] { return TextOf(path).contains(part); });
 }
 
+void WindowDriver::AwaitPictures() {
+    Await(u"the pictures"_s, [&] {
+        bool isMissing = false;
+        Visit(Window().contentItem(), [&](QQuickItem* item) {
+            isMissing |= item->inherits("RemoteImage") && !item->property("url").toString().isEmpty() &&
+                         !item->property("loaded").toBool();
+        });
+        return !isMissing;
+    });
+}
+
 void WindowDriver::Tap(const QString& path) {
     TapAt(Reach(path));
 }

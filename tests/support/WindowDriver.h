@@ -26,6 +26,8 @@ public:
     QQuickItem& Await(const QString& path);
     void AwaitGone(const QString& path);
     void AwaitText(const QString& path, const QString& part);
+    /// Until every visible remote picture has arrived.
+    void AwaitPictures();
 
     /// Waits until the item is there, enabled, at rest and not under a wait popup, scrolls to it, and clicks it.
     void Tap(const QString& path);
