@@ -1,6 +1,10 @@
 #include "foundation/football/FootballDomainApiErrors.h"
 
+#include "foundation/text/Isolation.h"
+
 #include <QHash>
+
+#include <algorithm>
 
 namespace FootballDomainApiErrors {
 
@@ -80,6 +84,11 @@ const QHash<QString, QString> CodeMessages = {
     {FriendlyMatchNotFound, u"بازی دوستانه یافت نشد"_s},
 };
 
+/// The server writes 1,500 as it is meant, which a label would lay out backwards.
+QString Showable(const QString& message) {
+    return std::ranges::any_of(message, [](QChar c) { return c.isDigit(); }) ? Isolated(message) : message;
+}
+
 } // namespace
 
 std::optional<ApiErrorBody> TryGetErrorBody(const HttpResponse& response) {
@@ -105,7 +114,7 @@ QString GetMessage(const HttpResponse& response, const QString& fallback) {
 }
 
 QString GetMessage(const QString& code, const QString& serverMessage, const QString& fallback) {
-    return GetMessage(code, serverMessage.isEmpty() ? fallback : serverMessage);
+    return GetMessage(code, serverMessage.isEmpty() ? fallback : Showable(serverMessage));
 }
 
 QString GetMessage(const QString& code, const QString& fallback) {

@@ -2,15 +2,9 @@
 
 #include "foundation/football/FootballDomainApiErrors.h"
 #include "foundation/http/HttpManager.h"
-#include "foundation/text/Isolation.h"
 #include "platform/core/Log.h"
 
 namespace {
-
-/// The server writes 1,500 as it is meant, which a label would lay out backwards.
-QString Showable(const QString& message) {
-    return std::ranges::any_of(message, [](QChar c) { return c.isDigit(); }) ? Isolated(message) : message;
-}
 
 Task<> Deliver(Task<HttpResponse> request, QString fallback, Callback<QString> onBody, FailureCallback onFailure) {
     ApiFailure failure{.message = fallback};
@@ -21,7 +15,7 @@ Task<> Deliver(Task<HttpResponse> request, QString fallback, Callback<QString> o
             co_return;
         }
         failure = {.code = FootballDomainApiErrors::GetCode(response),
-                   .message = Showable(FootballDomainApiErrors::GetMessage(response, fallback)),
+                   .message = FootballDomainApiErrors::GetMessage(response, fallback),
                    .refusal = response};
     } catch (const std::exception& exception) {
         Log::Exception(exception);

@@ -52,6 +52,10 @@ TEST_F(MatchRewardsTest, CallersShareAClaimWhoseWalletIsAppliedOnce) {
     rewards.Claim(Note(u"third"_s), NoteError());
     http.Answer(QString(), 500);
     EXPECT_EQ(happened.last(), u"خطا در دریافت جوایز مسابقه"_s);
+
+    rewards.Claim(Note(u"fourth"_s), NoteError());
+    http.Answer(uR"({"code":"too_rich","message":"حداکثر 1,500 سکه"})"_s, 409);
+    EXPECT_EQ(happened.last(), u"\u2068حداکثر 1,500 سکه\u2069"_s);
 }
 
 TEST_F(MatchRewardsTest, ThePopupShowsOnlyWhatWasEarned) {
