@@ -96,6 +96,10 @@ void DevServer::Receive(const Request& request, const Connection& connection) {
         connection.Drop();
     } else if (std::holds_alternative<Hold>(*mishap)) {
         _held.append({request, connection});
+    } else if (const auto* tamper = std::get_if<Tamper>(&*mishap)) {
+        Response answer = Answer(request);
+        answer.body = tamper->change(answer.body);
+        Send(answer, connection);
     }
 }
 

@@ -15,9 +15,13 @@ struct Drop {};
 struct Silence {};
 /// Keeps the request, untouched, until DevServer::Release.
 struct Hold {};
+/// Lets the route act, and then changes the body of its answer.
+struct Tamper {
+    QByteArray (*change)(const QByteArray& body);
+};
 
 /// What a request gets in place of its route's answer.
-using Mishap = std::variant<Response, Drop, Silence, Hold>;
+using Mishap = std::variant<Response, Drop, Silence, Hold, Tamper>;
 
 enum class Repeat { Once, UntilCleared };
 

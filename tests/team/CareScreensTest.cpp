@@ -1,3 +1,4 @@
+#include "support/BareDocument.h"
 #include "support/ScreenTest.h"
 #include "team/care/ClinicPopup.h"
 #include "team/care/PlayerCareService.h"
@@ -90,7 +91,7 @@ TEST_F(CareScreensTest, ADrinkCanBeTriedAgainAndRestoresTheOpenersSquad) {
     EXPECT_THAT(happened, IsEmpty());
 
     Tap(u"buy"_s);
-    http.Answer(u"{}"_s);
+    http.Answer(BareDocument);
     EXPECT_EQ(squad->first().energy, 100);
     http.Answer(uR"({"energy_drink_available":false})"_s);
     EXPECT_FALSE(Await(u"buy"_s).isEnabled());

@@ -1,3 +1,4 @@
+#include "support/BareDocument.h"
 #include "support/ScreenTest.h"
 #include "team/Rosters.h"
 #include "team/formation/ChangeFormationAndArrangementPopup.h"
@@ -129,7 +130,7 @@ TEST_F(FormationEditorTest, ALockedLineupIgnoresTapsButAllowsAnUnlock) {
     Tap(u"ConfirmPopup/confirm"_s);
     EXPECT_TRUE(http.Last().contains(u"/t/formations/locked/unlock"));
 
-    http.Answer(u"{}"_s);
+    http.Answer(BareDocument);
     AwaitGone(u"LoadingPopup"_s);
     EXPECT_THAT(FindAll(u"pitch/player0"_s), IsEmpty());
     EXPECT_THAT(happened, IsEmpty());
@@ -141,7 +142,7 @@ TEST_F(FormationEditorTest, ReportsASubmitThatOutlivesIt) {
     editor->Close();
     Await(u"the editor to go"_s, [this] { return !editor; });
 
-    http.Answer(u"{}"_s);
+    http.Answer(BareDocument);
     AwaitGone(u"LoadingPopup"_s);
     EXPECT_THAT(happened, ElementsAre(u"updated"_s));
 }

@@ -47,7 +47,7 @@ TEST_F(LeaguesServiceTest, TheFirstAssignmentIsThePlayersOnlyWhileTheServerSaysS
 }
 
 TEST_F(LeaguesServiceTest, OnlyANonEmptyLeagueListIsKept) {
-    for (const QString& body : {u"[]"_s, u"{}"_s, uR"([null,{"id":"a"}])"_s}) {
+    for (const QString& body : {u"[]"_s, uR"({"id":"a"})"_s, uR"([null,{"id":"a"}])"_s}) {
         leagues.GetLeagues(Note(u"answer"_s), NoteError());
         http.Answer(body);
     }

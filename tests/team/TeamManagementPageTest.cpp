@@ -1,5 +1,6 @@
 #include "team/hub/TeamManagementPage.h"
 
+#include "support/BareDocument.h"
 #include "support/ScreenTest.h"
 #include "team/care/PlayerCareService.h"
 #include "team/leagues/LeagueEvents.h"
@@ -90,7 +91,7 @@ TEST_F(TeamManagementPageTest, ADestinationOutlastsAFailedLoadButTheClinicReques
 
     Tap(u"retry"_s);
     http.Answer(HealthyHub);
-    http.Answer(u"{}"_s);
+    http.Answer(BareDocument);
     Tap(u"ChangeTacticsPopup/close"_s);
     page.Refresh();
     EXPECT_FALSE(popups->HasOpenPopups());
@@ -117,7 +118,7 @@ TEST_F(TeamManagementPageTest, TheTrainingOpensEvenWhenTheSquadCannotBeLoaded) {
     page.Training()->OnOpenTrainingPopupClicked();
     page.Training()->OnOpenTrainingPopupClicked();
     EXPECT_EQ(http.Unanswered(), 1);
-    http.Answer(u"{}"_s);
+    http.Answer(BareDocument);
     http.Answer(u""_s, 500);
     Tap(u"AlertPopup/okay"_s);
     Tap(u"TeamTrainingPopup/close"_s);

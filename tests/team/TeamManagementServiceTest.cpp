@@ -1,6 +1,7 @@
 #include "team/management/TeamManagementService.h"
 
 #include "foundation/events/Events.h"
+#include "support/BareDocument.h"
 #include "support/RecordedAnalytics.h"
 #include "support/ServiceTest.h"
 
@@ -29,7 +30,7 @@ protected:
     }
 
     /// Reads all four documents, and answers the paths of those that weren't cached.
-    QStringList Reload(const QString& training = u"{}"_s) {
+    QStringList Reload(const QString& training = BareDocument) {
         const qsizetype before = http.requests.size();
         ReadHub();
         service.GetTeamManagementPolicy(Team, {}, {});
@@ -38,7 +39,7 @@ protected:
         QStringList paths;
         for (const HttpRequest& request : http.requests.mid(before)) {
             paths.append(request.url.section(u'/', -1));
-            http.Answer(paths.last() == u"hub" ? Hub : paths.last() == u"training" ? training : u"{}"_s);
+            http.Answer(paths.last() == u"hub" ? Hub : paths.last() == u"training" ? training : BareDocument);
         }
         happened.clear();
         return paths;
@@ -112,7 +113,7 @@ TEST_F(TeamManagementServiceTest, EachSettingIsSentUnderItsOwnNameAndWrittenInto
     http.Answer(WithWallet);
     service.UpdateTeamPlaystyle(Team, u"balanced"_s, false, {}, {});
     EXPECT_EQ(LastRequest(), uR"(PUT /playstyle {"playstyle":"balanced","spend_paid":false})"_s);
-    http.Answer(u"{}"_s);
+    http.Answer(BareDocument);
     service.UpdateTeamTacklingStyle(Team, u"careful"_s, false, {}, {});
     EXPECT_EQ(LastRequest(), uR"(PUT /tackling {"tackling_style":"careful","spend_paid":false})"_s);
     http.Answer(uR"({"current_tackling":"careful"})"_s);
@@ -172,13 +173,13 @@ TEST_F(TeamManagementServiceTest, TheRosterGoesBackWholeAndDropsTheHubWhichAnUnl
     Reload();
     service.UnlockTeamFormation(Team, u"f"_s, {}, {});
     EXPECT_EQ(LastRequest(), u"POST /formations/f/unlock"_s);
-    http.Answer(u"{}"_s);
+    http.Answer(BareDocument);
     EXPECT_THAT(Reload(), IsEmpty());
 
     service.ApplyTeamFormationSetup(Team, u"f"_s, false, Json::Parse<TeamFormationRoster>(roster), {}, {});
     EXPECT_EQ(LastRequest(),
               uR"(PUT /formation-setup {"formation_id":"f","spend_paid":false,"roster":%1})"_s.arg(roster));
-    http.Answer(u"{}"_s);
+    http.Answer(BareDocument);
     EXPECT_THAT(Reload(), ElementsAre(u"hub"_s));
     EXPECT_THAT(analytics.All(), ElementsAre(u"lineup_changed formation=f"_s));
 }

@@ -1,5 +1,6 @@
 #include "team/tactics/TeamSettingPopup.h"
 
+#include "support/BareDocument.h"
 #include "support/ScreenTest.h"
 #include "team/management/TeamManagementService.h"
 #include "team/seams/IShortfallOffers.h"
@@ -91,7 +92,7 @@ TEST_F(TeamSettingPopupTest, TheChangeTurnsFreeWhenTheCountdownRunsOut) {
     EXPECT_EQ(TextOf(u"submit"_s), u"ثبت تغییر"_s);
     Tap(u"submit"_s);
     EXPECT_EQ(LastBody(), uR"({"tackling_style":"normal","spend_paid":false})"_s);
-    http.Answer(u"{}"_s);
+    http.Answer(BareDocument);
     EXPECT_THAT(happened, ElementsAre(u"updated"_s));
     EXPECT_FALSE(popups->HasOpenPopups());
 }
@@ -114,7 +115,7 @@ TEST_F(TeamSettingPopupTest, AnAnswerReachesTheOpenerAfterThePickerHasGone) {
     popup->Close();
     ProcessEvents();
 
-    http.Answer(u"{}"_s);
+    http.Answer(BareDocument);
     EXPECT_THAT(happened, ElementsAre(u"updated"_s));
     EXPECT_FALSE(popups->HasOpenPopups());
 }

@@ -4,14 +4,22 @@
 #include "foundation/http/HttpManager.h"
 #include "platform/core/Log.h"
 
+#include <QRegularExpression>
+
 namespace {
+
+/// Read as a record, "{}" would be all defaults: a squad without players or a price of 0, shown and then cached.
+QString NullIfEmpty(const QString& body) {
+    static const QRegularExpression emptyObject(uR"(\A\s*\{\s*\}\s*\z)"_s);
+    return body.contains(emptyObject) ? u"null"_s : body;
+}
 
 Task<> Deliver(Task<HttpResponse> request, QString fallback, Callback<QString> onBody, FailureCallback onFailure) {
     ApiFailure failure{.message = fallback};
     try {
         const HttpResponse response = co_await request;
         if (response.IsSuccess) {
-            onBody(response.Data);
+            onBody(NullIfEmpty(response.Data));
             co_return;
         }
         failure = {.code = FootballDomainApiErrors::GetCode(response),

@@ -1,3 +1,4 @@
+#include "support/BareDocument.h"
 #include "support/ScreenTest.h"
 #include "team/care/PlayerCareService.h"
 #include "team/friendly/FriendlyMatchLauncher.h"
@@ -68,7 +69,7 @@ protected:
 
     void StartUntilThePayment() {
         StartWith(Available);
-        http.Answer(u"{}"_s);
+        http.Answer(BareDocument);
     }
 
     static void CloseViewer(const QString& matchId) {
@@ -135,7 +136,7 @@ TEST_F(FriendlyFlowTest, TheLastFriendlyAtItsPriceWarnsOfTheNext) {
     };
     for (const auto& [tier, warns] : cases) {
         StartWith(uR"({"available":true,"price":50,"currency_code":"cash","next_tier_at":10,%1})"_s.arg(tier));
-        http.Answer(u"{}"_s);
+        http.Answer(BareDocument);
         EXPECT_EQ(IsPaying(), !warns) << tier.toStdString();
     }
     EXPECT_EQ(

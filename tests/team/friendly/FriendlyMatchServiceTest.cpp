@@ -1,6 +1,7 @@
 #include "team/friendly/FriendlyMatchService.h"
 
 #include "foundation/store/Keys.h"
+#include "support/BareDocument.h"
 #include "support/RecordedAnalytics.h"
 #include "support/ServiceTest.h"
 #include "team/care/PlayerCareService.h"
@@ -16,14 +17,14 @@ class FriendlyMatchServiceTest : public ServiceTest {
 protected:
     void HoldStatus() {
         friendlies.GetStatus(Team, {}, {}, true);
-        http.Answer(u"{}"_s);
+        http.Answer(BareDocument);
     }
 
     void HoldSquad() {
         management.GetTeamManagementPolicy(Team, {}, {});
         http.Answer(uR"({"current_tackling":"normal"})"_s);
         care.GetPlayerCareOffer(Team, {}, {});
-        http.Answer(u"{}"_s);
+        http.Answer(BareDocument);
     }
 
     FailureCallback NoteFailure() {
@@ -42,7 +43,7 @@ TEST_F(FriendlyMatchServiceTest, TheStatusIsHeldForItsTeamUnlessARefreshIsForced
     friendlies.GetStatus(Team, Note(u"forced"_s), NoteError(), true);
     http.Answer(u"null"_s);
     friendlies.GetStatus(u"other"_s, Note(u"other"_s), NoteError());
-    http.Answer(u"{}"_s);
+    http.Answer(BareDocument);
     EXPECT_THAT(happened, ElementsAre(u"held"_s, u"خطا در دریافت اطلاعات بازی دوستانه"_s, u"other"_s));
 }
 

@@ -1,0 +1,348 @@
+#include "foundation/store/Keys.h"
+#include "journeys/Journey.h"
+#include "platform/core/Log.h"
+#include "ui/popups/AlertPopup.h"
+#include "ui/popups/LoadingPopup.h"
+#include "ui/popups/PopupManager.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using devserver::Response;
+
+namespace {
+
+constexpr TimeSpan Deadline = 10s;
+
+QJsonValue WithNulls(const QJsonValue& value) {
+    if (value.isArray()) {
+        QJsonArray list{QJsonValue()};
+        for (const QJsonValue entry : value.toArray()) {
+            list << WithNulls(entry) << QJsonValue();
+        }
+        return list;
+    }
+    QJsonObject object = value.toObject();
+    for (QJsonValueRef member : object) {
+        member = WithNulls(member);
+    }
+    return value.isObject() ? object : value;
+}
+
+QByteArray PutNullsInLists(const QByteArray& body) {
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    return devserver::JsonResponse(WithNulls(document.isArray() ? QJsonValue(document.array()) : document.object()))
+        .body;
+}
+
+struct BadAnswer {
+    const char* name;
+    devserver::Mishap mishap;
+    bool isEmpty = false;
+};
+
+QList<BadAnswer> UselessAnswers() {
+    return {{"500", devserver::ErrorResponse({500, u"internal_error"_s})},
+            {"a dropped connection", devserver::Drop()},
+            {"silence", devserver::Silence()},
+            {"HTML", Response{.body = "<html>Sign in to the Wi-Fi</html>", .contentType = "text/html"}},
+            {"null", Response{.body = "null"}, true},
+            {"{}", Response{.body = "{}"}, true}};
+}
+
+const devserver::Tamper NullsInLists{&PutNullsInLists};
+
+enum class Career { NoClub, NewClub, TwoRoundsPlayed, SeasonOver };
+
+/// One request of the game, and how a player brings it about. Taps are paths with spaces between them.
+struct Errand {
+    const char* name;
+    /// The method and a part of the path.
+    const char* request;
+    Career career = Career::NewClub;
+    /// After each launch.
+    const char* firstTaps = "";
+    /// With no popup open. The last one sends the request.
+    const char* taps = "";
+    /// What a good answer brings up.
+    const char* shows = "";
+    bool isPaid = false;
+    /// The answer needs no content, so an empty one counts as done.
+    bool takesEmptyAsDone = false;
+};
+
+class HostileNetwork : public Journey, public testing::WithParamInterface<Errand> {
+protected:
+    static QString Method() { return QString::fromLatin1(GetParam().request).section(u' ', 0, 0); }
+    static QString Path() { return QString::fromLatin1(GetParam().request).section(u' ', 1); }
+
+    int Sent() const { return server.Count(Method(), Path()); }
+
+    void AnswerWith(const devserver::Mishap& mishap) {
+        server.ClearOverrides();
+        server.Override(Method(), Path(), mishap, devserver::Repeat::UntilCleared);
+    }
+
+    void AwaitRequest(int sentBefore) {
+        Await(u"the request"_s, [&] { return Sent() > sentBefore; });
+    }
+
+    void LetSilenceLast(const devserver::Mishap& mishap) {
+        if (std::holds_alternative<devserver::Silence>(mishap)) {
+            Pass(Deadline);
+        }
+    }
+};
+
+class HostileMenuJourney : public HostileNetwork {
+protected:
+    HostileMenuJourney() {
+        DataManager::Set<RateAppRated>(true);
+        Coach().tutorialProgress = {{u"onboarding_first_team"_s, -1}};
+        if (GetParam().career != Career::NoClub) {
+            devserver::Season& season = *SeedClub().season;
+            for (const QString& setting : {u"formation"_s, u"tactics"_s, u"playstyle"_s, u"tackling"_s}) {
+                season.nextFreeChange[setting] = server.Now() + 1h;
+            }
+            season.Own().squad[3].energy = 50;
+        }
+        if (GetParam().career == Career::TwoRoundsPlayed) {
+            Pass(9min);
+        } else if (GetParam().career == Career::SeasonOver) {
+            Pass(1h);
+        }
+        _coachAtFirst = Coach();
+    }
+
+    /// A new run of the game, with nothing cached and nothing bought.
+    void Restart() {
+        Quit();
+        log.lines.clear();
+        Coach() = _coachAtFirst;
+        LaunchToMenu();
+        for (const QString& tap : Split(GetParam().firstTaps)) {
+            Tap(tap);
+        }
+        LeavePopups();
+    }
+
+    /// Ends when the request has arrived. Whatever costs money is tapped twice.
+    void Act() {
+        _sentBefore = Sent();
+        const QStringList taps = Split(GetParam().taps);
+        for (const QString& tap : taps) {
+            GetParam().isPaid && &tap == &taps.last() ? DoubleTap(tap) : Tap(tap);
+        }
+        AwaitRequest(_sentBefore);
+    }
+
+    /// Waits until the game has dealt with all that it has asked for.
+    void Settle() {
+        Await(u"the answers"_s, [this] {
+            return log.lines.filter(u"] Sending request to"_s).size() == log.lines.filter(u"] Response from"_s).size();
+        });
+        AwaitGone(u"LoadingPopup"_s);
+    }
+
+    void ExpectSentOnce() {
+        if (Method() != u"GET") {
+            EXPECT_EQ(Sent(), _sentBefore + 1);
+        }
+    }
+
+    void ExpectSuccess() {
+        Settle();
+        ExpectSentOnce();
+        const QString shows = QString::fromLatin1(GetParam().shows);
+        Await(shows);
+        EXPECT_EQ(Find(u"AlertPopup"_s) != nullptr, shows == u"AlertPopup") << TextOf(u"AlertPopup"_s).toStdString();
+        if (GetParam().isPaid) {
+            EXPECT_LT(Coach().wallet.coins, _coachAtFirst.wallet.coins);
+            EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(Coach().wallet.coins));
+        }
+    }
+
+    void LeavePopups() {
+        Settle();
+        PopupManager& popups = *PopupManager::Instance();
+        while (auto* alert = popups.GetPopup<AlertPopup>()) {
+            alert->OnOkayClicked();
+        }
+        Settle();
+        popups.CloseAllPopups();
+        Await(u"the popups to close"_s, [&] { return !popups.HasOpenPopups(); });
+        Settle();
+    }
+
+    /// Closes and deletes every popup but the wait popup, which is for the answer to close.
+    void CloseScreens() {
+        QList<QPointer<Popup>> screens;
+        for (Popup* popup : PopupManager::Instance()->findChildren<Popup*>(Qt::FindDirectChildrenOnly)) {
+            if (!qobject_cast<LoadingPopup*>(popup)) {
+                screens.append(popup);
+                PopupManager::Instance()->ClosePopup(popup);
+            }
+        }
+        Await(u"the screens to go"_s, [&] { return std::ranges::all_of(screens, &QPointer<Popup>::isNull); });
+    }
+
+private:
+    static QStringList Split(const char* taps) { return QString::fromLatin1(taps).split(u' ', Qt::SkipEmptyParts); }
+
+    devserver::Coach _coachAtFirst;
+    int _sentBefore = 0;
+};
+
+TEST_P(HostileMenuJourney, Survives) {
+    // Each try must reach the server, so no useless answer may have been kept.
+    AnswerWith(UselessAnswers().first().mishap);
+    Restart();
+    for (const BadAnswer& answer : UselessAnswers()) {
+        SCOPED_TRACE(answer.name);
+        Log::Info(u"Answering with "_s + QLatin1StringView(answer.name));
+        AnswerWith(answer.mishap);
+        Act();
+        LetSilenceLast(answer.mishap);
+        Settle();
+        EXPECT_TRUE(!GetParam().isPaid || Find(u"AlertPopup"_s)) << "The player isn't told.";
+        LeavePopups();
+        ExpectSentOnce();
+        if (answer.isEmpty && GetParam().takesEmptyAsDone) {
+            Restart();
+        }
+    }
+    Log::Info(u"The server is well again"_s);
+    server.ClearOverrides();
+    Act();
+    ExpectSuccess();
+
+    Log::Info(u"Answering with nulls in lists"_s);
+    AnswerWith(NullsInLists);
+    Restart();
+    Act();
+    ExpectSuccess();
+
+    Log::Info(u"Closing the screen before the answer"_s);
+    server.ClearOverrides();
+    Restart();
+    AnswerWith(devserver::Hold());
+    Act();
+    CloseScreens();
+    server.ClearOverrides();
+    server.Release();
+    Settle();
+    ExpectSentOnce();
+
+    Log::Info(u"Quitting before the answer"_s);
+    Restart();
+    AnswerWith(devserver::Hold());
+    Act();
+    Quit();
+    server.Release();
+    ProcessEvents();
+    ExpectSentOnce();
+}
+
+const Errand MenuErrands[]{
+    {"Leagues", "GET football-domain/leagues", Career::NoClub, "", "HomePage/play", "league1"},
+    {"LeagueInstance", "POST /select-instance", Career::NoClub, "", "HomePage/play league1", "team0"},
+    {"ContractPreview", "GET /contract-preview", Career::NoClub, "", "HomePage/play league1 team0/openContract",
+     "accept"},
+    {"ClubPlayers", "GET football-domain/teams/", Career::NoClub, "",
+     "HomePage/play league1 team0/openContract allPlayers", "PlayerListPopup/player0"},
+    {"AcceptContract", "POST /contracts/accept", Career::NoClub, "", "HomePage/play league1 team0/openContract accept",
+     "AlertPopup", true, true},
+    {"Hub", "GET /hub", Career::NewClub, "", "navHome navTeam", "TeamManagementPage/squad/player"},
+    {"Policy", "GET /management-policy", Career::NewClub, "navTeam", "TeamManagementPage/tactics", "long_ball"},
+    {"Tactics", "PUT /tactics", Career::NewClub, "navTeam", "TeamManagementPage/tactics long_ball submit", "club",
+     true},
+    {"Playstyle", "PUT /playstyle", Career::NewClub, "navTeam", "TeamManagementPage/playstyle attacking submit", "club",
+     true},
+    {"Tackling", "PUT /tackling", Career::NewClub, "navTeam", "TeamManagementPage/tackling careful submit", "club",
+     true},
+    {"FormationSetup", "GET /formation-setup", Career::NewClub, "navTeam", "TeamManagementPage/formation",
+     "pitch/player2"},
+    {"ChangeFormation", "PUT /formation-setup", Career::NewClub, "navTeam",
+     "TeamManagementPage/formation formation-4231 submit", "club", true},
+    {"UnlockFormation", "POST /unlock", Career::NewClub, "navTeam",
+     "TeamManagementPage/formation formation-352 ConfirmPopup/confirm", "pitch/player2", true},
+    {"Training", "GET /training", Career::NewClub, "navTeam", "TeamManagementPage/training", "defender/start"},
+    {"StartTraining", "POST /start", Career::NewClub, "navTeam",
+     "TeamManagementPage/training defender/start TrainingPlayerPickerPopup/player0", "defender/timer"},
+    {"FinishTraining", "POST /complete", Career::NewClub,
+     "navTeam TeamManagementPage/training defender/start TrainingPlayerPickerPopup/player0",
+     "TeamManagementPage/training defender/instantFinish", "FinishTrainingAnimationPopup", true},
+    {"CareOffer", "GET /player-care", Career::NewClub, "", "navHome navTeam", "clinic/energyDrink/open"},
+    {"EnergyDrink", "POST /energy-drink", Career::NewClub, "navTeam", "clinic/viewAll ClinicPopup/buy", "ClinicPopup",
+     true},
+    {"Treatment", "POST /treat/", Career::NewClub, "navTeam", "clinic/viewAll ClinicPopup/treat", "club", true},
+    {"FriendlyStatus", "GET /friendly-matches/status", Career::NewClub, "", "friendlyMatch", "StartFriendlyMatchPopup"},
+    {"StartFriendly", "POST /friendly-matches", Career::NewClub, "", "friendlyMatch", "StartFriendlyMatchPopup", true},
+    {"FriendlyReport", "GET /watch", Career::NewClub, "friendlyMatch", "friendlyMatch", "LiveMatchPopup"},
+    {"Table", "GET /leaderboard", Career::NewClub, "", "leagueTable", "standing0"},
+    {"OwnFixtures", "GET /my-matches", Career::NewClub, "", "leagueCalendar", "myMatches/match0"},
+    {"Calendar", "GET /matches", Career::NewClub, "", "leagueCalendar MatchListPopup/tab1", "leagueMatches/match0"},
+    {"MatchReport", "GET /watch", Career::TwoRoundsPlayed, "", "leagueCalendar myMatches/match0", "LiveMatchPopup"},
+    {"MatchRewards", "POST /match-rewards/claim", Career::TwoRoundsPlayed, "",
+     "leagueCalendar myMatches/match0 LiveMatchPopup/close", "MatchRewardsPopup"},
+    {"SeasonResult", "GET /season-result", Career::SeasonOver, "", "finishLeague", "LeagueResultPopup/finalRank"},
+    {"AcknowledgeSeason", "POST /acknowledge-season", Career::SeasonOver, "", "finishLeague LeagueResultPopup/finish",
+     "AlertPopup", false, true},
+};
+
+class HostileStartupJourney : public HostileNetwork {
+protected:
+    HostileStartupJourney() { SeedClub(); }
+
+    void LaunchFirstTime(const devserver::Mishap& mishap) {
+        Quit();
+        DataManager::Set<PlayerId>({});
+        AnswerWith(mishap);
+        const int sentBefore = Sent();
+        Launch();
+        AwaitRequest(sentBefore);
+    }
+};
+
+TEST_P(HostileStartupJourney, Survives) {
+    for (const BadAnswer& answer : UselessAnswers()) {
+        SCOPED_TRACE(answer.name);
+        LaunchFirstTime(answer.mishap);
+        LetSilenceLast(answer.mishap);
+        if (!answer.isEmpty || !GetParam().takesEmptyAsDone) {
+            Await(u"AlertPopup"_s);
+            server.ClearOverrides();
+            Tap(u"AlertPopup/okay"_s);
+            Pass(1s);
+        }
+        Await(u"Menu"_s);
+    }
+    LaunchFirstTime(NullsInLists);
+    AwaitText(u"nextMatchPanel"_s, Coach().season->Own().name);
+
+    LaunchFirstTime(devserver::Hold());
+    Quit();
+    server.Release();
+    ProcessEvents();
+}
+
+const Errand StartupErrands[]{
+    {"GuestSignIn", "POST /auth/guest"},
+    {"Profile", "GET /player/profile"},
+    {"GameConfig", "GET /game-configs"},
+    {.name = "TeamStatus", .request = "GET /me/team-instance", .takesEmptyAsDone = true},
+};
+
+std::string NameOf(const testing::TestParamInfo<Errand>& info) {
+    return info.param.name;
+}
+
+void PrintTo(const Errand& errand, std::ostream* stream) {
+    *stream << errand.request;
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileMenuJourney, testing::ValuesIn(MenuErrands), NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileStartupJourney, testing::ValuesIn(StartupErrands), NameOf);
+
+} // namespace
