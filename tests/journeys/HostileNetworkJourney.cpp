@@ -1,9 +1,11 @@
 #include "foundation/store/Keys.h"
 #include "journeys/Journey.h"
 #include "platform/core/Log.h"
+#include "ui/menu/MenuManager.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/tutorial/TutorialProgressStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -88,6 +90,14 @@ protected:
         Await(u"the request"_s, [&] { return Sent() > sentBefore; });
     }
 
+    /// Waits until the game has dealt with all that it has asked for.
+    void Settle() {
+        Await(u"the answers"_s, [this] {
+            return log.lines.filter(u"] Sending request to"_s).size() == log.lines.filter(u"] Response from"_s).size();
+        });
+        AwaitGone(u"LoadingPopup"_s);
+    }
+
     void LetSilenceLast(const devserver::Mishap& mishap) {
         if (std::holds_alternative<devserver::Silence>(mishap)) {
             Pass(Deadline);
@@ -132,17 +142,10 @@ protected:
         _sentBefore = Sent();
         const QStringList taps = Split(GetParam().taps);
         for (const QString& tap : taps) {
+            Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
             GetParam().isPaid && &tap == &taps.last() ? DoubleTap(tap) : Tap(tap);
         }
         AwaitRequest(_sentBefore);
-    }
-
-    /// Waits until the game has dealt with all that it has asked for.
-    void Settle() {
-        Await(u"the answers"_s, [this] {
-            return log.lines.filter(u"] Sending request to"_s).size() == log.lines.filter(u"] Response from"_s).size();
-        });
-        AwaitGone(u"LoadingPopup"_s);
     }
 
     void ExpectSentOnce() {
@@ -196,7 +199,6 @@ private:
 
 TEST_P(HostileMenuJourney, Survives) {
     // Each try must reach the server, so no useless answer may have been kept.
-    AnswerWith(UselessAnswers().first().mishap);
     Restart();
     for (const BadAnswer& answer : UselessAnswers()) {
         SCOPED_TRACE(answer.name);
@@ -334,6 +336,84 @@ const Errand StartupErrands[]{
     {.name = "TeamStatus", .request = "GET /me/team-instance", .takesEmptyAsDone = true},
 };
 
+/// The requests that no tap stands for.
+class HostileBackgroundJourney : public HostileNetwork {
+protected:
+    HostileBackgroundJourney() {
+        SeedClub();
+        LaunchToMenu();
+        Settle();
+    }
+
+    /// Ends with the server well again.
+    void AnswerUselessly(const std::function<void()>& send, const std::function<void()>& conclude) {
+        for (const BadAnswer& answer : UselessAnswers()) {
+            SCOPED_TRACE(answer.name);
+            AnswerWith(answer.mishap);
+            const int sentBefore = Sent();
+            send();
+            AwaitRequest(sentBefore);
+            LetSilenceLast(answer.mishap);
+            conclude();
+        }
+        server.ClearOverrides();
+    }
+
+    void QuitDuring(const std::function<void()>& send) {
+        AnswerWith(devserver::Hold());
+        const int sentBefore = Sent();
+        send();
+        AwaitRequest(sentBefore);
+        Quit();
+        server.Release();
+        ProcessEvents();
+    }
+};
+
+class HostileRenewalJourney : public HostileBackgroundJourney {};
+
+TEST_P(HostileRenewalJourney, Survives) {
+    const auto openTable = [this] {
+        Path() == u"/auth/refresh" ? server.ExpireAccessTokens() : server.ExpireAllTokens();
+        Tap(u"leagueTable"_s);
+    };
+    AnswerUselessly(openTable, [this] {
+        Await(u"the game to give up"_s, [this] {
+            Pass(500ms);
+            return Find(u"AlertPopup"_s) != nullptr;
+        });
+        Tap(u"AlertPopup/okay"_s);
+    });
+    openTable();
+    Tap(u"LeagueLeaderboardPopup/close"_s);
+    QuitDuring(openTable);
+}
+
+const Errand RenewalErrands[]{{"Refresh", "POST /auth/refresh"}, {"NewSignIn", "POST /auth/guest"}};
+
+class HostileKickOffJourney : public HostileBackgroundJourney {};
+
+TEST_P(HostileKickOffJourney, Survives) {
+    const auto awaitRetry = [this] { Pass(5s); };
+    Pass(server.Now().msecsTo(Coach().season->fixtures.first().kickoff) * 1ms - 2s);
+    AnswerUselessly(awaitRetry, [this] { Settle(); });
+    awaitRetry();
+    Await(u"liveBadge"_s);
+    QuitDuring([this] { Pass(95s); });
+}
+
+class HostileTutorialJourney : public HostileBackgroundJourney {};
+
+TEST_P(HostileTutorialJourney, Survives) {
+    int step = 0;
+    const auto save = [&] { TutorialProgressStore::SaveProgress(u"tour"_s, ++step); };
+    AnswerUselessly(save, [this] { Settle(); });
+    save();
+    Settle();
+    EXPECT_EQ(Coach().tutorialProgress.value(u"tour"_s), step);
+    QuitDuring(save);
+}
+
 std::string NameOf(const testing::TestParamInfo<Errand>& info) {
     return info.param.name;
 }
@@ -344,5 +424,10 @@ void PrintTo(const Errand& errand, std::ostream* stream) {
 
 INSTANTIATE_TEST_SUITE_P(, HostileMenuJourney, testing::ValuesIn(MenuErrands), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileStartupJourney, testing::ValuesIn(StartupErrands), NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileRenewalJourney, testing::ValuesIn(RenewalErrands), NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileKickOffJourney, testing::Values(Errand{"StatusReload", "GET /me/team-instance"}),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileTutorialJourney, testing::Values(Errand{"Progress", "POST /tutorial-progress"}),
+                         NameOf);
 
 } // namespace
