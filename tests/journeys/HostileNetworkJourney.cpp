@@ -55,7 +55,7 @@ QList<BadAnswer> UselessAnswers() {
 
 const devserver::Tamper NullsInLists{&PutNullsInLists};
 
-enum class Career { NoClub, NewClub, TwoRoundsPlayed, SeasonOver };
+enum class Career { NoClub, NewClub, ExhaustedStarter, TwoRoundsPlayed, SeasonOver };
 
 /// One request of the game, and how a player brings it about. Taps are paths with spaces between them.
 struct Errand {
@@ -115,7 +115,7 @@ protected:
             for (const QString& setting : {u"formation"_s, u"tactics"_s, u"playstyle"_s, u"tackling"_s}) {
                 season.nextFreeChange[setting] = server.Now() + 1h;
             }
-            season.Own().squad[3].energy = 50;
+            season.Own().squad[3].energy = GetParam().career == Career::ExhaustedStarter ? 10 : 50;
         }
         if (GetParam().career == Career::TwoRoundsPlayed) {
             Pass(9min);
@@ -278,6 +278,8 @@ const Errand MenuErrands[]{
     {"CareOffer", "GET /player-care", Career::NewClub, "", "navHome navTeam", "clinic/energyDrink/open"},
     {"EnergyDrink", "POST /energy-drink", Career::NewClub, "navTeam", "clinic/viewAll ClinicPopup/buy", "ClinicPopup",
      true},
+    {"DrinkBeforeFriendly", "POST /energy-drink", Career::ExhaustedStarter, "",
+     "friendlyMatch RefillEnergyPopup/refill", "StartFriendlyMatchPopup", true},
     {"Treatment", "POST /treat/", Career::NewClub, "navTeam", "clinic/viewAll ClinicPopup/treat", "club", true},
     {"FriendlyStatus", "GET /friendly-matches/status", Career::NewClub, "", "friendlyMatch", "StartFriendlyMatchPopup"},
     {"StartFriendly", "POST /friendly-matches", Career::NewClub, "", "friendlyMatch", "StartFriendlyMatchPopup", true},
