@@ -1,5 +1,6 @@
 #include "team/formation/FormationRosterState.h"
 
+#include "platform/json/Json.h"
 #include "support/Testing.h"
 #include "team/Rosters.h"
 #include "team/formation/MatchdayRules.h"
@@ -54,7 +55,7 @@ TEST(FormationRosterState, ClosesRanksInTheOrderOfTheSlotIds) {
     for (const auto& [before, slotCount, after] : cases) {
         TeamFormationRoster roster = State(before).Roster();
         FormationCatalogEntry formation = Rosters::Formation({}, slotCount);
-        std::ranges::reverse(roster.pitchSlots);
+        std::ranges::reverse(*roster.pitchSlots);
         std::ranges::reverse(formation.slotViews);
 
         FormationRosterState state = FormationRosterState::From(roster);
@@ -72,10 +73,19 @@ TEST(FormationRosterState, SubmitsTheCataloguesPlacesAndABenchThatCanPlay) {
     const TeamFormationRoster roster = State("g | a b | c! - d | e? f h i").BuildSubmitRoster(formation);
 
     EXPECT_EQ(Describe(roster), u"g | a b | d f h | c! e? i"_s);
-    EXPECT_EQ(roster.pitchSlots[0].position, u"CB"_s);
-    EXPECT_EQ(roster.pitchSlots[1].position, u"ST"_s);
-    EXPECT_EQ(roster.pitchSlots[1].fieldX, 0.35f);
-    EXPECT_EQ(roster.pitchSlots[1].fieldY, 0.9f);
+    EXPECT_EQ(roster.Slots()[0].position, u"CB"_s);
+    EXPECT_EQ(roster.Slots()[1].position, u"ST"_s);
+    EXPECT_EQ(roster.Slots()[1].fieldX, 0.35f);
+    EXPECT_EQ(roster.Slots()[1].fieldY, 0.9f);
+}
+
+TEST(FormationRosterState, SubmitsAMissingPartAsNull) {
+    const auto submitted = [](const QString& roster) {
+        const auto state = FormationRosterState::From(Json::Parse<TeamFormationRoster>(roster));
+        return Json::Serialize(state.BuildSubmitRoster(Rosters::Formation({}, 2)));
+    };
+    EXPECT_EQ(submitted(uR"({"slots":null})"_s), uR"({"goalkeeper":null,"slots":null,"bench":[],"reserves":[]})"_s);
+    EXPECT_EQ(submitted(uR"({"slots":[]})"_s), uR"({"goalkeeper":null,"slots":[],"bench":[],"reserves":[]})"_s);
 }
 
 TEST(MatchdayRules, LetTheUnavailableMoveAnywhereButOntoThePitch) {

@@ -39,15 +39,16 @@ TeamFormationRoster Rosters::Parse(const QString& text) {
                                .bench = ParsePlayers(parts[2]),
                                .reserves = ParsePlayers(parts[3])};
     const QList<MaybePlayer> outfield = ParsePlayers(parts[1]);
+    roster.pitchSlots.emplace();
     for (const FormationSlotView& view : Formation({}, static_cast<int>(outfield.size())).slotViews) {
-        roster.pitchSlots.append({view.slotId, view.position, view.fieldX, view.fieldY, outfield[view.slotId - 1]});
+        roster.pitchSlots->append({view.slotId, view.position, view.fieldX, view.fieldY, outfield[view.slotId - 1]});
     }
     return roster;
 }
 
 QString Rosters::Describe(const TeamFormationRoster& roster) {
     QStringList words{DescribePlayer(roster.goalkeeper->player), u"|"_s};
-    std::ranges::transform(roster.pitchSlots, std::back_inserter(words), DescribePlayer, &FormationPitchSlot::player);
+    std::ranges::transform(roster.Slots(), std::back_inserter(words), DescribePlayer, &FormationPitchSlot::player);
     for (const QList<MaybePlayer>& list : {roster.bench, roster.reserves}) {
         words.append(u"|"_s);
         std::ranges::transform(list, std::back_inserter(words), DescribePlayer);

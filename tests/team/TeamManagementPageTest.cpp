@@ -6,8 +6,11 @@
 #include "team/leagues/LeagueEvents.h"
 #include "team/leagues/LeaguesService.h"
 #include "team/management/TeamManagementService.h"
+#include "ui/popups/AlertPopup.h"
 
+#include <QEventLoop>
 #include <QQuickItem>
+#include <QTimer>
 
 namespace {
 
@@ -62,6 +65,39 @@ TEST_F(TeamManagementPageTest, OnlyAnAvailablePlayerCountsAsTired) {
     Show(TroubledHub);
     EXPECT_EQ(TextOf(u"statusChips"_s),
               u"بازیکنان\n۱ مصدوم\n۱ محروم\n۱ بازیکن کم‌انرژی"_s);
+}
+
+TEST_F(TeamManagementPageTest, AFormationNameWithALetterKeepsItsOrder) {
+    Show(uR"({"team_instance_id":"T","formation_name":"4-4-2 B"})"_s);
+    EXPECT_EQ(TextOf(u"formation/value"_s), u"\u20684-4-2 B\u2069"_s);
+}
+
+TEST_F(TeamManagementPageTest, AnExhaustedPlayerPulsesOnlyWhileHeCanBeSeen) {
+    Show(TroubledHub);
+    QQuickItem& bar = Await(u"squad/energy"_s);
+    QQuickItem& hub = Await(u"hasTeam"_s);
+    const auto awaitPulse = [&](const QString& when, bool pulses) {
+        Await(when, [&] {
+            const QVariant before = bar.property("pulse");
+            QEventLoop frames; // Animations run on real time.
+            QTimer::singleShot(100, &frames, &QEventLoop::quit);
+            frames.exec();
+            return (bar.property("pulse") != before) == pulses;
+        });
+    };
+    const std::pair<QString, Action<bool>> ways[] = {
+        {u"under a popup"_s, [&](bool hides) { hides ? void(AlertPopup::Show(u"!"_s)) : popups->CloseAllPopups(); }},
+        {u"minimised"_s, [&](bool hides) { application.SetInBackground(hides); }},
+        {u"on another page"_s, [&](bool hides) { hub.setVisible(!hides); }},
+        {u"scrolled away"_s, [&](bool hides) { hub.setProperty("contentY", hides ? 500 : 0); }},
+    };
+    awaitPulse(u"the pulse"_s, true);
+    for (const auto& [where, hide] : ways) {
+        hide(true);
+        awaitPulse(u"rest "_s + where, false);
+        hide(false);
+        awaitPulse(u"the pulse when no longer "_s + where, true);
+    }
 }
 
 TEST_F(TeamManagementPageTest, AStatusChangeReloadsOnlyAPageThatIsShown) {

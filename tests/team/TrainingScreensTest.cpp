@@ -26,7 +26,7 @@ TEST(TrainingSlotCategoryMatcher, MatchesLooseCodesToExactCategories) {
 
 TEST(TrainingSlotCategoryMatcher, OffersEachIdlePlayerOnceAndTheStrongestFirst) {
     TeamFormationRoster roster = Rosters::Parse(u"g | a busy - striker | b! - a | strong nameless"_s);
-    roster.pitchSlots[3].player->position = u"ST"_s;
+    (*roster.pitchSlots)[3].player->position = u"ST"_s;
     roster.reserves[0]->power = 80;
     roster.reserves[1]->instanceId.reset();
     const TeamTrainingDto training{

@@ -55,15 +55,9 @@ Rectangle {
             Layout.columnSpan: 3
             Layout.topMargin: Theme.gapSmall
 
-            Notice {
-                objectName: "preview"
+            ClinicEnergyPreview {
                 Layout.fillWidth: true
-                implicitHeight: Theme.touchSize
-                visible: text !== ""
-                icon: "lightning-bolt"
-                text: root.popup.teamEnergyPreview
-                tone: Theme.night
-                textColor: Theme.lime
+                popup: root.popup
             }
             GameButton {
                 objectName: "buy"

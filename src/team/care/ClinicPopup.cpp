@@ -47,7 +47,7 @@ QString ClinicPopup::EnergyDrinkCurrency() const {
     return _offer ? IconRetrieverService::IconOf(_offer->energyDrinkCurrency) : QString();
 }
 
-QString ClinicPopup::TeamEnergyPreview() const {
+QString ClinicPopup::AverageEnergy() const {
     if (_squad->isEmpty()) {
         return {};
     }
@@ -55,9 +55,14 @@ QString ClinicPopup::TeamEnergyPreview() const {
     for (const TeamHubPlayerView& player : std::as_const(*_squad)) {
         total += player.energy;
     }
-    // Halves go to the even number. The average stands on the right, so the arrow points left.
+    // Halves go to the even number.
     const auto average = static_cast<float>(total / static_cast<double>(_squad->size()));
-    return ToPersianDigits(std::llrint(average)) + u"٪ ← ۱۰۰٪"_s;
+    return ToPersianDigits(std::llrint(average)) + u'٪';
+}
+
+QString ClinicPopup::TeamEnergyPreview() const {
+    // The average stands on the right, so the arrow points left.
+    return _squad->isEmpty() ? QString() : AverageEnergy() + u" ← ۱۰۰٪"_s;
 }
 
 void ClinicPopup::OnTreatClicked(const QString& instanceId) {

@@ -17,6 +17,7 @@ class ClinicPopup : public Popup {
     Q_PROPERTY(QString energyDrinkCount READ EnergyDrinkCount NOTIFY changed)
     Q_PROPERTY(QString energyDrinkPrice READ EnergyDrinkPrice NOTIFY changed)
     Q_PROPERTY(QString energyDrinkCurrency READ EnergyDrinkCurrency NOTIFY changed)
+    Q_PROPERTY(QString averageEnergy READ AverageEnergy NOTIFY changed)
     Q_PROPERTY(QString teamEnergyPreview READ TeamEnergyPreview NOTIFY changed)
     Q_PROPERTY(bool canBuyEnergyDrink READ CanBuyEnergyDrink NOTIFY changed)
 
@@ -36,6 +37,8 @@ public:
     QString EnergyDrinkCount() const;
     QString EnergyDrinkPrice() const;
     QString EnergyDrinkCurrency() const;
+    /// Empty for an empty squad, as is the preview.
+    QString AverageEnergy() const;
     QString TeamEnergyPreview() const;
     bool CanBuyEnergyDrink() const { return !_isBusy && _offer && _offer->energyDrinkAvailable; }
 

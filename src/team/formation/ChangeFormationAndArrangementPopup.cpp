@@ -1,10 +1,9 @@
 #include "team/formation/ChangeFormationAndArrangementPopup.h"
 
-#include "foundation/text/FormationLabelFixer.h"
-#include "foundation/text/Isolation.h"
 #include "foundation/text/RtlCountdownFormatter.h"
 #include "team/formation/FormationRosterViews.h"
 #include "team/formation/MatchdayRules.h"
+#include "team/management/TeamManagementLabels.h"
 #include "team/management/TeamManagementService.h"
 #include "team/seams/ShortfallOfferPresenter.h"
 #include "ui/popups/AlertPopup.h"
@@ -18,11 +17,6 @@ namespace {
 
 bool IsUnlocked(const FormationCatalogEntry& formation) {
     return formation.isUnlocked || formation.isFree;
-}
-
-QString LabelOf(const FormationCatalogEntry& formation) {
-    const QString fixed = FormationLabelFixer::FixForRtlDisplay(formation.name);
-    return fixed == formation.name ? Isolated(fixed) : fixed;
 }
 
 } // namespace
@@ -183,7 +177,7 @@ void ChangeFormationAndArrangementPopup::RebuildFormationButtons() {
     QList<FormationOption> options;
     for (const FormationCatalogEntry& formation : std::as_const(_setup->formations)) {
         options.append({.formationId = formation.id,
-                        .label = LabelOf(formation),
+                        .label = TeamManagementLabels::GetFormationLabel(formation.name),
                         .isSelected = formation.id == _selectedFormationId,
                         .isUnlocked = IsUnlocked(formation),
                         .cost = formation.unlockCost > 0 ? QString::number(formation.unlockCost) : QString()});

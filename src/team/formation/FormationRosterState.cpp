@@ -69,7 +69,7 @@ MaybePlayer FormationRosterState::GetPlayer(FormationPlayerRef reference) const 
         return GoalkeeperOf(_roster);
     }
     if (reference.location == Slot) {
-        const FormationPitchSlot* slot = FindSlot(_roster.pitchSlots, reference.index);
+        const FormationPitchSlot* slot = FindSlot(_roster.Slots(), reference.index);
         return slot ? slot->player : std::nullopt;
     }
     return ListOf(_roster, reference.location).value(reference.index);
@@ -95,7 +95,7 @@ void FormationRosterState::ApplyFormationLayout(const FormationCatalogEntry& for
     if (formation.slotViews.isEmpty()) {
         return;
     }
-    QList<FormationPitchSlot> previous = std::exchange(_roster.pitchSlots, {});
+    QList<FormationPitchSlot> previous = _roster.Slots();
     std::ranges::stable_sort(previous, {}, &FormationPitchSlot::slotId);
     QList<PitchPlayerView> players;
     for (const FormationPitchSlot& slot : std::as_const(previous)) {
@@ -106,23 +106,25 @@ void FormationRosterState::ApplyFormationLayout(const FormationCatalogEntry& for
 
     QList<FormationSlotView> views = formation.slotViews;
     std::ranges::stable_sort(views, {}, &FormationSlotView::slotId);
+    _roster.pitchSlots.emplace();
     for (const FormationSlotView& view : std::as_const(views)) {
-        _roster.pitchSlots.append(SlotFrom(view, players.isEmpty() ? MaybePlayer() : players.takeFirst()));
+        _roster.pitchSlots->append(SlotFrom(view, players.isEmpty() ? MaybePlayer() : players.takeFirst()));
     }
     AppendUniqueToBench(players);
 }
 
 bool FormationRosterState::Matches(const TeamFormationRoster& other) const {
     return SamePlayer(GoalkeeperOf(_roster), GoalkeeperOf(other)) &&
-           std::ranges::equal(_roster.pitchSlots, other.pitchSlots, SameSlot) &&
-           SamePlayerList(_roster.bench, other.bench);
+           std::ranges::equal(_roster.Slots(), other.Slots(), SameSlot) && SamePlayerList(_roster.bench, other.bench);
 }
 
 TeamFormationRoster FormationRosterState::BuildSubmitRoster(const FormationCatalogEntry& formation) const {
     TeamFormationRoster roster = _roster;
-    for (FormationPitchSlot& slot : roster.pitchSlots) {
-        if (const FormationSlotView* view = FindSlot(formation.slotViews, slot.slotId)) {
-            slot = SlotFrom(*view, slot.player);
+    if (roster.pitchSlots) {
+        for (FormationPitchSlot& slot : *roster.pitchSlots) {
+            if (const FormationSlotView* view = FindSlot(formation.slotViews, slot.slotId)) {
+                slot = SlotFrom(*view, slot.player);
+            }
         }
     }
     NormalizeBenchAndReserves(roster);
@@ -136,7 +138,7 @@ void FormationRosterState::SetPlayer(FormationPlayerRef reference, const MaybePl
         QList<MaybePlayer>& list = ListOf(_roster, reference.location);
         EnsureListSize(list, reference.index + 1);
         list[reference.index] = player;
-    } else if (FormationPitchSlot* slot = FindSlot(_roster.pitchSlots, reference.index)) {
+    } else if (auto* slot = _roster.pitchSlots ? FindSlot(*_roster.pitchSlots, reference.index) : nullptr) {
         slot->player = player;
     }
 }
@@ -145,7 +147,7 @@ void FormationRosterState::AppendUniqueToBench(const QList<PitchPlayerView>& pla
     for (const PitchPlayerView& player : players) {
         const auto isHe = std::bind_front(SamePlayer, player);
         if (!isHe(GoalkeeperOf(_roster)) && std::ranges::none_of(_roster.bench, isHe) &&
-            std::ranges::none_of(_roster.pitchSlots, isHe, &FormationPitchSlot::player)) {
+            std::ranges::none_of(_roster.Slots(), isHe, &FormationPitchSlot::player)) {
             _roster.bench.append(player);
         }
     }

@@ -13,7 +13,7 @@ QList<FormationPlayerItem> FormationRosterViews::PitchItems(const TeamFormationR
     if (roster.goalkeeper) {
         add({FormationPlayerLocation::Goalkeeper, 0}, *roster.goalkeeper, u"GK"_s);
     }
-    for (const FormationPitchSlot& slot : roster.pitchSlots) {
+    for (const FormationPitchSlot& slot : roster.Slots()) {
         add({FormationPlayerLocation::Slot, slot.slotId}, slot, slot.position.value_or(QString()));
     }
     return items;

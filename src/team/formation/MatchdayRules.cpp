@@ -21,8 +21,8 @@ std::optional<FormationPlayerRef> MatchdayRules::FirstUnavailableInMatchdaySquad
     if (roster.goalkeeper && isBlocker(roster.goalkeeper->player)) {
         return FormationPlayerRef{FormationPlayerLocation::Goalkeeper, 0};
     }
-    const auto slot = std::ranges::find_if(roster.pitchSlots, isBlocker, &FormationPitchSlot::player);
-    if (slot != roster.pitchSlots.end()) {
+    const auto slot = std::ranges::find_if(roster.Slots(), isBlocker, &FormationPitchSlot::player);
+    if (slot != roster.Slots().end()) {
         return FormationPlayerRef{FormationPlayerLocation::Slot, slot->slotId};
     }
     return std::nullopt;

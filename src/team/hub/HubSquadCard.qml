@@ -39,7 +39,6 @@ Card {
         objectName: "squad"
         implicitHeight: 140
         spacing: 6
-        reuseItems: false // A card in the pool would go on pulsing.
         model: root.page.players
         delegate: HubPlayerCard {}
     }

@@ -1,6 +1,5 @@
 #include "team/hub/TeamManagementTacticsView.h"
 
-#include "foundation/text/FormationLabelFixer.h"
 #include "team/formation/ChangeFormationAndArrangementPopup.h"
 #include "team/management/TeamManagementLabels.h"
 #include "team/management/TeamManagementService.h"
@@ -18,8 +17,8 @@ TeamManagementService& Management() {
 } // namespace
 
 void TeamManagementTacticsView::Setup(const TeamManagementPageDto& document) {
-    _formation = FormationLabelFixer::FixForRtlDisplay(document.formationName.isEmpty() ? document.formationId
-                                                                                        : document.formationName);
+    _formation = TeamManagementLabels::GetFormationLabel(document.formationName.isEmpty() ? document.formationId
+                                                                                          : document.formationName);
     ShowSettings(document.tactics, document.playstyle,
                  document.tackling.isEmpty() ? Management().CachedTacklingStyle() : document.tackling);
 }

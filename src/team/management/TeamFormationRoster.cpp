@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+const QList<FormationPitchSlot>& TeamFormationRoster::Slots() const {
+    static const QList<FormationPitchSlot> none;
+    return pitchSlots ? *pitchSlots : none;
+}
+
 QList<PitchPlayerView> TeamFormationRoster::Players() const {
     QList<PitchPlayerView> players;
     const auto add = [&players](const std::optional<PitchPlayerView>& player) {
@@ -12,7 +17,7 @@ QList<PitchPlayerView> TeamFormationRoster::Players() const {
     if (goalkeeper) {
         add(goalkeeper->player);
     }
-    std::ranges::for_each(pitchSlots, add, &FormationPitchSlot::player);
+    std::ranges::for_each(Slots(), add, &FormationPitchSlot::player);
     std::ranges::for_each(bench + reserves, add);
     return players;
 }

@@ -62,9 +62,12 @@ struct FormationPitchSlot {
 /// Pitch coordinates start at the bottom left.
 struct TeamFormationRoster {
     std::optional<GoalkeeperPitchSlot> goalkeeper;
-    QList<FormationPitchSlot> pitchSlots;
+    std::optional<QList<FormationPitchSlot>> pitchSlots;
     QList<std::optional<PitchPlayerView>> bench;
     QList<std::optional<PitchPlayerView>> reserves;
+
+    /// Empty when the server sent no list.
+    const QList<FormationPitchSlot>& Slots() const;
 
     /// The goalkeeper, the slots in the order of their list, the bench, the reserves.
     QList<PitchPlayerView> Players() const;

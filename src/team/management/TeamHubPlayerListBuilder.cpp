@@ -18,6 +18,6 @@ float TeamHubPlayerListBuilder::ApplyPositionPenalty(float realPower, float pena
 
 QList<PitchPlayerView> TeamHubPlayerListBuilder::FlattenRoster(const TeamFormationRoster& roster) {
     TeamFormationRoster sorted = roster;
-    std::ranges::stable_sort(sorted.pitchSlots, {}, &FormationPitchSlot::slotId);
+    std::ranges::stable_sort(sorted.pitchSlots.emplace(roster.Slots()), {}, &FormationPitchSlot::slotId);
     return sorted.Players();
 }

@@ -1,5 +1,7 @@
 #include "team/management/TeamManagementLabels.h"
 
+#include "foundation/text/FormationLabelFixer.h"
+#include "foundation/text/Isolation.h"
 #include "foundation/text/PersianDigits.h"
 #include "team/management/TrainingSlotCategory.h"
 
@@ -77,6 +79,11 @@ QString TeamManagementLabels::GetTrainingCategoryLabel(const QString& categoryId
 
 QString TeamManagementLabels::GetTrainingFocusLabel(const QString& focusId) {
     return TrainingFocusLabels.value(focusId, focusId);
+}
+
+QString TeamManagementLabels::GetFormationLabel(const QString& name) {
+    const QString fixed = FormationLabelFixer::FixForRtlDisplay(name);
+    return fixed == name ? Isolated(name) : fixed;
 }
 
 QString TeamManagementLabels::GetTacklingDescription(const QString& tacklingId) {

@@ -12,6 +12,9 @@ QString GetInjurySeverityLabel(const QString& severityId);
 QString GetTrainingCategoryLabel(const QString& categoryId);
 QString GetTrainingFocusLabel(const QString& focusId);
 
+/// For a label that is not verbatim: "4-4-2" and "4-4-2 B" both read as the server wrote them.
+QString GetFormationLabel(const QString& name);
+
 /// Empty for an unknown id.
 QString GetTacklingDescription(const QString& tacklingId);
 

@@ -2,18 +2,8 @@
 
 #include "team/management/TeamManagementPolicyDto.h"
 
-#include <QObject>
-#include <QtQml/qqmlregistration.h>
-
 /// What a change popup shows about the wait for the next free change.
 struct PaidChangeState {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(bool isPaid MEMBER isPaid CONSTANT)
-    Q_PROPERTY(QString timerText MEMBER timerText CONSTANT)
-    Q_PROPERTY(QString costText MEMBER costText CONSTANT)
-
-public:
     /// A change made now costs money; the timer shows for exactly as long.
     bool isPaid = false;
     QString timerText;

@@ -2,24 +2,29 @@ import QtQuick
 import Kickvale.Ui
 import Kickvale.Team
 
-// A footballer's energy, with the percentage on its left unless `showsText` is off. It pulses when he is exhausted.
+// A footballer's energy, with the percentage on its left. It pulses when he is exhausted.
 Item {
     id: root
 
     required property playerConditionView condition
-    property bool showsText: true
-    property alias dark: bar.dark
-    property real pulse
+    property real pulse: 1
 
+    objectName: "energy"
     implicitWidth: bar.implicitWidth
-    implicitHeight: showsText ? Theme.textSmall : bar.height
+    implicitHeight: Theme.textSmall
 
     SequentialAnimation on pulse {
-        running: root.condition.isPulsing && root.visible
+        running: sight.isSeen
         loops: Animation.Infinite
 
         NumberAnimation { from: 0.45; to: 1; duration: 1600 }
         NumberAnimation { to: 0.45; duration: 1600 }
+    }
+
+    Sight {
+        id: sight
+
+        item: root.condition.isPulsing ? root : null
     }
 
     Bar {
@@ -27,19 +32,19 @@ Item {
 
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: root.showsText ? root.width - percentage.width - 2 : root.width
+        width: root.width - percentage.width - 2
         height: 6
         value: root.condition.energyFill
-        tone: Qt.alpha(root.condition.energyColor, root.condition.isPulsing ? root.pulse : 1)
+        tone: Qt.alpha(root.condition.energyColor, sight.isSeen ? root.pulse : 1)
     }
+
     Label {
         id: percentage
 
         anchors.verticalCenter: parent.verticalCenter
-        visible: root.showsText
-        text: root.showsText ? root.condition.energyText : ""
+        text: root.condition.energyText
         size: Theme.textMicro
         bold: true
-        color: root.dark ? root.condition.energyColor : root.condition.energyTextColor
+        color: root.condition.energyTextColor
     }
 }

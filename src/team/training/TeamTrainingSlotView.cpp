@@ -43,5 +43,5 @@ TeamTrainingSlotView TeamTrainingSlotView::Setup(const QString& categoryId, cons
 }
 
 QString TrainingPortraitUrl(const QString& imageUrl, const QString& playerName) {
-    return imageUrl.isEmpty() || playerName.isEmpty() ? QString() : imageUrl + playerName + u".png"_s;
+    return imageUrl.isEmpty() || playerName.isEmpty() ? QString() : PlayerHolder::PhotoUrl(imageUrl, playerName);
 }

@@ -56,7 +56,9 @@ Popup* PopupManager::Open(std::unique_ptr<Popup> popup) {
     }
     popup->setParent(this);
     _frames.insert(popup.get(), frame.release());
-    return _activePopups.emplace_back(popup.release());
+    Popup* opened = _activePopups.emplace_back(popup.release());
+    emit stackChanged();
+    return opened;
 }
 
 Popup* PopupManager::FindTopmost(const QMetaObject& type) const {
@@ -77,6 +79,7 @@ Task<> PopupManager::CloseRoutine(Popup* popup, bool resumesNext) {
     const QPointer<PopupManager> alive(this);
     ++_closingCount;
     popup->NotifyClosing();
+    emit stackChanged();
     co_await popup->HideRoutine();
     if (!alive) {
         throw OperationCanceled(); // The scene has gone, and the popup with it.

@@ -11,6 +11,8 @@ class QQuickItem;
 
 /// The stack of a scene's popups.
 class PopupManager : public QObject, public ScopedInstance<PopupManager> {
+    Q_OBJECT
+
 public:
     explicit PopupManager(QQuickItem* popupContainer);
     ~PopupManager() override;
@@ -60,6 +62,10 @@ public:
     bool Covers(const QQuickItem& item) const;
 
     void OnBackKey();
+
+signals:
+    /// A popup has opened, or has begun to close.
+    void stackChanged();
 
 private:
     Popup* Open(std::unique_ptr<Popup> popup);
