@@ -3,6 +3,9 @@
 #include "platform/time/Timer.h"
 #include "team/management/TeamManagementPaidChangeUi.h"
 
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
 /// The wait for the next free change of one setting, and the price until then. FreeChangeNotice shows it.
 class FreeChangeCountdown : public QObject {
     Q_OBJECT

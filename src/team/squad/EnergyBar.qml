@@ -7,7 +7,7 @@ Item {
     id: root
 
     required property playerConditionView condition
-    property real pulse: 1
+    property real pulse
 
     objectName: "energy"
     implicitWidth: bar.implicitWidth
