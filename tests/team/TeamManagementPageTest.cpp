@@ -69,7 +69,7 @@ TEST_F(TeamManagementPageTest, OnlyAnAvailablePlayerCountsAsTired) {
 
 TEST_F(TeamManagementPageTest, AFormationNameWithALetterKeepsItsOrder) {
     Show(uR"({"team_instance_id":"T","formation_name":"4-4-2 B"})"_s);
-    EXPECT_EQ(TextOf(u"formation/value"_s), u"\u20684-4-2 B\u2069"_s);
+    EXPECT_EQ(Await(u"formation/value"_s).property("text").toString(), u"\u20684-4-2 B\u2069"_s);
 }
 
 TEST_F(TeamManagementPageTest, AnExhaustedPlayerPulsesOnlyWhileHeCanBeSeen) {
