@@ -56,6 +56,8 @@ TEST_F(StandingsScreensTest, TheSeasonEndsWhenTheClosingMessageIsConfirmed) {
     NoteEvent<LeagueFinishedEvent>(u"finished"_s);
     PopupManager::Show<LeagueResultPopup>(LeagueResultDto{.teamInstanceId = u"t"_s});
     Tap(u"finish"_s);
+    Tap(u"finish"_s);
+    ASSERT_EQ(http.Unanswered(), 1) << "A second tap sends nothing while the first is under way.";
     http.Answer(u"<html>"_s, 500);
     AwaitText(u"AlertPopup"_s, u"خطا در تایید نتیجه فصل"_s);
     Tap(u"okay"_s);

@@ -51,8 +51,18 @@ void LeagueResultPopup::OnClickOnLeaderboard() {
                                                _leagueResultDto.leaderboard);
 }
 
+// No wait popup covers the button, and a second request would be refused on top of the first one's success.
 void LeagueResultPopup::OnFinishLeagueButtonClicked() {
+    if (std::exchange(_acknowledgementSent, true)) {
+        return;
+    }
+    const QPointer self(this);
     ServiceLocator::Find<LeaguesService>().AcknowledgeSeasonResult(
-        _leagueResultDto.teamInstanceId, [self = QPointer(this)](const auto&) { OnAcknowledged(self); },
-        &OnRequestFailed);
+        _leagueResultDto.teamInstanceId, [self](const auto&) { OnAcknowledged(self); },
+        [self](const QString& message) {
+            if (self) {
+                self->_acknowledgementSent = false;
+            }
+            OnRequestFailed(message);
+        });
 }

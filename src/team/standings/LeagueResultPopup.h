@@ -38,4 +38,5 @@ signals:
 
 private:
     LeagueResultDto _leagueResultDto;
+    bool _acknowledgementSent = false;
 };
