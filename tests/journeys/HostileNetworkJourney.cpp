@@ -121,6 +121,11 @@ protected:
             Pass(9min);
         } else if (GetParam().career == Career::SeasonOver) {
             Pass(1h);
+        } else if (Coach().season) {
+            // However slow the machine, no kick-off locks the line-up meanwhile.
+            for (devserver::Fixture& fixture : Coach().season->fixtures) {
+                fixture.kickoff = fixture.kickoff + 1h;
+            }
         }
         _coachAtFirst = Coach();
     }
@@ -342,7 +347,10 @@ const Errand StartupErrands[]{
 class HostileBackgroundJourney : public HostileNetwork {
 protected:
     HostileBackgroundJourney() {
-        SeedClub();
+        Coach().tutorialProgress = {{u"onboarding_first_team"_s, -1}, {u"onboarding_team_hub"_s, -1}};
+        if (GetParam().career != Career::NoClub) {
+            SeedClub();
+        }
         LaunchToMenu();
         Settle();
     }
@@ -404,6 +412,33 @@ TEST_P(HostileKickOffJourney, Survives) {
     QuitDuring([this] { Pass(95s); });
 }
 
+class HostileSigningJourney : public HostileBackgroundJourney {};
+
+TEST_P(HostileSigningJourney, Survives) {
+    AnswerWith(UselessAnswers().first().mishap);
+    for (const char* tap : {"HomePage/play", "league1", "team0/openContract", "accept", "AlertPopup/okay"}) {
+        Tap(QString::fromLatin1(tap));
+    }
+    Settle();
+    const auto awaitRetry = [this] { Pass(5s); };
+    AnswerUselessly(awaitRetry, [this] { Settle(); });
+    awaitRetry();
+    AwaitText(u"nextMatchPanel"_s, Coach().season->Own().name);
+}
+
+class HostilePictureJourney : public HostileBackgroundJourney {};
+
+TEST_P(HostilePictureJourney, Survives) {
+    // Each visit must ask for the crests again, so no useless answer may have been kept.
+    const auto openTable = [this] { Tap(u"leagueTable"_s); };
+    AnswerUselessly(openTable, [this] {
+        Tap(u"LeagueLeaderboardPopup/close"_s);
+        AwaitGone(u"LeagueLeaderboardPopup"_s);
+        Pass(Deadline); // A picture is given twice as long.
+    });
+    QuitDuring(openTable);
+}
+
 class HostileTutorialJourney : public HostileBackgroundJourney {};
 
 TEST_P(HostileTutorialJourney, Survives) {
@@ -429,6 +464,10 @@ INSTANTIATE_TEST_SUITE_P(, HostileStartupJourney, testing::ValuesIn(StartupErran
 INSTANTIATE_TEST_SUITE_P(, HostileRenewalJourney, testing::ValuesIn(RenewalErrands), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileKickOffJourney, testing::Values(Errand{"StatusReload", "GET /me/team-instance"}),
                          NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileSigningJourney,
+                         testing::Values(Errand{"StatusAfterSigning", "GET /me/team-instance", Career::NoClub}),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostilePictureJourney, testing::Values(Errand{"Crest", "GET /images/crests/3.png"}), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileTutorialJourney, testing::Values(Errand{"Progress", "POST /tutorial-progress"}),
                          NameOf);
 
