@@ -1,0 +1,219 @@
+#include "foundation/store/Keys.h"
+#include "platform/Platform.h"
+#include "startup/CommandLine.h"
+#include "startup/Game.h"
+#include "support/WindowDriver.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/tutorial/TutorialIds.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+#include <QTimer>
+
+#include <ctime>
+#include <iostream>
+
+namespace {
+
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return (double(time.tv_sec) * 1e3) + (double(time.tv_nsec) / 1e6);
+}
+
+double Kilobytes(const QByteArray& field) {
+    QFile status(u"/proc/self/status"_s);
+    status.open(QIODevice::ReadOnly);
+    const QByteArray text = status.readAll();
+    return text.mid(text.indexOf(field) + field.size() + 1).simplified().split(' ').first().toDouble();
+}
+
+double Percentile(QList<double> values, int percent) {
+    std::ranges::sort(values);
+    return values.value(values.size() * percent / 100, qQNaN());
+}
+
+void Report(const QString& name, double value) {
+    std::cout << name.toStdString() << ' ' << value << '\n' << std::flush;
+}
+
+/// Plays the game in real time and prints a line "name value" for each figure.
+class Tour : public QObject, public WindowDriver {
+public:
+    explicit Tour(const BuildSettings& settings) : _game(settings) {
+        QQuickWindow* window = &_game.Window();
+        const auto here = [this] { return QThread::currentThread() == thread() ? ThreadMilliseconds() : 0; };
+        connect(
+            window, &QQuickWindow::beforeRendering, this, [this, here] { _drawingSince = here(); },
+            Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this, here] {
+                if (here() > 0) {
+                    _drawing += here() - _drawingSince;
+                }
+            },
+            Qt::DirectConnection);
+        connect(window, &QQuickWindow::frameSwapped, this, [this] { _frames.append(Work()); });
+    }
+
+    void Play() {
+        AwaitMenu();
+        Tap(u"navTeam"_s);
+        Await(u"TeamManagementPage/club"_s);
+        Rest(2s);
+        Report(u"rest_frames"_s, double(FramesDuring(3s).size()));
+        OpenPopups();
+        Window().setWindowState(Qt::WindowMinimized);
+        Rest(500ms);
+        Report(u"minimised_frames"_s, double(FramesDuring(2s).size()));
+        Window().setWindowState(Qt::WindowNoState);
+        WatchMatch();
+        Report(u"peak_kb"_s, Kilobytes("VmHWM"));
+        Churn();
+    }
+
+    void ScrollCalendar() {
+        AwaitMenu();
+        Tap(u"leagueCalendar"_s);
+        Tap(u"MatchListPopup/tab1"_s);
+        Await(u"leagueMatches/match0"_s);
+        QQuickItem* list = Find(u"leagueMatches"_s);
+        const auto* rows = list->property("contentItem").value<QQuickItem*>();
+        Rest(500ms);
+        connect(
+            &Window(), &QQuickWindow::frameSwapped, list,
+            [list, top = list->property("originY").toDouble(), step = 0]() mutable {
+                list->setProperty("contentY", top + (std::abs(((++step + 100) % 200) - 100) * 20));
+            },
+            Qt::QueuedConnection);
+        Window().update();
+        Report(u"scroll_ms"_s, Percentile(FramesDuring(3s), 50));
+        Report(u"rows"_s, double(rows->childItems().size()));
+        Report(u"matches"_s, list->property("count").toDouble());
+    }
+
+private:
+    QQuickWindow& Window() const override { return _game.Window(); }
+    void Pass(TimeSpan /*span*/) override {}
+
+    /// The main thread's processor time, drawing aside.
+    double Work() const { return ThreadMilliseconds() - _drawing; }
+
+    static void Rest(std::chrono::milliseconds duration) {
+        QEventLoop loop;
+        QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    /// The work that went into each frame.
+    QList<double> FramesDuring(std::chrono::milliseconds duration) {
+        _frames = {Work()};
+        Rest(duration);
+        QList<double> costs;
+        for (qsizetype index = 1; index < _frames.size(); ++index) {
+            costs.append(_frames[index] - _frames[index - 1]);
+        }
+        return costs;
+    }
+
+    void AwaitMenu() {
+        Await(u"Menu"_s);
+        Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
+    }
+
+    void ClosePopups() {
+        PopupManager::Instance()->CloseAllPopups();
+        Await(u"the popups to close"_s, [] { return !PopupManager::Instance()->HasOpenPopups(); });
+    }
+
+    /// The work from the tap to the first frame with the popup, the server's answer included.
+    double Open(const QString& button, const QString& popup) {
+        const QQuickItem& item = Await(button);
+        const QPointF centre = item.mapToScene(item.boundingRect().center());
+        const double start = Work();
+        TapAt(centre);
+        QEventLoop loop;
+        connect(&Window(), &QQuickWindow::frameSwapped, &loop, [&] {
+            if (Find(popup)) {
+                loop.quit();
+            }
+        });
+        QTimer::singleShot(10s, &loop, [&] { loop.exit(1); });
+        if (loop.exec() != 0) {
+            throw std::runtime_error(popup.toStdString() + " didn't open");
+        }
+        return Work() - start;
+    }
+
+    void OpenPopups() {
+        const QList<std::pair<QString, QString>> popups{
+            {u"formation"_s, u"ChangeFormationAndArrangementPopup"_s},
+            {u"tackling"_s, u"ChangeTacklingPopup"_s},
+        };
+        for (const auto& [button, popup] : popups) {
+            QList<double> costs;
+            for (int round = 0; round < 6; ++round) {
+                costs.append(Open(u"TeamManagementPage/"_s + button, popup));
+                Rest(200ms);
+                ClosePopups();
+            }
+            Report(u"first_open_ms"_s, costs.takeFirst());
+            Report(u"later_open_ms"_s, Percentile(costs, 50));
+        }
+    }
+
+    void WatchMatch() {
+        Tap(u"navHome"_s);
+        Tap(u"leagueCalendar"_s);
+        Tap(u"MatchListPopup/tab1"_s);
+        Tap(u"leagueMatches/match0"_s);
+        Tap(u"LiveMatchPopup/speed"_s);
+        Report(u"viewer_frame_ms"_s, Percentile(FramesDuring(5s), 99));
+        ClosePopups();
+    }
+
+    void Churn() {
+        Tap(u"navTeam"_s);
+        Rest(1s);
+        const auto cycle = [this](int times) {
+            for (int round = 0; round < times; ++round) {
+                Open(u"TeamManagementPage/tackling"_s, u"ChangeTacklingPopup"_s);
+                ClosePopups();
+            }
+            return Kilobytes("VmRSS");
+        };
+        const double before = cycle(20);
+        Report(u"growth_percent"_s, ((cycle(500) / before) - 1) * 100);
+    }
+
+    double _drawing = 0;
+    std::atomic<double> _drawingSince = 0;
+    QList<double> _frames;
+    Game _game;
+};
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const QGuiApplication application(argc, argv);
+    const CommandLine line = CommandLine::Parse(QGuiApplication::arguments());
+    const Platform platform(line.dataDir);
+    DataManager::Set<TutorialProgress>({{TutorialIds::OnboardingSequenceId, TutorialProgress::Completed},
+                                        {TutorialIds::TeamHubSequenceId, TutorialProgress::Completed}});
+    DataManager::Set<RateAppRated>(true);
+    Tour tour(line.settings);
+    if (qEnvironmentVariableIsSet("KICKVALE_BENCH_CALENDAR")) {
+        tour.ScrollCalendar();
+    } else {
+        tour.Play();
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "bench-tour: " << error.what() << '\n';
+    return 1;
+}
