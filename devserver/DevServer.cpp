@@ -92,8 +92,13 @@ void DevServer::Receive(const Request& request, const Connection& connection) {
         Send(Answer(request), connection);
     } else if (const auto* response = std::get_if<Response>(&*mishap)) {
         Send(*response, connection);
-    } else if (std::holds_alternative<Drop>(*mishap)) {
+    } else if (const auto* drop = std::get_if<Drop>(&*mishap)) {
+        if (drop->afterActing) {
+            Answer(request);
+        }
         connection.Drop();
+    } else if (const auto* silence = std::get_if<Silence>(&*mishap); silence && silence->afterActing) {
+        Answer(request);
     } else if (std::holds_alternative<Hold>(*mishap)) {
         _held.append({request, connection});
     } else if (const auto* tamper = std::get_if<Tamper>(&*mishap)) {

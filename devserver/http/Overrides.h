@@ -10,9 +10,15 @@
 namespace devserver {
 
 /// Closes the connection without an answer.
-struct Drop {};
+struct Drop {
+    /// Lets the route act first, so that the answer is lost after the change was made.
+    bool afterActing = false;
+};
 /// Never answers.
-struct Silence {};
+struct Silence {
+    /// As for Drop.
+    bool afterActing = false;
+};
 /// Keeps the request, untouched, until DevServer::Release.
 struct Hold {};
 /// Lets the route act, and then changes the body of its answer.

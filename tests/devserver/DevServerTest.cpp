@@ -58,6 +58,20 @@ TEST_F(DevServerTest, OverridesStandInForARoute) {
     EXPECT_EQ(client.Get(Profile).status, 0);
     server.ClearOverrides();
 
+    const QString progress = u"/api/v1/player/tutorial-progress"_s;
+    const auto save = [&](const char* sequence, const Mishap& mishap) {
+        server.Override({}, progress, mishap);
+        return client.Start("POST", progress, {{"sequence_id", sequence}, {"step_index", 1}});
+    };
+    EXPECT_EQ(ApiClient::Finish(save("unsaved", Drop{})).status, 0);
+    EXPECT_EQ(ApiClient::Finish(save("dropped", Drop{.afterActing = true})).status, 0);
+    save("silenced", Silence{.afterActing = true});
+    ASSERT_TRUE(WaitUntil([&] { return server.Count({}, progress) == 3; }));
+    const QJsonValue saved = client.Get(Profile)["player"]["tutorial_progress"];
+    EXPECT_TRUE(saved["unsaved"].isUndefined());
+    EXPECT_EQ(saved["dropped"], 1);
+    EXPECT_EQ(saved["silenced"], 1);
+
     server.Override({}, {}, Hold{}, Repeat::UntilCleared);
     QNetworkReply* abandoned = client.Start("GET", Profile);
     QNetworkReply* held = client.Start("GET", Profile);
