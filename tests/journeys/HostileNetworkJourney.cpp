@@ -1,3 +1,4 @@
+#include "devserver/matches/Friendlies.h"
 #include "foundation/store/Keys.h"
 #include "journeys/Journey.h"
 #include "platform/core/Log.h"
@@ -53,9 +54,15 @@ QList<BadAnswer> UselessAnswers() {
             {"{}", Response{.body = "{}"}, true}};
 }
 
+/// The server acts, and then its answer goes astray.
+QList<BadAnswer> LostAnswers() {
+    return {{"a dropped answer", devserver::Drop{.afterActing = true}},
+            {"a silenced answer", devserver::Silence{.afterActing = true}}};
+}
+
 const devserver::Tamper NullsInLists{&PutNullsInLists};
 
-enum class Career { NoClub, NewClub, ExhaustedStarter, TwoRoundsPlayed, SeasonOver };
+enum class Career { NoClub, NewClub, ExhaustedStarter, TiredTeam, LastFriendlyAtItsPrice, TwoRoundsPlayed, SeasonOver };
 
 /// One request of the game, and how a player brings it about. Taps are paths with spaces between them.
 struct Errand {
@@ -72,6 +79,8 @@ struct Errand {
     bool isPaid = false;
     /// The answer needs no content, so an empty one counts as done.
     bool takesEmptyAsDone = false;
+    /// What the change alters on the screen that the taps lead back to.
+    const char* reflects = "";
 };
 
 class HostileNetwork : public Journey, public testing::WithParamInterface<Errand> {
@@ -116,6 +125,16 @@ protected:
                 season.nextFreeChange[setting] = server.Now() + 1h;
             }
             season.Own().squad[3].energy = GetParam().career == Career::ExhaustedStarter ? 10 : 50;
+            if (GetParam().career == Career::TiredTeam) {
+                for (int place = 0; place < devserver::Team::Starters; ++place) {
+                    season.Own().squad[place].energy = 30;
+                }
+            }
+            if (GetParam().career == Career::LastFriendlyAtItsPrice) {
+                for (int played = 1; played < devserver::FriendliesPerPriceTier; ++played) {
+                    season.friendlies.append({.id = u"played%1"_s.arg(played), .isWatched = true});
+                }
+            }
         }
         if (GetParam().career == Career::TwoRoundsPlayed) {
             Pass(9min);
@@ -133,13 +152,25 @@ protected:
     /// A new run of the game, with nothing cached and nothing bought.
     void Restart() {
         Quit();
-        log.lines.clear();
         Coach() = _coachAtFirst;
+        Relaunch();
+        _reflectedAtFirst = Reflected();
+    }
+
+    /// A new run of the game, with nothing cached.
+    void Relaunch() {
+        Quit();
+        log.lines.clear();
         LaunchToMenu();
         for (const QString& tap : Split(GetParam().firstTaps)) {
             Tap(tap);
         }
+        AwaitPager();
         LeavePopups();
+    }
+
+    void AwaitPager() {
+        Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
     }
 
     /// Ends when the request has arrived. Whatever costs money is tapped twice.
@@ -147,7 +178,7 @@ protected:
         _sentBefore = Sent();
         const QStringList taps = Split(GetParam().taps);
         for (const QString& tap : taps) {
-            Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
+            AwaitPager();
             GetParam().isPaid && &tap == &taps.last() ? DoubleTap(tap) : Tap(tap);
         }
         AwaitRequest(_sentBefore);
@@ -169,6 +200,18 @@ protected:
             EXPECT_LT(Coach().wallet.coins, _coachAtFirst.wallet.coins);
             EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(Coach().wallet.coins));
         }
+    }
+
+    /// The header and the screen show what a new run of the game reads from the server.
+    void ExpectServersTruth() {
+        EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(Coach().wallet.coins));
+        if (GetParam().isPaid) {
+            EXPECT_LT(Coach().wallet.coins, _coachAtFirst.wallet.coins) << "The server hasn't acted.";
+        }
+        const QString shown = Reflected();
+        Relaunch();
+        EXPECT_EQ(shown, Reflected());
+        EXPECT_TRUE(!*GetParam().reflects || shown != _reflectedAtFirst) << "The change shows nowhere.";
     }
 
     void LeavePopups() {
@@ -198,7 +241,12 @@ protected:
 private:
     static QStringList Split(const char* taps) { return QString::fromLatin1(taps).split(u' ', Qt::SkipEmptyParts); }
 
+    QString Reflected() const {
+        return *GetParam().reflects ? TextOf(QString::fromLatin1(GetParam().reflects)) : QString();
+    }
+
     devserver::Coach _coachAtFirst;
+    QString _reflectedAtFirst;
     int _sentBefore = 0;
 };
 
@@ -223,6 +271,21 @@ TEST_P(HostileMenuJourney, Survives) {
     server.ClearOverrides();
     Act();
     ExpectSuccess();
+
+    for (const BadAnswer& loss : Method() == u"GET" ? QList<BadAnswer>() : LostAnswers()) {
+        SCOPED_TRACE(loss.name);
+        Log::Info(u"Answering with "_s + QLatin1StringView(loss.name));
+        Restart();
+        AnswerWith(loss.mishap);
+        Act();
+        LetSilenceLast(loss.mishap);
+        Settle();
+        EXPECT_TRUE(!GetParam().isPaid || Find(u"AlertPopup"_s)) << "The player isn't told.";
+        LeavePopups();
+        ExpectSentOnce();
+        server.ClearOverrides();
+        ExpectServersTruth();
+    }
 
     Log::Info(u"Answering with nulls in lists"_s);
     AnswerWith(NullsInLists);
@@ -259,19 +322,19 @@ const Errand MenuErrands[]{
     {"ClubPlayers", "GET football-domain/teams/", Career::NoClub, "",
      "HomePage/play league1 team0/openContract allPlayers", "PlayerListPopup/player0"},
     {"AcceptContract", "POST /contracts/accept", Career::NoClub, "", "HomePage/play league1 team0/openContract accept",
-     "AlertPopup", true, true},
+     "AlertPopup", true, true, "withoutTeamPanel"},
     {"Hub", "GET /hub", Career::NewClub, "", "navHome navTeam", "TeamManagementPage/squad/player"},
     {"Policy", "GET /management-policy", Career::NewClub, "navTeam", "TeamManagementPage/tactics", "long_ball"},
-    {"Tactics", "PUT /tactics", Career::NewClub, "navTeam", "TeamManagementPage/tactics long_ball submit", "club",
-     true},
+    {"Tactics", "PUT /tactics", Career::NewClub, "navTeam", "TeamManagementPage/tactics long_ball submit", "club", true,
+     false, "TeamManagementPage/tactics"},
     {"Playstyle", "PUT /playstyle", Career::NewClub, "navTeam", "TeamManagementPage/playstyle attacking submit", "club",
-     true},
+     true, false, "TeamManagementPage/playstyle"},
     {"Tackling", "PUT /tackling", Career::NewClub, "navTeam", "TeamManagementPage/tackling careful submit", "club",
-     true},
+     true, false, "TeamManagementPage/tackling"},
     {"FormationSetup", "GET /formation-setup", Career::NewClub, "navTeam", "TeamManagementPage/formation",
      "pitch/player2"},
     {"ChangeFormation", "PUT /formation-setup", Career::NewClub, "navTeam",
-     "TeamManagementPage/formation formation-4231 submit", "club", true},
+     "TeamManagementPage/formation formation-4231 submit", "club", true, false, "TeamManagementPage/formation"},
     {"UnlockFormation", "POST /unlock", Career::NewClub, "navTeam",
      "TeamManagementPage/formation formation-352 ConfirmPopup/confirm", "pitch/player2", true},
     {"Training", "GET /training", Career::NewClub, "navTeam", "TeamManagementPage/training", "defender/start"},
@@ -282,12 +345,17 @@ const Errand MenuErrands[]{
      "TeamManagementPage/training defender/instantFinish", "FinishTrainingAnimationPopup", true},
     {"CareOffer", "GET /player-care", Career::NewClub, "", "navHome navTeam", "clinic/energyDrink/open"},
     {"EnergyDrink", "POST /energy-drink", Career::NewClub, "navTeam", "clinic/viewAll ClinicPopup/buy", "ClinicPopup",
-     true},
+     true, false, "TeamManagementPage/energyDrink"},
     {"DrinkBeforeFriendly", "POST /energy-drink", Career::ExhaustedStarter, "",
      "friendlyMatch RefillEnergyPopup/refill", "StartFriendlyMatchPopup", true},
-    {"Treatment", "POST /treat/", Career::NewClub, "navTeam", "clinic/viewAll ClinicPopup/treat", "club", true},
+    {"Treatment", "POST /treat/", Career::NewClub, "navTeam", "clinic/viewAll ClinicPopup/treat", "club", true, false,
+     "TeamManagementPage/injuredCount"},
     {"FriendlyStatus", "GET /friendly-matches/status", Career::NewClub, "", "friendlyMatch", "StartFriendlyMatchPopup"},
     {"StartFriendly", "POST /friendly-matches", Career::NewClub, "", "friendlyMatch", "StartFriendlyMatchPopup", true},
+    {"TiredFriendly", "POST /friendly-matches", Career::TiredTeam, "", "friendlyMatch ConfirmPopup/confirm",
+     "StartFriendlyMatchPopup", true},
+    {"LastFriendlyAtItsPrice", "POST /friendly-matches", Career::LastFriendlyAtItsPrice, "",
+     "friendlyMatch AlertPopup/okay", "StartFriendlyMatchPopup", true},
     {"FriendlyReport", "GET /watch", Career::NewClub, "friendlyMatch", "friendlyMatch", "LiveMatchPopup"},
     {"Table", "GET /leaderboard", Career::NewClub, "", "leagueTable", "standing0"},
     {"OwnFixtures", "GET /my-matches", Career::NewClub, "", "leagueCalendar", "myMatches/match0"},
@@ -297,7 +365,7 @@ const Errand MenuErrands[]{
      "leagueCalendar myMatches/match0 LiveMatchPopup/close", "MatchRewardsPopup"},
     {"SeasonResult", "GET /season-result", Career::SeasonOver, "", "finishLeague", "LeagueResultPopup/finalRank"},
     {"AcknowledgeSeason", "POST /acknowledge-season", Career::SeasonOver, "", "finishLeague LeagueResultPopup/finish",
-     "AlertPopup", false, true},
+     "AlertPopup", false, true, "withoutTeamPanel"},
 };
 
 class HostileStartupJourney : public HostileNetwork {
@@ -355,7 +423,7 @@ protected:
         Settle();
     }
 
-    /// Ends with the server well again.
+    /// Ends with the server well again, though with nulls in the lists of its answers.
     void AnswerUselessly(const std::function<void()>& send, const std::function<void()>& conclude) {
         for (const BadAnswer& answer : UselessAnswers()) {
             SCOPED_TRACE(answer.name);
@@ -366,7 +434,7 @@ protected:
             LetSilenceLast(answer.mishap);
             conclude();
         }
-        server.ClearOverrides();
+        AnswerWith(NullsInLists);
     }
 
     void QuitDuring(const std::function<void()>& send) {

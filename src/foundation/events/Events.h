@@ -7,3 +7,5 @@
 struct WalletChangedEvent : IEvent {};
 struct DisplayNameChangedEvent : IEvent {};
 struct AvatarChangedEvent : IEvent {};
+/// A change failed without a refusal: the server may have made it, so whatever it could have changed is read again.
+struct UnknownOutcomeEvent : IEvent {};

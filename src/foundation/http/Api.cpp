@@ -1,5 +1,6 @@
 #include "foundation/http/Api.h"
 
+#include "foundation/events/Events.h"
 #include "foundation/football/FootballDomainApiErrors.h"
 #include "foundation/http/HttpManager.h"
 #include "platform/core/Log.h"
@@ -22,9 +23,10 @@ Task<> Deliver(Task<HttpResponse> request, QString fallback, Callback<QString> o
             onBody(NullIfEmpty(response.Data));
             co_return;
         }
+        // Without a status the answer was lost, maybe after the server had acted.
         failure = {.code = FootballDomainApiErrors::GetCode(response),
                    .message = FootballDomainApiErrors::GetMessage(response, fallback),
-                   .refusal = response};
+                   .refusal = response.StatusCode != 0 ? std::optional(response) : std::nullopt};
     } catch (const std::exception& exception) {
         Log::Exception(exception);
     }
@@ -43,6 +45,15 @@ QString Api::TeamPath(const QString& teamInstanceId, const QString& tail) {
 
 FailureCallback Api::MessageTo(ErrorCallback error) {
     return [error = std::move(error)](const ApiFailure& failure) { error(failure.message); };
+}
+
+FailureCallback Api::AnnouncingUnknownOutcome(const QString& method, FailureCallback onFailure) {
+    return [isChange = method != u"GET", onFailure = std::move(onFailure)](const ApiFailure& failure) {
+        if (isChange && !failure.refusal) {
+            ServiceLocator::Find<EventService>().PropagateEvent(UnknownOutcomeEvent(), {});
+        }
+        onFailure(failure);
+    };
 }
 
 Task<HttpResponse> Api::Request(const ApiCall& call) {

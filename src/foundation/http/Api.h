@@ -28,8 +28,8 @@ struct ApiFailure {
     /// The server's error code, if it sent one.
     QString code;
     QString message;
-    /// The answer in which the server, or the network, refused. None when the server agreed but its answer was
-    /// unusable: then the action may well have happened.
+    /// The answer in which the server refused. None when the server may have acted all the same: its answer was lost
+    /// on the way, or unusable.
     std::optional<HttpResponse> refusal;
 };
 
@@ -46,6 +46,9 @@ QString TeamPath(const QString& teamInstanceId, const QString& tail);
 /// Passes on only the message of a failure.
 FailureCallback MessageTo(ErrorCallback error);
 
+/// Reports a failure after telling the game, by an UnknownOutcomeEvent, of a change that the server may have made.
+FailureCallback AnnouncingUnknownOutcome(const QString& method, FailureCallback onFailure);
+
 Task<HttpResponse> Request(const ApiCall& call);
 
 /// Waits for a request that is under way, and hands its body or its failure on.
@@ -61,7 +64,8 @@ void Receive(Task<HttpResponse> request, QString fallback, Callback<T> callback,
 
 template <class T>
 void Send(const ApiCall& call, Callback<T> callback, FailureCallback onFailure) {
-    Receive(Request(call), call.fallback, std::move(callback), std::move(onFailure));
+    Receive(Request(call), call.fallback, std::move(callback),
+            AnnouncingUnknownOutcome(call.method, std::move(onFailure)));
 }
 
 template <class T>

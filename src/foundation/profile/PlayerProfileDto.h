@@ -87,6 +87,8 @@ struct PlayerDto {
 };
 
 struct PlayerProfileDto {
+    static inline const QString Path = QStringLiteral("/api/v1/player/profile");
+
     std::optional<PlayerDto> player;
     std::optional<WalletDto> wallet;
     QString supprortId;

@@ -116,7 +116,7 @@ Task<> SplashController::InitializePlatformServicesAsync() {
 
 Task<> SplashController::LoadProfileAsync() {
     const PlayerProfileDto profile = co_await RequestAsync(
-        0.4F, u"در حال دریافت اطلاعات بازیکن"_s, {u"GET"_s, u"/api/v1/player/profile"_s}, &StartupAnswers::ReadProfile);
+        0.4F, u"در حال دریافت اطلاعات بازیکن"_s, {u"GET"_s, PlayerProfileDto::Path}, &StartupAnswers::ReadProfile);
     SetProgress(0.6F, u"در حال آماده سازی"_s);
     StartupAnswers::StoreProfile(profile, _isNewPlayer);
     _activeTag = profile.player->progression->cupTier.value_or(CupTierDto()).name;

@@ -1,6 +1,7 @@
 #include "team/care/PlayerCareService.h"
 
 #include "foundation/analytics/AnalyticsVocabulary.h"
+#include "foundation/events/Events.h"
 #include "team/care/ChargeWallet.h"
 #include "team/leagues/LeagueEvents.h"
 #include "team/management/TeamManagementService.h"
@@ -15,21 +16,11 @@ void InvalidateTeamManagement() {
 
 } // namespace
 
-template <class Result>
-void PlayerCareService::Buy(const ApiCall& call, Callback<Result> onBought, FailureCallback onFailure) {
-    Api::Send(call, std::move(onBought), [this, onFailure](const ApiFailure& failure) {
-        // The purchase may have been made after all; the old offer and squad would invite paying for it again.
-        if (!failure.refusal) {
-            Invalidate();
-            InvalidateTeamManagement();
-        }
-        onFailure(failure);
-    });
-}
-
 PlayerCareService::PlayerCareService() {
-    // A played match or a new season changes who needs care, and at what price.
+    // A played match or a new season changes who needs care, and at what price. A purchase that may have been made
+    // after all would leave an offer that invites paying for it again.
     _events.On<TeamStatusChangedEvent>([this] { Invalidate(); });
+    _events.On<UnknownOutcomeEvent>([this] { Invalidate(); });
 }
 
 void PlayerCareService::GetPlayerCareOffer(const QString& teamInstanceID, SharedCallback<PlayerCareOfferDto> callback,
@@ -60,10 +51,10 @@ void PlayerCareService::BuyEnergyDrink(const QString& teamInstanceID, Callback<B
         callback(result);
     };
     const auto context = ContextualOfferRequest::Create(u"energy_shortfall"_s, teamInstanceID);
-    Buy<BuyEnergyDrinkResultDto>({u"POST"_s, TeamPath(teamInstanceID, u"/player-care/energy-drink"_s),
-                                  u"خطا در خرید نوشیدنی انرژی‌زا"_s},
-                                 onBought,
-                                 FootballActionFailure::Report(context, std::move(error), std::move(structuredError)));
+    Api::Send<BuyEnergyDrinkResultDto>(
+        {u"POST"_s, TeamPath(teamInstanceID, u"/player-care/energy-drink"_s),
+         u"خطا در خرید نوشیدنی انرژی‌زا"_s},
+        onBought, FootballActionFailure::Report(context, std::move(error), std::move(structuredError)));
 }
 
 void PlayerCareService::TreatInjury(const QString& teamInstanceID, const QString& playerInstanceID,
@@ -77,7 +68,7 @@ void PlayerCareService::TreatInjury(const QString& teamInstanceID, const QString
     };
     auto context = ContextualOfferRequest::Create(u"clinic_shortfall"_s, teamInstanceID, playerInstanceID);
     context.playerInstanceId = playerInstanceID;
-    Buy<TreatInjuryResultDto>(
+    Api::Send<TreatInjuryResultDto>(
         {u"POST"_s, TeamPath(teamInstanceID, u"/player-care/treat/"_s + playerInstanceID), u"خطا در درمان بازیکن"_s},
         onTreated, FootballActionFailure::Report(context, std::move(error), std::move(structuredError)));
 }

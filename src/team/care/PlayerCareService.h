@@ -26,9 +26,6 @@ public:
     void Invalidate() { _offer.reset(); }
 
 private:
-    template <class Result>
-    void Buy(const ApiCall& call, Callback<Result> onBought, FailureCallback onFailure);
-
     std::shared_ptr<PlayerCareOfferDto> _offer;
     QString _offerTeamInstanceID;
 

@@ -1,6 +1,7 @@
 #include "team/home/HomePage.h"
 
 #include "foundation/analytics/Analytics.h"
+#include "foundation/events/Events.h"
 #include "platform/core/Log.h"
 #include "team/contracts/LeaguesListPopup.h"
 #include "team/leagues/LeagueEvents.h"
@@ -41,7 +42,10 @@ void OnTutorialSequenceCompleted(const QString& sequenceId) {
 
 HomePage::HomePage() {
     _events.On<LeagueFinishedEvent>([this] { SetHasTeam(false); });
-    _events.On<ContractAcceptedEvent>([this] { _reloadAfterSigning.Request(); });
+    _events.On<ContractAcceptedEvent>([this] { _statusReload.Request(); });
+    // A change whose answer was lost may have signed a contract or changed the team; the new status tells every
+    // screen of the team to start over.
+    _events.On<UnknownOutcomeEvent>([this] { _statusReload.Request(); });
     if (auto* tutorial = ServiceLocator::TryFind<TutorialService>()) {
         connect(tutorial, &TutorialService::sequenceCompleted, this, &OnTutorialSequenceCompleted);
     }

@@ -31,6 +31,6 @@ private:
 
     bool _hasTeam = false;
     TeamPanelController _withTeamPanel;
-    TeamStatusReload _reloadAfterSigning{[this] { ShowCurrentTeam(); }};
+    TeamStatusReload _statusReload{[this] { ShowCurrentTeam(); }};
     EventSubscription _events;
 };

@@ -1,6 +1,7 @@
 #include "team/management/TeamManagementService.h"
 
 #include "foundation/analytics/Analytics.h"
+#include "foundation/events/Events.h"
 #include "foundation/wallet/WalletAnalytics.h"
 #include "platform/core/Log.h"
 #include "team/management/TeamHubPlayerListBuilder.h"
@@ -50,20 +51,17 @@ void TeamManagementService::Change(std::shared_ptr<Document>& cache, const ApiCa
             cache = document;
             onChanged(document);
         },
-        [this, onFailure](const ApiFailure& failure) {
-            // The change may have been made after all; the old documents would invite paying for it again.
-            if (!failure.refusal) {
-                InvalidateTeamManagement();
-            }
-            onFailure(failure);
-        });
+        std::move(onFailure));
 }
 
 Task<HttpResponse> TeamManagementService::ReadHub(const QString& teamInstanceID) {
     return Api::Request({u"GET"_s, TeamPath(teamInstanceID, u"/hub"_s)});
 }
 
-TeamManagementService::TeamManagementService(HubReader readHub) : _readHub(std::move(readHub)) {}
+TeamManagementService::TeamManagementService(HubReader readHub) : _readHub(std::move(readHub)) {
+    // A change that may have been made after all would leave documents that invite paying for it again.
+    _events.On<UnknownOutcomeEvent>([this] { InvalidateTeamManagement(); });
+}
 
 void TeamManagementService::GetTeamManagementPage(const QString& teamInstanceID,
                                                   SharedCallback<TeamManagementPageDto> callback, ErrorCallback error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/analytics/AnalyticsEvent.h"
+#include "foundation/events/EventSubscription.h"
 #include "foundation/football/FootballActionFailure.h"
 #include "foundation/services/ServiceLocator.h"
 #include "platform/async/Completion.h"
@@ -100,4 +101,5 @@ private:
     const HubReader _readHub;
     QHash<HubKey, Completion<HttpResponse>> _hubRequests;
     int _hubGeneration = 0;
+    EventSubscription _events;
 };

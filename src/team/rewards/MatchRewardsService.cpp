@@ -1,9 +1,10 @@
 #include "team/rewards/MatchRewardsService.h"
 
-#include "foundation/football/FootballDomainApiErrors.h"
 #include "foundation/wallet/WalletAnalytics.h"
+#include "platform/async/Completion.h"
 
 #include <stdexcept>
+#include <variant>
 
 namespace {
 
@@ -34,14 +35,20 @@ void MatchRewardsService::Claim(Callback<Result> callback, ErrorCallback error) 
 }
 
 Task<Result> MatchRewardsService::SendClaim() {
-    const ApiCall call{u"POST"_s, Api::FootballPath(u"/match-rewards/claim"_s), u"خطا در دریافت جوایز مسابقه"_s};
-    const HttpResponse response = co_await Api::Request(call);
-    if (!response.IsSuccess) {
-        throw std::runtime_error(FootballDomainApiErrors::GetMessage(response, call.fallback).toStdString());
+    // The wallet is applied even when the claim's awaiters have gone; a failure reaches them as its message.
+    using Outcome = std::variant<Result, QString>;
+    const Completion<Outcome> outcome;
+    const auto onClaim = [this, outcome](const Result& claim) {
+        if (claim) {
+            WalletAnalytics::Apply(claim->wallet, AnalyticsResourceItemTypes::MatchReward, this);
+        }
+        outcome.Complete(claim);
+    };
+    Api::Send<Result>({u"POST"_s, Api::FootballPath(u"/match-rewards/claim"_s), u"خطا در دریافت جوایز مسابقه"_s},
+                      onClaim, [outcome](const ApiFailure& failure) { outcome.Complete(failure.message); });
+    const Outcome answer = co_await outcome.Wait();
+    if (const auto* message = std::get_if<QString>(&answer)) {
+        throw std::runtime_error(message->toStdString());
     }
-    Result claim = Json::Parse<Result>(response.Data);
-    if (claim) {
-        WalletAnalytics::Apply(claim->wallet, AnalyticsResourceItemTypes::MatchReward, this);
-    }
-    co_return claim;
+    co_return std::get<Result>(answer);
 }
