@@ -55,6 +55,23 @@ TEST_F(ImageLoaderServiceTest, ACorruptCacheFileIsReplacedByAPngThatAnswersAtOnc
     EXPECT_EQ(http.requests.size(), 1);
 }
 
+TEST_F(ImageLoaderServiceTest, ShownPicturesShareTheirPixelsUntilNobodyShowsThem) {
+    QList<QImage> shown;
+    const auto load = [&] { loader.LoadTexture(u"a"_s, [&](const QImage& image) { shown.append(image); }); };
+    load();
+    http.Answer(Picture);
+    load();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1].cacheKey(), shown[0].cacheKey());
+
+    const qint64 released = shown[0].cacheKey();
+    shown.clear();
+    load();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_NE(shown[0].cacheKey(), released);
+    EXPECT_EQ(http.requests.size(), 1);
+}
+
 TEST_F(ImageLoaderServiceTest, AFailureIsNotRememberedAndMayBeRetriedFromItsCallback) {
     loader.LoadTexture(u"a"_s, {}, [this] { Load(u"a"_s); });
     http.Answer(Picture, 404);

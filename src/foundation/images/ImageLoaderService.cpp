@@ -75,9 +75,16 @@ ImageLoaderService::ImageLoaderService(QString baseUrl) : _baseUrl(std::move(bas
 void ImageLoaderService::LoadTexture(const QString& imageUrl, Action<const QImage&> onSuccess, Action<> onError) {
     const QString url = BuildFullUrl(imageUrl);
     Request request{std::move(onSuccess), std::move(onError)};
-    if (const QImage cached = TryLoadCachedImage(url); !cached.isNull()) {
-        request.Answer(cached);
+    // A picture that only this table still holds is on no screen any more.
+    _shown.removeIf([](const auto& entry) { return entry.value().isDetached(); });
+    QImage& shown = _shown[url];
+    if (shown.isNull()) {
+        shown = TryLoadCachedImage(url);
+    }
+    if (!shown.isNull()) {
+        request.Answer(QImage(shown));
     } else {
+        _shown.remove(url);
         EnqueueDownload(url, std::move(request));
     }
 }
@@ -110,6 +117,9 @@ Task<> ImageLoaderService::ProcessDownloadQueue() {
             image = co_await ProcessPendingDownload(url);
         } catch (const std::exception& exception) {
             Log::Exception(exception);
+        }
+        if (!image.isNull()) {
+            _shown.insert(url, image);
         }
         for (const Request& request : _pendingByUrl.take(url)) {
             request.Answer(image);

@@ -9,6 +9,7 @@
 #include <QQueue>
 
 /// Turns the picture addresses of the server's documents into images. Downloads run one at a time and stay on disk.
+/// Items that show the same address share its pixels.
 class ImageLoaderService final : public IService {
 public:
     explicit ImageLoaderService(QString baseUrl);
@@ -32,5 +33,6 @@ private:
     QString _baseUrl;
     QQueue<QString> _downloadQueue;
     QHash<QString, QList<Request>> _pendingByUrl;
+    QHash<QString, QImage> _shown;
     bool _isProcessingQueue = false;
 };
