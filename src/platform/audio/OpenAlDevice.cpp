@@ -9,6 +9,9 @@
 #define AL_ALEXT_PROTOTYPES
 #include <al.h>
 #include <alext.h>
+#include <efx.h>
+
+#include <array>
 
 namespace {
 
@@ -26,8 +29,10 @@ void QuietenDrivers() {
 }
 
 void OpenContext() {
+    // The game plays no effects, and each of the library's voices would keep room for their sends.
+    constexpr std::array<ALCint, 3> attributes{ALC_MAX_AUXILIARY_SENDS, 0, 0};
     if (ALCdevice* device = alcOpenDevice(nullptr)) {
-        if (ALCcontext* context = alcCreateContext(device, nullptr)) {
+        if (ALCcontext* context = alcCreateContext(device, attributes.data())) {
             alcMakeContextCurrent(context);
         } else {
             alcCloseDevice(device);
