@@ -73,6 +73,7 @@ public:
         Report(u"minimised_frames"_s, double(FramesDuring(2s).size()));
         Window().setWindowState(Qt::WindowNoState);
         WatchMatch();
+        VisitScreens();
         Report(u"peak_kb"_s, Kilobytes("VmHWM"));
         Churn();
     }
@@ -175,6 +176,28 @@ private:
         Tap(u"LiveMatchPopup/speed"_s);
         Report(u"viewer_frame_ms"_s, Percentile(FramesDuring(5s), 99));
         ClosePopups();
+    }
+
+    /// Opens the other screens that a player can reach while the first round is live (the friendly waits for its end),
+    /// each with its pictures, so that the peak counts them too. A pair holds the taps that lead there and what shows
+    /// that it is open.
+    void VisitScreens() {
+        const QList<std::pair<QString, QString>> visits{
+            {u"navTeam TeamManagementPage/tactics"_s, u"ChangeTacticsPopup"_s},
+            {u"TeamManagementPage/playstyle"_s, u"ChangePlaystylePopup"_s},
+            {u"TeamManagementPage/training defender/start"_s, u"TrainingPlayerPickerPopup/player0"_s},
+            {u"clinic/viewAll"_s, u"ClinicPopup"_s},
+            {u"navHome leagueTable standing7"_s, u"LeaderboardDetailPopup"_s},
+            {u"leagueCalendar"_s, u"myMatches/match0"_s},
+        };
+        for (const auto& [taps, shown] : visits) {
+            for (const QString& tap : taps.split(u' ')) {
+                Tap(tap);
+            }
+            Await(shown);
+            AwaitPictures();
+            ClosePopups();
+        }
     }
 
     void Churn() {
