@@ -86,14 +86,19 @@ public:
         QQuickItem* list = Find(u"leagueMatches"_s);
         const auto* rows = list->property("contentItem").value<QQuickItem*>();
         Rest(500ms);
-        connect(
+        int step = 0;
+        const QMetaObject::Connection scrolling = connect(
             &Window(), &QQuickWindow::frameSwapped, list,
-            [list, top = list->property("originY").toDouble(), step = 0]() mutable {
+            [list, top = list->property("originY").toDouble(), &step] {
                 list->setProperty("contentY", top + (std::abs(((++step + 100) % 200) - 100) * 20));
             },
             Qt::QueuedConnection);
         Window().update();
         Report(u"scroll_ms"_s, Percentile(FramesDuring(3s), 50));
+        // The view keeps the most rows it has ever shown at once, so they are counted after one whole sweep, however
+        // many frames the three seconds held.
+        Await(u"a whole sweep"_s, [&] { return step >= 200; });
+        disconnect(scrolling);
         Report(u"rows"_s, double(rows->childItems().size()));
         Report(u"matches"_s, list->property("count").toDouble());
     }
