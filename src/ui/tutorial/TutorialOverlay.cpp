@@ -99,10 +99,11 @@ void TutorialOverlay::FollowTarget(double seconds) {
         EndStep(false);
         return;
     }
+    const bool wasScrolling = IsScrolling();
     if (_currentTarget && _currentStep.scrollIntoView) {
         Scroll(seconds);
     }
-    if (const QRectF hole = GetHoleRect(); hole != _hole) {
+    if (const QRectF hole = GetHoleRect(); hole != _hole || IsScrolling() != wasScrolling) {
         _hole = hole;
         emit changed();
     }

@@ -22,6 +22,8 @@ class TutorialOverlay : public QObject, public ScopedInstance<TutorialOverlay> {
     Q_PROPERTY(QString moodSprite READ MoodSprite NOTIFY changed)
     /// Empty while nothing is highlighted.
     Q_PROPERTY(QRectF hole READ Hole NOTIFY changed)
+    /// While the screen brings the control into sight, the assistant keeps up with the hole rather than glide after it.
+    Q_PROPERTY(bool scrolling READ IsScrolling NOTIFY changed)
 
 public:
     explicit TutorialOverlay(QQuickItem* layer);
@@ -42,6 +44,7 @@ public:
     QString Message() const { return _currentStep.message; }
     QString MoodSprite() const;
     QRectF Hole() const { return _hole; }
+    bool IsScrolling() const { return _scroll.has_value(); }
 
     Q_INVOKABLE void OnCatcherClicked();
 

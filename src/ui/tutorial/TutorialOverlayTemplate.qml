@@ -39,6 +39,7 @@ Item {
         readonly property real highPlace: Math.min(root.height / 4 - height / 2, root.hole.top - root.pointerRoom - height)
         readonly property real lowPlace: Math.max(root.height * 3 / 4 - height / 2, root.hole.bottom + root.pointerRoom)
 
+        objectName: "assistant"
         x: Theme.margin
         y: Math.max(Theme.gap, Math.min(root.isHoleLow ? highPlace : lowPlace, root.height - height - Theme.gap))
         z: 1 // Beside a tall hole there is no room for both, and the words matter more than the pointer.
@@ -48,7 +49,7 @@ Item {
         invitesTap: root.overlay.takesAnyTap
 
         Behavior on y {
-            enabled: root.opacity === 1
+            enabled: root.opacity === 1 && !root.overlay.scrolling
 
             NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
         }
