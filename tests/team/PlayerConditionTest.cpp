@@ -21,8 +21,8 @@ TEST(PlayerConditionTest, EachEnergyBandStartsAtItsMinimum) {
 
 TEST(PlayerConditionTest, TheYellowChipFollowsAnInjuryButNeverASuspension) {
     const std::pair<QString, QStringList> cases[] = {
-        {u"injured"_s, {u"۳بازی مصدوم "_s, u"کارت زرد ۲/۳"_s}},
-        {u"suspended"_s, {u"۳بازی محروم "_s}},
+        {u"injured"_s, {u"۳ بازی مصدوم"_s, u"کارت زرد ۲/۳"_s}},
+        {u"suspended"_s, {u"۳ بازی محروم"_s}},
         {u"abroad"_s, {u"کارت زرد ۲/۳"_s}},
     };
     for (const auto& [reason, expected] : cases) {

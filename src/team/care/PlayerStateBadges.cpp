@@ -7,9 +7,9 @@ QList<PlayerStateBadge> PlayerStateBadges::Build(const PlayerAvailabilityDto& av
     QList<PlayerStateBadge> badges;
     const QString matches = ToPersianDigits(availability.unavailableMatches);
     if (availability.IsInjured()) {
-        badges.append({matches + u"بازی مصدوم "_s, InjuredBg, OnDark});
+        badges.append({matches + u" بازی مصدوم"_s, InjuredBg, OnDark});
     } else if (availability.IsSuspended()) {
-        badges.append({matches + u"بازی محروم "_s, SuspendedBg, OnDark});
+        badges.append({matches + u" بازی محروم"_s, SuspendedBg, OnDark});
     }
     if (availability.ShowYellowWarning()) {
         const QString cards = u"%1/%2"_s.arg(availability.accumulatedYellows).arg(availability.yellowsForSuspension);
