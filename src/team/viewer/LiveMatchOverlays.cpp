@@ -48,8 +48,8 @@ void LiveMatchOverlays::ShowFullTime(const MatchPlaybackEngine& engine, const Ma
     QList<MatchScorerRow> scorers;
     for (const MatchEventDto& event : engine.EventsUntil(MatchPlaybackEngine::FullTimeMinute)) {
         if (event.eventType == MatchEventType::Goal) {
-            const QString scorer = RtlText::Isolate(ScorerOf(event, board));
-            scorers.append({.text = scorer + u' ' + MatchScoreboard::FormatMinute(event.minute),
+            scorers.append({.name = ScorerOf(event, board),
+                            .minute = MatchScoreboard::FormatMinute(event.minute),
                             .isOnRight = event.IsHomeAttack() == board.isHomeOnRight});
         }
     }

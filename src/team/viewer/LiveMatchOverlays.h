@@ -6,11 +6,14 @@
 
 struct MatchScorerRow {
     Q_GADGET
-    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString minute MEMBER minute)
     Q_PROPERTY(bool isOnRight MEMBER isOnRight)
 
 public:
-    QString text;
+    /// Outside text: the name elides, the minute never.
+    QString name;
+    QString minute;
     bool isOnRight = false;
 };
 

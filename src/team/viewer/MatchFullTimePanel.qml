@@ -90,23 +90,53 @@ Stadium {
             delegate: Item {
                 id: scorer
 
-                required property string text
+                required property string name
+                required property string minute
                 required property bool isOnRight
 
                 width: scorers.width
                 height: goal.height
 
-                Chip {
+                Rectangle {
                     id: goal
 
+                    readonly property int textSize: Theme.textSmall + 1
+
                     x: scorer.isOnRight ? scorer.width - width : 0
-                    width: Math.min(implicitWidth, scorer.width * 0.75)
-                    text: scorer.text
-                    icon: "soccer"
-                    size: Theme.textSmall + 1
-                    tone: Theme.white
-                    textColor: Theme.ink
+                    width: Math.min(goalLine.implicitWidth + 2 * Theme.gap, scorer.width * 0.75)
+                    height: 2 * goal.textSize
+                    radius: height * 0.4
+                    color: Theme.white
                     border.color: Theme.creamEdge
+
+                    RtlRow {
+                        id: goalLine
+
+                        anchors.fill: parent
+                        anchors.leftMargin: Theme.gap
+                        anchors.rightMargin: Theme.gap
+                        spacing: Theme.gapSmall
+
+                        Icon {
+                            name: "soccer"
+                            size: goal.textSize + 3
+                            color: Theme.ink
+                        }
+                        Label {
+                            objectName: "name"
+                            Layout.fillWidth: true
+                            text: scorer.name
+                            verbatim: true
+                            size: goal.textSize
+                            bold: true
+                        }
+                        Label {
+                            objectName: "minute"
+                            text: scorer.minute
+                            size: goal.textSize
+                            bold: true
+                        }
+                    }
                 }
             }
         }

@@ -109,7 +109,7 @@ TEST_F(LiveMatchPopupTest, PlaysAWholeMatch) {
     EXPECT_EQ(Text(u"goal"_s), u"گـــل!|Leo 10|برای موج کارون — دقیقه ۶۰|۲ – ۱"_s);
     PlayUntil(90);
     EXPECT_EQ(Text(u"result"_s), u"برد موج کارون!"_s);
-    AwaitText(u"scorers"_s, u"کاوه فر ۱۰′\nموج کارون ۶۰′\nLeo 10 ۶۰′"_s);
+    AwaitText(u"scorers"_s, u"کاوه فر\n۱۰′\nموج کارون\n۶۰′\nLeo 10\n۶۰′"_s);
     Tap(u"continue"_s);
     EXPECT_FALSE(popups->HasOpenPopups());
     EXPECT_EQ(audio.CurrentMusicId(), u"main_menu"_s);
@@ -213,6 +213,8 @@ TEST_F(LiveMatchPopupTest, LongNamesAndManyGoalsLeaveTheButtonsWithinReach) {
     match.homeTeam->name = u"باشگاه فرهنگی ورزشی ستارگان سرخ البرز مرکزی"_s;
     match.awayTeam->coach->displayName = u"The Very Special One Of Them All"_s;
     match.events.removeIf([](const MatchEventDto& event) { return event.minute > 10; });
+    match.events.last().logText =
+        u"GOAL! عبدالرحمان سیدحسینی‌نژاد تبریزی‌زاده کرمانشاهی scores for the home team"_s;
     for (int goal = 2; goal <= 14; ++goal) {
         match.events.append(
             {.minute = 10 + goal, .eventType = MatchEventType::Goal, .attacker = u"home"_s, .homeGoals = goal});
@@ -224,6 +226,9 @@ TEST_F(LiveMatchPopupTest, LongNamesAndManyGoalsLeaveTheButtonsWithinReach) {
     Screenshot(u"viewer-long-play"_s);
     viewer->OnSkipClicked();
     Screenshot(u"viewer-long-full-time"_s);
+    EXPECT_TRUE(Await(u"scorers/name#0"_s).property("truncated").toBool());
+    EXPECT_FALSE(Find(u"scorers/minute#0"_s)->property("truncated").toBool());
+    EXPECT_EQ(TextOf(u"scorers/minute#0"_s), u"۱۰′"_s);
     Tap(u"continue"_s);
     EXPECT_FALSE(popups->HasOpenPopups());
 }
