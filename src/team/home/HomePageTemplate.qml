@@ -7,8 +7,11 @@ Stadium {
 
     required property HomePage page
     readonly property Item panel: root.page.hasTeam ? teamPanel : noTeamPanel
+    readonly property real panelRise: 48 // The panel's top stands this far above the pitch.
 
     anchors.fill: parent
+    // On a tall canvas the panel stays within the thumb's reach, and the stands come down with it.
+    horizon: root.page.hasTeam ? Math.max(root.standsHeight, teamPanel.y + root.panelRise) : root.standsHeight
 
     Logo {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -31,7 +34,7 @@ Stadium {
         id: teamPanel
 
         x: 14
-        y: Math.min(root.horizon - 48, root.height - height - Theme.margin)
+        y: root.height - height - Theme.margin
         width: root.width - 2 * x
         visible: root.page.hasTeam
         panel: root.page.withTeamPanel

@@ -5,7 +5,8 @@ import Kickvale.Ui
 Item {
     id: root
 
-    property real horizon: stands.height
+    readonly property real standsHeight: root.width * 2 / 3
+    property real horizon: root.standsHeight
 
     clip: true
 
@@ -19,7 +20,7 @@ Item {
 
         y: root.horizon - height
         width: root.width
-        height: root.width * 2 / 3
+        height: root.standsHeight
         source: "stadium.svg"
     }
     Turf {
