@@ -66,6 +66,7 @@ TEST_F(TrainingScreensTest, ATrainingTurnsClaimableWhenItsCountdownEnds) {
     Open({{.category = u"Goalkeeper"_s,
            .isActive = true,
            .playerPower = 70,
+           .startedAt = Clock::UtcNow() - 35s,
            .endsAt = Clock::UtcNow() + 65s,
            .progressPercent = 35,
            .pendingPowerGain = 1.5f},
@@ -77,7 +78,7 @@ TEST_F(TrainingScreensTest, ATrainingTurnsClaimableWhenItsCountdownEnds) {
 
     Pass(64s);
     EXPECT_EQ(TextOf(u"goalkeeper/timer"_s), u"01:00:00"_s);
-    EXPECT_EQ(TextOf(u"goalkeeper/progress"_s), u"35%"_s);
+    EXPECT_EQ(TextOf(u"goalkeeper/progress"_s), u"99%"_s);
     EXPECT_EQ(Find(u"claim"_s), nullptr);
 
     Pass(1s);

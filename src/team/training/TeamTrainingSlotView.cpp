@@ -36,8 +36,13 @@ TeamTrainingSlotView TeamTrainingSlotView::Setup(const QString& categoryId, cons
         view.player.power += u" (+%1)"_s.arg(PersianFloatNumberFixer::Fix(slot.pendingPowerGain, 1));
     }
     if (slot.endsAt && !slot.canClaim) {
-        view.timerText =
-            RtlCountdownFormatter::FormatRemainingForRtlDisplay(RtlCountdownFormatter::GetRemaining(*slot.endsAt));
+        const TimeSpan remaining = RtlCountdownFormatter::GetRemaining(*slot.endsAt);
+        view.timerText = RtlCountdownFormatter::FormatRemainingForRtlDisplay(remaining);
+        // The server's figure is as old as its answer; the bar moves on with the countdown.
+        if (slot.startedAt && *slot.endsAt > *slot.startedAt) {
+            const TimeSpan length = *slot.endsAt - *slot.startedAt;
+            view.progressPercent = std::max(view.progressPercent, int(100 * (length - remaining) / length));
+        }
     }
     return view;
 }
