@@ -135,6 +135,7 @@ private:
     void ClosePopups() {
         PopupManager::Instance()->CloseAllPopups();
         Await(u"the popups to close"_s, [] { return !PopupManager::Instance()->HasOpenPopups(); });
+        ProcessEvents(); // Their deletion follows at once, before any tap could.
     }
 
     /// The work from the tap to the first frame with the popup, the server's answer included.
