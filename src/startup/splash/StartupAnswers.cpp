@@ -1,10 +1,10 @@
 #include "startup/splash/StartupAnswers.h"
 
 #include "foundation/analytics/IFirebaseService.h"
+#include "foundation/services/StartupParticipants.h"
 #include "foundation/store/Keys.h"
 #include "foundation/wallet/WalletBalances.h"
 #include "platform/core/Log.h"
-#include "startup/splash/StartupParticipants.h"
 
 using DataManager::Set;
 
