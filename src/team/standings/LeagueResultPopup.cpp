@@ -6,20 +6,13 @@
 #include "team/standings/LeagueLeaderboardPopup.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/popups/AlertPopup.h"
-#include "ui/popups/LoadingPopup.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
 const QString LeagueFinishSfxId = u"leaguefinish"_s;
 
-void CloseAnyLoadingPopup() {
-    PopupManager& popups = *PopupManager::Instance();
-    popups.ClosePopup(popups.GetPopup<LoadingPopup>());
-}
-
 void OnAcknowledged(const QPointer<LeagueResultPopup>& sender) {
-    CloseAnyLoadingPopup();
     AudioManager::Instance()->PlaySfx(LeagueFinishSfxId);
     AlertPopup::Show(
         u"این لیگ تموم شد. می‌تونی با زدن روی دکمه شروع با یه تیم جدید قرارداد ببندی و یه فصل جدید رو شروع کنی!"_s,
@@ -27,11 +20,6 @@ void OnAcknowledged(const QPointer<LeagueResultPopup>& sender) {
             PopupManager::Instance()->CloseAllPopups();
             ServiceLocator::Find<EventService>().PropagateEvent(LeagueFinishedEvent(), sender.data());
         });
-}
-
-void OnRequestFailed(const QString& message) {
-    CloseAnyLoadingPopup();
-    AlertPopup::Show(message);
 }
 
 } // namespace
@@ -63,6 +51,6 @@ void LeagueResultPopup::OnFinishLeagueButtonClicked() {
             if (self) {
                 self->_acknowledgementSent = false;
             }
-            OnRequestFailed(message);
+            AlertPopup::Show(message);
         });
 }
