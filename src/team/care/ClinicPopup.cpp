@@ -104,24 +104,23 @@ void ClinicPopup::ReloadOffer() {
 }
 
 ClinicPopup::Purchase ClinicPopup::BeginPurchase(const QString& waitText, const QString& playerName, Action<> apply) {
-    _isBusy = true;
-    const Wait wait(waitText);
-    const auto onBought = [self = QPointer(this), apply = std::move(apply), onChanged = _onChanged] {
+    const Action<> endRequest = BusyWait(this, &ClinicPopup::_isBusy, waitText);
+    const auto onBought = [endRequest, self = QPointer(this), apply = std::move(apply), onChanged = _onChanged] {
+        endRequest();
         if (self) {
-            self->_isBusy = false;
             apply();
             self->ReloadOffer();
         }
         onChanged();
     };
-    const auto onFailed = [self = QPointer(this), playerName](const FootballActionFailure& failure) {
+    const auto onFailed = [endRequest, self = QPointer(this), playerName](const FootballActionFailure& failure) {
+        endRequest();
         if (self) {
-            self->_isBusy = false;
             self->Refresh();
         }
         ShortfallOfferPresenter::Show(failure, self, playerName);
     };
-    return {wait.Then(onBought), wait.Then(onFailed)};
+    return {onBought, onFailed};
 }
 
 void ClinicPopup::Refresh() {

@@ -41,9 +41,10 @@ void RefillEnergyPopup::OnRefillClicked() {
     if (_isBusy || _teamInstanceId.isEmpty()) {
         return;
     }
-    SetBusy(true);
-    const Wait wait(u"در حال خرید"_s);
-    const auto onBought = [self = QPointer(this), onPurchased = _onPurchased](const BuyEnergyDrinkResultDto&) {
+    const Action<> endRequest = BusyWait(this, &RefillEnergyPopup::_isBusy, u"در حال خرید"_s);
+    const auto onBought = [endRequest, self = QPointer(this),
+                           onPurchased = _onPurchased](const BuyEnergyDrinkResultDto&) {
+        endRequest();
         // The cached squad and line-up still show the tired players.
         ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
         if (auto* friendlies = ServiceLocator::TryFind<FriendlyMatchService>()) {
@@ -54,17 +55,9 @@ void RefillEnergyPopup::OnRefillClicked() {
         }
         onPurchased();
     };
-    const auto onFailed = [self = QPointer(this)](const FootballActionFailure& failure) {
-        if (self) {
-            self->SetBusy(false);
-        }
+    const auto onFailed = [endRequest, self = QPointer(this)](const FootballActionFailure& failure) {
+        endRequest();
         ShortfallOfferPresenter::Show(failure, self);
     };
-    ServiceLocator::Find<PlayerCareService>().BuyEnergyDrink(_teamInstanceId, wait.Then(onBought), {},
-                                                             wait.Then(onFailed));
-}
-
-void RefillEnergyPopup::SetBusy(bool isBusy) {
-    _isBusy = isBusy;
-    emit changed();
+    ServiceLocator::Find<PlayerCareService>().BuyEnergyDrink(_teamInstanceId, onBought, {}, onFailed);
 }

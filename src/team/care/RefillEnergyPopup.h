@@ -28,8 +28,6 @@ signals:
     void changed();
 
 private:
-    void SetBusy(bool isBusy);
-
     QString _teamInstanceId;
     std::shared_ptr<PlayerCareOfferDto> _offer;
     Action<> _onPurchased;

@@ -90,7 +90,8 @@ void ChangeFormationAndArrangementPopup::OnSubmitClicked() {
         return;
     }
     const bool spendPaid = IsFormationChanged() && !(_setup->formationChange && _setup->formationChange->canChangeFree);
-    const Action<> endRequest = BeginRequest(u"در حال ثبت تغییرات"_s);
+    const Action<> endRequest =
+        BusyWait(this, &ChangeFormationAndArrangementPopup::_isSubmitting, u"در حال ثبت تغییرات"_s);
     ServiceLocator::Find<TeamManagementService>().ApplyTeamFormationSetup(
         _setup->teamInstanceId, _selectedFormationId, spendPaid, _workingRosterState.BuildSubmitRoster(*formation),
         [endRequest, onUpdated = _onUpdated, close = WhileAlive(this, [this] { Close(); })](const auto& setup) {
@@ -133,7 +134,8 @@ void ChangeFormationAndArrangementPopup::UnlockFormation(const QString& formatio
     if (_isSubmitting || _setup->teamInstanceId.isEmpty()) {
         return;
     }
-    const Action<> endRequest = BeginRequest(u"در حال باز کردن چیدمان"_s);
+    const Action<> endRequest =
+        BusyWait(this, &ChangeFormationAndArrangementPopup::_isSubmitting, u"در حال باز کردن چیدمان"_s);
     const QPointer self(this);
     ServiceLocator::Find<TeamManagementService>().UnlockTeamFormation(
         _setup->teamInstanceId, formationId,
@@ -148,15 +150,6 @@ void ChangeFormationAndArrangementPopup::UnlockFormation(const QString& formatio
             endRequest();
             ShortfallOfferPresenter::Show(failure, self);
         });
-}
-
-Action<> ChangeFormationAndArrangementPopup::BeginRequest(const QString& message) {
-    const auto setSubmitting = [this](bool isSubmitting) {
-        _isSubmitting = isSubmitting;
-        emit changed();
-    };
-    setSubmitting(true);
-    return Wait(message).Then(this, [setSubmitting] { setSubmitting(false); });
 }
 
 const FormationCatalogEntry* ChangeFormationAndArrangementPopup::FindFormation(const QString& formationId) const {

@@ -69,8 +69,6 @@ private:
     void OnPlayerClicked(FormationPlayerRef reference);
     bool TryRejectUnavailableMove(FormationPlayerRef from, FormationPlayerRef to) const;
     void UnlockFormation(const QString& formationId);
-    /// Keeps the editor busy under a wait popup. What it returns ends both, also after the editor has gone.
-    Action<> BeginRequest(const QString& message);
 
     const FormationCatalogEntry* FindFormation(const QString& formationId) const;
     bool IsFormationChanged() const;

@@ -36,9 +36,7 @@ void TeamSettingPopup::OnSubmitClicked() {
     if (_isSubmitting || _policy->teamInstanceId.isEmpty()) {
         return;
     }
-    SetSubmitting(true);
-    const Wait wait(u"در حال ثبت تغییرات"_s);
-    const auto endSubmitting = WhileAlive(this, [this] { SetSubmitting(false); });
+    const Action<> endRequest = BusyWait(this, &TeamSettingPopup::_isSubmitting, u"در حال ثبت تغییرات"_s);
     const auto close = WhileAlive(this, [this] { Close(); });
     const auto& availability = (*_policy).*_setting.availability;
 
@@ -46,23 +44,21 @@ void TeamSettingPopup::OnSubmitClicked() {
         .teamInstanceId = _policy->teamInstanceId,
         .optionId = _selectedId,
         .spendPaid = !availability || !availability->canChangeFree,
-        .onUpdated = wait.Then([=, onUpdated = _onUpdated](const std::shared_ptr<TeamManagementPolicyDto>& policy) {
-            endSubmitting();
-            onUpdated(policy);
-            close();
-        }),
-        .onFailed = wait.Then([=](const QString& message) {
-            endSubmitting();
-            AlertPopup::Show(message);
-        }),
-        .onFailedWithOffer = wait.Then([=, self = QPointer(this)](const FootballActionFailure& failure) {
-            endSubmitting();
-            ShortfallOfferPresenter::Show(failure, self);
-        }),
+        .onUpdated =
+            [=, onUpdated = _onUpdated](const std::shared_ptr<TeamManagementPolicyDto>& policy) {
+                endRequest();
+                onUpdated(policy);
+                close();
+            },
+        .onFailed =
+            [=](const QString& message) {
+                endRequest();
+                AlertPopup::Show(message);
+            },
+        .onFailedWithOffer =
+            [=, self = QPointer(this)](const FootballActionFailure& failure) {
+                endRequest();
+                ShortfallOfferPresenter::Show(failure, self);
+            },
     });
-}
-
-void TeamSettingPopup::SetSubmitting(bool isSubmitting) {
-    _isSubmitting = isSubmitting;
-    emit changed();
 }

@@ -39,7 +39,6 @@ protected:
 
 private:
     const QString& CurrentId() const { return (*_policy).*_setting.currentId; }
-    void SetSubmitting(bool isSubmitting);
 
     const TeamSetting _setting;
     std::shared_ptr<TeamManagementPolicyDto> _policy = std::make_shared<TeamManagementPolicyDto>();

@@ -78,7 +78,7 @@ void TeamTrainingPopup::OnCompleteTrainingRequested(const QString& category, boo
     const QPointer self(this);
 
     TrainingReminderScheduler::CancelForCategory(category);
-    const Action<> endRequest = BeginRequest(u"در حال تکمیل تمرین"_s);
+    const Action<> endRequest = BusyWait(this, &TeamTrainingPopup::_isSubmitting, u"در حال تکمیل تمرین"_s);
     ServiceLocator::Find<TeamManagementService>().CompleteTeamTraining(
         _training->teamInstanceId, category, instantFinish,
         [endRequest, self, playerName, imageUrl, onUpdated = OnTrainingUpdated()](const auto& training) {
@@ -129,7 +129,7 @@ void TeamTrainingPopup::StartTraining(const QString& category, const QString& pl
         return;
     }
     const QPointer picker(PopupManager::Instance()->GetPopup<TrainingPlayerPickerPopup>());
-    const Action<> endRequest = BeginRequest(u"در حال شروع تمرین"_s);
+    const Action<> endRequest = BusyWait(this, &TeamTrainingPopup::_isSubmitting, u"در حال شروع تمرین"_s);
     ServiceLocator::Find<TeamManagementService>().StartTeamTraining(
         _training->teamInstanceId, category, playerInstanceId,
         [endRequest, picker, onUpdated = OnTrainingUpdated()](const auto& training) {
@@ -143,11 +143,6 @@ void TeamTrainingPopup::StartTraining(const QString& category, const QString& pl
             endRequest();
             AlertPopup::Show(message);
         });
-}
-
-Action<> TeamTrainingPopup::BeginRequest(const QString& message) {
-    _isSubmitting = true;
-    return Wait(message).Then(this, [this] { _isSubmitting = false; });
 }
 
 SharedCallback<TeamTrainingDto> TeamTrainingPopup::OnTrainingUpdated() {

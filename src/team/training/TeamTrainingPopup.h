@@ -39,8 +39,6 @@ private:
     void LoadFormationSetupForPicker(const QString& category);
     void OpenPlayerPicker(const QString& category);
     void StartTraining(const QString& category, const QString& playerInstanceId);
-    /// Keeps the popup busy under a wait popup. What it returns ends both, also after the popup has gone.
-    Action<> BeginRequest(const QString& message);
     /// What takes in a new document, also after the popup has gone.
     SharedCallback<TeamTrainingDto> OnTrainingUpdated();
 

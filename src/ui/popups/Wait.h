@@ -47,3 +47,17 @@ public:
 private:
     QPointer<LoadingPopup> _popup;
 };
+
+/// Keeps a screen busy under a wait popup while its request is under way: the flag is set, and `changed` emitted, now
+/// and again when the wait ends. Call what it returns first in every callback; it skips a screen that has gone.
+///
+///     const Action<> endRequest = BusyWait(this, &TeamSettingPopup::_isSubmitting, u"..."_s);
+template <class Screen>
+Action<> BusyWait(Screen* screen, bool Screen::* isBusy, const QString& message) {
+    const auto setBusy = [screen, isBusy](bool busy) {
+        screen->*isBusy = busy;
+        emit screen->changed();
+    };
+    setBusy(true);
+    return Wait(message).Then(screen, [setBusy] { setBusy(false); });
+}
