@@ -29,7 +29,7 @@ TEST_F(FixturesJourney, AMatchWatchedFromTheCalendarBringsTheRewardsThatWereDue)
 
     Tap(u"leagueMatches/match0"_s);
     Tap(u"LiveMatchPopup/close"_s);
-    AwaitText(u"MatchRewardsPopup/matchCount"_s, u"۲"_s);
+    AwaitText(u"MatchRewardsPopup/matchCount"_s, u"2"_s);
     Screenshot(u"rewards"_s);
     const qint64 earned = TextOf(u"MatchRewardsPopup/coins"_s).toLongLong();
     EXPECT_GT(earned, 0);

@@ -38,7 +38,7 @@ TEST_F(FriendlyJourney, InjuredStartersLeadToTheClinic) {
     Club().squad[7].injuredFor = 2;
     LaunchToMenu();
     Tap(u"friendlyMatch"_s);
-    AwaitText(u"AlertPopup"_s, u"۲ بازیکن مصدوم است"_s);
+    AwaitText(u"AlertPopup"_s, u"2 بازیکن مصدوم است"_s);
     Tap(u"okay"_s);
 
     AwaitText(u"ClinicPopup"_s, Club().squad[7].name);

@@ -1,4 +1,3 @@
-#include "foundation/text/PersianDigits.h"
 #include "journeys/Journey.h"
 #include "platform/device/Device.h"
 #include "team/viewer/LiveMatchLauncher.h"
@@ -77,7 +76,7 @@ TEST_F(MatchViewerJourney, WatchesAMatchToTheServersResult) {
     Screenshot(u"viewer-full-time"_s);
 
     const MatchResultDto result = *ReportOf(fixture->id).result;
-    EXPECT_EQ(TextOf(u"finalScore"_s), ToPersianDigits(u"%1 – %2"_s.arg(result.awayGoals).arg(result.homeGoals)));
+    EXPECT_EQ(TextOf(u"finalScore"_s), u"%1 – %2"_s.arg(result.awayGoals).arg(result.homeGoals));
     Tap(u"continue"_s);
     AwaitGone(u"LiveMatchPopup"_s);
 }

@@ -72,14 +72,14 @@ TEST_F(TeamHubJourney, TreatsAnInjuryAndBuysAnEnergyDrink) {
     DoubleTap(u"ClinicPopup/treat#1"_s);
     ExpectCoins(40);
     EXPECT_EQ(Club().squad[1].injuredFor, 0);
-    AwaitText(u"clinic/injuredCount"_s, u"۱ مصدوم"_s);
+    AwaitText(u"clinic/injuredCount"_s, u"1 مصدوم"_s);
     Tap(u"ClinicPopup/close"_s);
     Screenshot(u"hub-clinic"_s);
 
     Tap(u"clinic/energyDrink/open"_s);
     DoubleTap(u"ClinicPopup/buy"_s);
     ExpectCoins(10);
-    AwaitText(u"ClinicPopup/energyDrink"_s, u"۴ عدد مانده"_s);
+    AwaitText(u"ClinicPopup/energyDrink"_s, u"4 عدد مانده"_s);
     EXPECT_EQ(server.Count(u"POST"_s, u"/player-care/"_s), 2);
     Tap(u"ClinicPopup/close"_s);
     AwaitGone(u"clinic/energyDrink"_s);

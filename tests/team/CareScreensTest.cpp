@@ -65,7 +65,7 @@ TEST_F(CareScreensTest, TheClinicSellsNothingUntilItsOfferHasCome) {
     Tap(u"retry"_s);
     http.Answer(Offer);
     AwaitText(u"treat"_s, u"۲۵"_s);
-    EXPECT_EQ(clinic->EnergyDrinkCount(), u"۰ عدد مانده"_s);
+    EXPECT_EQ(clinic->EnergyDrinkCount(), u"0 عدد مانده"_s);
 
     DoubleTap(u"treat"_s);
     http.Answer(uR"({"price_paid":25})"_s);

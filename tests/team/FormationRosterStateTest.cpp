@@ -94,9 +94,9 @@ TEST(MatchdayRules, LetTheUnavailableMoveAnywhereButOntoThePitch) {
         return Plain(MatchdayRules::FirstBlockedMove(state, source, destination));
     };
     EXPECT_EQ(blocked({Bench, 0}, {Slot, 2}),
-              u"c (مصدوم — ۲ بازی) نمی‌تواند در ترکیب اصلی قرار بگیرد"_s);
+              u"c (مصدوم — 2 بازی) نمی‌تواند در ترکیب اصلی قرار بگیرد"_s);
     EXPECT_EQ(blocked({Slot, 1}, {Goalkeeper, 0}),
-              u"a (محروم — ۲ بازی) نمی‌تواند در ترکیب اصلی قرار بگیرد"_s);
+              u"a (محروم — 2 بازی) نمی‌تواند در ترکیب اصلی قرار بگیرد"_s);
     EXPECT_EQ(blocked({Slot, 1}, {Bench, 0}), QString());
     EXPECT_EQ(blocked({Bench, 0}, {Reserve, 0}), QString());
     EXPECT_EQ(blocked({Reserve, 0}, {Slot, 1}), QString());
@@ -104,8 +104,8 @@ TEST(MatchdayRules, LetTheUnavailableMoveAnywhereButOntoThePitch) {
 
 TEST(MatchdayRules, WarnOfTheFirstUnavailableStarter) {
     const auto warning = [](const char* roster) { return Plain(MatchdayRules::UnavailableWarning(State(roster))); };
-    EXPECT_EQ(warning("g! | a? | c | d"), u"g ۲ بازی مصدوم است — برای ثبت ترکیب باید جایگزین شود."_s);
-    EXPECT_EQ(warning("- | - a? b! | c | d"), u"a ۲ بازی محروم است — برای ثبت ترکیب باید جایگزین شود."_s);
+    EXPECT_EQ(warning("g! | a? | c | d"), u"g 2 بازی مصدوم است — برای ثبت ترکیب باید جایگزین شود."_s);
+    EXPECT_EQ(warning("- | - a? b! | c | d"), u"a 2 بازی محروم است — برای ثبت ترکیب باید جایگزین شود."_s);
     EXPECT_EQ(warning("g | a | c! | d?"), QString());
 }
 

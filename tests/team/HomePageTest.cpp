@@ -176,7 +176,7 @@ TEST_F(HomePageTest, TheLastResultShowsUntilItIsDismissedOrWatched) {
     TeamInstanceAssignment team = Team(1h);
     team.lastResult = {.matchId = u"a"_s, .opponentName = u"Rivals"_s, .myGoals = 2, .opponentGoals = 1};
     Open(team);
-    EXPECT_EQ(TextOf(u"lastResultStrip/result"_s), u"بازی قبل مقابل Rivals: برد ۱ – ۲"_s);
+    EXPECT_EQ(TextOf(u"lastResultStrip/result"_s), u"بازی قبل مقابل Rivals: برد 1 – 2"_s);
     Tap(u"dismiss"_s);
     EXPECT_FALSE(Find(u"lastResultStrip"_s));
 

@@ -21,9 +21,9 @@ TEST(PlayerConditionTest, EachEnergyBandStartsAtItsMinimum) {
 
 TEST(PlayerConditionTest, TheYellowChipFollowsAnInjuryButNeverASuspension) {
     const std::pair<QString, QStringList> cases[] = {
-        {u"injured"_s, {u"۳ بازی مصدوم"_s, u"کارت زرد ۲/۳"_s}},
-        {u"suspended"_s, {u"۳ بازی محروم"_s}},
-        {u"abroad"_s, {u"کارت زرد ۲/۳"_s}},
+        {u"injured"_s, {u"3 بازی مصدوم"_s, u"کارت زرد 2/3"_s}},
+        {u"suspended"_s, {u"3 بازی محروم"_s}},
+        {u"abroad"_s, {u"کارت زرد 2/3"_s}},
     };
     for (const auto& [reason, expected] : cases) {
         QStringList texts;

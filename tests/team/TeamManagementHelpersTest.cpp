@@ -18,9 +18,9 @@ TEST_F(TeamManagementHelpersTest, AnUnknownIdIsItsOwnLabelButHasNoDescription) {
 TEST_F(TeamManagementHelpersTest, EveryReasonButInjuryReadsAsASuspension) {
     const std::pair<PlayerAvailabilityDto, QString> cases[] = {
         {{u""_s, 2}, u""_s},
-        {{u"abroad"_s, 2}, u"محروم — ۲ بازی"_s},
-        {{u"injured"_s, 3}, u"مصدوم — ۳ بازی"_s},
-        {{u"injured"_s, 3, u"major"_s}, u"مصدومیت شدید — ۳ بازی"_s},
+        {{u"abroad"_s, 2}, u"محروم — 2 بازی"_s},
+        {{u"injured"_s, 3}, u"مصدوم — 3 بازی"_s},
+        {{u"injured"_s, 3, u"major"_s}, u"مصدومیت شدید — 3 بازی"_s},
     };
     for (const auto& [availability, label] : cases) {
         EXPECT_EQ(TeamManagementLabels::GetAvailabilityLabel(availability), label);

@@ -64,7 +64,7 @@ TEST_F(TeamManagementPageTest, AHealthySquadNeedsNoCareOffer) {
 TEST_F(TeamManagementPageTest, OnlyAnAvailablePlayerCountsAsTired) {
     Show(TroubledHub);
     EXPECT_EQ(TextOf(u"statusChips"_s),
-              u"بازیکنان\n۱ مصدوم\n۱ محروم\n۱ بازیکن کم‌انرژی"_s);
+              u"بازیکنان\n1 مصدوم\n1 محروم\n1 بازیکن کم‌انرژی"_s);
 }
 
 TEST_F(TeamManagementPageTest, AFormationNameWithALetterKeepsItsOrder) {

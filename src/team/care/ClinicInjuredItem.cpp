@@ -26,7 +26,7 @@ ClinicInjuredItem RowOf(const TeamHubPlayerView& player, const PlayerCareOfferDt
         .instanceId = player.instanceId,
         .player = PlayerHolder::Setup(player.name, player.power, player.imageUrl, player.position, 0),
         .injuryNote = u"+ "_s + TeamManagementLabels::GetInjurySeverityLabel(player.injurySeverity.value_or(QString())),
-        .matchesLeft = ToPersianDigits(player.unavailableMatches) + u" بازی تا بازگشت"_s,
+        .matchesLeft = QString::number(player.unavailableMatches) + u" بازی تا بازگشت"_s,
         .recoveryPips = RecoveryPips(player.unavailableMatches),
     };
     if (offer) {

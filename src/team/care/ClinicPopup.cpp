@@ -32,11 +32,11 @@ void ClinicPopup::Setup(const QString& teamInstanceId, std::shared_ptr<PlayerCar
 }
 
 QString ClinicPopup::InjuredCount() const {
-    return _injured.isEmpty() ? QString() : ToPersianDigits(_injured.size()) + u" مصدوم"_s;
+    return _injured.isEmpty() ? QString() : QString::number(_injured.size()) + u" مصدوم"_s;
 }
 
 QString ClinicPopup::EnergyDrinkCount() const {
-    return _offer && _offer->HasDailyCap() ? ToPersianDigits(_offer->EnergyDrinksLeft()) + u" عدد مانده"_s : QString();
+    return _offer && _offer->HasDailyCap() ? QString::number(_offer->EnergyDrinksLeft()) + u" عدد مانده"_s : QString();
 }
 
 QString ClinicPopup::EnergyDrinkPrice() const {

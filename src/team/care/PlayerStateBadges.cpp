@@ -1,11 +1,10 @@
 #include "team/care/PlayerStateBadges.h"
 
-#include "foundation/text/PersianDigits.h"
 #include "platform/core/Strings.h"
 
 QList<PlayerStateBadge> PlayerStateBadges::Build(const PlayerAvailabilityDto& availability) {
     QList<PlayerStateBadge> badges;
-    const QString matches = ToPersianDigits(availability.unavailableMatches);
+    const QString matches = QString::number(availability.unavailableMatches);
     if (availability.IsInjured()) {
         badges.append({matches + u" بازی مصدوم"_s, InjuredBg, OnDark});
     } else if (availability.IsSuspended()) {
@@ -13,7 +12,7 @@ QList<PlayerStateBadge> PlayerStateBadges::Build(const PlayerAvailabilityDto& av
     }
     if (availability.ShowYellowWarning()) {
         const QString cards = u"%1/%2"_s.arg(availability.accumulatedYellows).arg(availability.yellowsForSuspension);
-        badges.append({u"کارت زرد "_s + ToPersianDigits(cards), YellowBg, OnYellow});
+        badges.append({u"کارت زرد "_s + cards, YellowBg, OnYellow});
     }
     return badges;
 }

@@ -1,7 +1,6 @@
 #include "team/formation/MatchdayRules.h"
 
 #include "foundation/text/Isolation.h"
-#include "foundation/text/PersianDigits.h"
 #include "platform/core/Strings.h"
 #include "team/management/TeamManagementLabels.h"
 
@@ -34,7 +33,7 @@ QString MatchdayRules::UnavailableWarning(const FormationRosterState& state) {
     if (!blocker) {
         return {};
     }
-    return Isolated(blocker->name.value_or(QString())) + u' ' + ToPersianDigits(blocker->unavailableMatches) +
+    return Isolated(blocker->name.value_or(QString())) + u' ' + QString::number(blocker->unavailableMatches) +
            (blocker->IsInjured() ? u" بازی مصدوم است — برای ثبت ترکیب باید جایگزین شود."_s
                                  : u" بازی محروم است — برای ثبت ترکیب باید جایگزین شود."_s);
 }

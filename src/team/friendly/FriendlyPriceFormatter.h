@@ -4,7 +4,7 @@
 
 namespace FriendlyPriceFormatter {
 
-/// In Persian digits, for the right-to-left label.
+/// As every price is written, for the right-to-left label.
 QString Format(qint64 price, const QString& currencyCode);
 
 } // namespace FriendlyPriceFormatter

@@ -1,7 +1,6 @@
 #include "team/friendly/FriendlyResultPresenter.h"
 
 #include "foundation/events/EventSubscription.h"
-#include "foundation/text/PersianDigits.h"
 #include "team/friendly/FriendlyRecords.h"
 #include "team/friendly/UpgradePlayersPopup.h"
 #include "team/seams/IContextualOfferDetector.h"
@@ -43,7 +42,7 @@ void AppendInjuries(QString& text, const QList<FriendlyInjuryDto>& injuries) {
         text += u"\n\nمصدوم شدند:"_s;
     }
     for (const FriendlyInjuryDto& injury : injuries) {
-        text += u"\n%1: %2 بازی"_s.arg(RtlText::Isolate(injury.name), ToPersianDigits(injury.matchesOut));
+        text += u"\n%1: %2 بازی"_s.arg(RtlText::Isolate(injury.name), QString::number(injury.matchesOut));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "team/friendly/FriendlyWarnings.h"
 
-#include "foundation/text/PersianDigits.h"
 #include "team/friendly/FriendlyPriceFormatter.h"
 
 #include <QHash>
@@ -33,13 +32,13 @@ QString DescribeReason(const QString& reason, int count) {
         {FriendlyBlockerReason::OnMarket, u" بازیکن در بازار نقل و انتقالات است"_s},
         {FriendlyBlockerReason::Missing, u" جایگاه ترکیب خالی است"_s},
     };
-    return ToPersianDigits(count) + texts.value(reason, u" بازیکن نمی‌تواند بازی کند"_s);
+    return QString::number(count) + texts.value(reason, u" بازیکن نمی‌تواند بازی کند"_s);
 }
 
 } // namespace
 
 QString FriendlyWarnings::BuildTiredTeamWarning(float averageEnergy) {
-    return u"انرژی تیم شما کم است ("_s + ToPersianDigits(static_cast<qint64>(averageEnergy)) +
+    return u"انرژی تیم شما کم است ("_s + QString::number(static_cast<qint64>(averageEnergy)) +
            u"٪) و ممکن است بازیکنان مصدوم شوند.\nمطمئنی می‌خواهی بازی دوستانه انجام دهی؟"_s;
 }
 

@@ -1,6 +1,5 @@
 #include "team/hub/TeamManagementClinicView.h"
 
-#include "foundation/text/PersianDigits.h"
 #include "platform/core/Lifetime.h"
 #include "team/care/PlayerCareService.h"
 #include "team/care/PlayerEnergy.h"
@@ -24,7 +23,7 @@ void TeamManagementClinicView::Setup(const QString& teamInstanceId, ClinicPopup:
 }
 
 QString TeamManagementClinicView::InjuredCount() const {
-    return _injuredCount > 0 ? ToPersianDigits(_injuredCount) + u" مصدوم"_s : u"بدون مصدوم"_s;
+    return _injuredCount > 0 ? QString::number(_injuredCount) + u" مصدوم"_s : u"بدون مصدوم"_s;
 }
 
 QColor TeamManagementClinicView::InjuredCountColor() const {
@@ -33,7 +32,7 @@ QColor TeamManagementClinicView::InjuredCountColor() const {
 
 QString TeamManagementClinicView::EnergyDrinkCount() const {
     return _offer && _offer->HasDailyCap()
-               ? ToPersianDigits(_offer->EnergyDrinksLeft()) + u" عدد برای امروز باقی مانده"_s
+               ? QString::number(_offer->EnergyDrinksLeft()) + u" عدد برای امروز باقی مانده"_s
                : QString();
 }
 

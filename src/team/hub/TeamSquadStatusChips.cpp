@@ -1,6 +1,5 @@
 #include "team/hub/TeamSquadStatusChips.h"
 
-#include "foundation/text/PersianDigits.h"
 #include "platform/core/Strings.h"
 #include "team/care/PlayerEnergy.h"
 #include "team/management/TeamManagementPageDto.h"
@@ -16,7 +15,7 @@ bool IsTired(const TeamHubPlayerView& player) {
 void TeamSquadStatusChips::Setup(const QList<TeamHubPlayerView>& squad) {
     const auto chip = [&squad](auto matches, const QString& suffix) {
         const qint64 count = std::ranges::count_if(squad, matches);
-        return count > 0 ? ToPersianDigits(count) + suffix : QString();
+        return count > 0 ? QString::number(count) + suffix : QString();
     };
     injured = chip(&TeamHubPlayerView::IsInjured, u" مصدوم"_s);
     suspended = chip(&TeamHubPlayerView::IsSuspended, u" محروم"_s);

@@ -2,7 +2,6 @@
 
 #include "foundation/text/FormationLabelFixer.h"
 #include "foundation/text/Isolation.h"
-#include "foundation/text/PersianDigits.h"
 #include "team/management/TrainingSlotCategory.h"
 
 #include <QHash>
@@ -94,7 +93,7 @@ QString TeamManagementLabels::GetAvailabilityLabel(const PlayerAvailabilityDto& 
     if (availability.IsAvailable()) {
         return {};
     }
-    const QString matches = ToPersianDigits(availability.unavailableMatches) + u" بازی"_s;
+    const QString matches = QString::number(availability.unavailableMatches) + u" بازی"_s;
     if (!availability.IsInjured()) {
         return u"محروم — "_s + matches;
     }

@@ -1,6 +1,5 @@
 #include "team/rewards/MatchRewardsPopup.h"
 
-#include "foundation/text/PersianDigits.h"
 #include "foundation/wallet/WalletRewardFormatter.h"
 #include "platform/core/Strings.h"
 #include "team/rewards/ClaimMatchRewardsDto.h"
@@ -38,5 +37,5 @@ QString MatchRewardsPopup::Subtitle() const {
 }
 
 QString MatchRewardsPopup::MatchCount() const {
-    return ToPersianDigits(_matchCount);
+    return QString::number(_matchCount);
 }

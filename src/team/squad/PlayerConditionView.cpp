@@ -1,6 +1,5 @@
 #include "team/squad/PlayerConditionView.h"
 
-#include "foundation/text/PersianDigits.h"
 #include "team/care/PlayerEnergy.h"
 
 #include <QVariant>
@@ -9,7 +8,7 @@ PlayerConditionView PlayerConditionView::Apply(const PlayerAvailabilityDto& avai
     const bool isLocked = availability.IsLocked();
     return {.energyFill = PlayerEnergy::Fill(energy),
             .energyColor = PlayerEnergy::ColorOf(energy),
-            .energyText = ToPersianDigits(energy) + u'٪',
+            .energyText = QString::number(energy) + u'٪',
             .energyTextColor = PlayerEnergy::LabelColorOf(energy),
             .isPulsing = PlayerEnergy::ShouldPulse(energy),
             .badges = PlayerStateBadges::Build(availability),

@@ -1,7 +1,6 @@
 #include "team/viewer/LiveMatchLauncher.h"
 
 #include "foundation/football/FootballDomainApiErrors.h"
-#include "foundation/text/PersianDigits.h"
 #include "team/viewer/LiveMatchPopup.h"
 #include "team/viewer/LiveMatchService.h"
 #include "ui/kit/text/RtlText.h"
@@ -43,8 +42,8 @@ QString LiveMatchLauncher::BuildForfeitMessage(const MatchWatchDto& watch) {
         message += u"؛ %1 نتوانست ترکیب کامل ببندد"_s.arg(RtlText::Isolate(team->name));
     }
     if (watch.result) {
-        message += u"\nنتیجه ثبت‌شده: %1 – %2"_s.arg(ToPersianDigits(watch.result->homeGoals),
-                                                                    ToPersianDigits(watch.result->awayGoals));
+        message +=
+            u"\nنتیجه ثبت‌شده: %1 – %2"_s.arg(watch.result->homeGoals).arg(watch.result->awayGoals);
     }
     return message;
 }

@@ -1,6 +1,5 @@
 #include "team/viewer/MatchCommentary.h"
 
-#include "foundation/text/PersianDigits.h"
 #include "ui/kit/text/RtlText.h"
 
 #include <QRegularExpression>
@@ -59,7 +58,7 @@ QString DisciplineText(const MatchEventDto& event, const QString& team) {
 }
 
 QString Tally(int home, int away) {
-    return ToPersianDigits(home) + u'–' + ToPersianDigits(away);
+    return u"%1–%2"_s.arg(home).arg(away);
 }
 
 } // namespace
@@ -140,7 +139,7 @@ QString MatchCommentary::ResultLine(int homeGoals, int awayGoals, const QString&
 }
 
 QString MatchCommentary::ShortScore(int myGoals, int opponentGoals) {
-    const QString score = u" %1 – %2"_s.arg(ToPersianDigits(opponentGoals), ToPersianDigits(myGoals));
+    const QString score = u" %1 – %2"_s.arg(opponentGoals).arg(myGoals);
     if (myGoals == opponentGoals) {
         return u"مساوی"_s + score;
     }

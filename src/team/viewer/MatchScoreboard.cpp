@@ -1,6 +1,5 @@
 #include "team/viewer/MatchScoreboard.h"
 
-#include "foundation/text/PersianDigits.h"
 #include "team/viewer/MatchCommentary.h"
 #include "team/viewer/MatchPlaybackEngine.h"
 
@@ -32,10 +31,9 @@ MatchScoreboard MatchScoreboard::Of(const MatchWatchDto& match, const MatchPlayb
 }
 
 QString MatchScoreboard::FormatMinute(int minute) {
-    return ToPersianDigits(minute) + u'′';
+    return QString::number(minute) + u'′';
 }
 
 QString MatchScoreboard::FormatScore(int homeGoals, int awayGoals) const {
-    return ToPersianDigits(isHomeOnRight ? homeGoals : awayGoals) + u" – "_s +
-           ToPersianDigits(isHomeOnRight ? awayGoals : homeGoals);
+    return u"%1 – %2"_s.arg(isHomeOnRight ? homeGoals : awayGoals).arg(isHomeOnRight ? awayGoals : homeGoals);
 }

@@ -92,7 +92,7 @@ TEST_F(FriendlyFlowTest, AnUnavailableFriendlyIsExplained) {
         {blocked.arg(u"null"), NotReady + u"؛ ترکیب را اصلاح کنید"_s},
         {blocked.arg(uR"({"reason":"low_energy"},{"reason":"injured"},{"reason":"low_energy"},{"reason":"new"})"),
          NotReady +
-             u":\n۲ بازیکن انرژی کافی ندارد\n۱ بازیکن مصدوم است\n۱ بازیکن نمی‌تواند بازی کند"_s},
+             u":\n2 بازیکن انرژی کافی ندارد\n1 بازیکن مصدوم است\n1 بازیکن نمی‌تواند بازی کند"_s},
     };
     for (const auto& [status, message] : cases) {
         StartWith(status);
@@ -119,7 +119,7 @@ TEST_F(FriendlyFlowTest, StartersWhoAverageBelowFortyNeedAConfirmation) {
 
     StartWith(Available);
     http.Answer(squad.arg(29));
-    EXPECT_TRUE(TextOf(u"ConfirmPopup"_s).contains(u"(۳۹٪)"));
+    EXPECT_TRUE(TextOf(u"ConfirmPopup"_s).contains(u"(39٪)"));
     Screenshot(u"friendly-tired"_s);
     EXPECT_EQ(http.Unanswered(), 0);
     DoubleTap(u"ConfirmPopup/confirm"_s);
@@ -141,7 +141,7 @@ TEST_F(FriendlyFlowTest, TheLastFriendlyAtItsPriceWarnsOfTheNext) {
     }
     EXPECT_EQ(
         Alert(),
-        u"این آخرین بازی دوستانه با قیمت ۵۰ است.\nاز بازی بعد قیمت به ۵.۲ میلیون افزایش می‌یابد."_s);
+        u"این آخرین بازی دوستانه با قیمت 50 است.\nاز بازی بعد قیمت به 5.2 میلیون افزایش می‌یابد."_s);
     Screenshot(u"friendly-price"_s);
     DoubleTap(u"okay"_s);
     EXPECT_TRUE(IsPaying());
@@ -157,7 +157,7 @@ TEST_F(FriendlyFlowTest, ARefusedStartLeadsToItsRemedy) {
 
     StartUntilThePayment();
     http.Answer(uR"({"code":"friendly_lineup_incomplete","details":{"blockers":[{"reason":"missing"}]}})"_s, 409);
-    EXPECT_EQ(Alert(), NotReady + u":\n۱ جایگاه ترکیب خالی است"_s);
+    EXPECT_EQ(Alert(), NotReady + u":\n1 جایگاه ترکیب خالی است"_s);
     EXPECT_FALSE(Find(u"LoadingPopup"_s));
 }
 
@@ -196,7 +196,7 @@ TEST_F(FriendlyFlowTest, TheResultShowsOnceWhenItsOwnViewerCloses) {
 
     CloseViewer(u"F"_s);
     CloseViewer(u"F"_s);
-    EXPECT_EQ(Alert(), u"بازی دوستانه: باخت ۲ – ۰"_s);
+    EXPECT_EQ(Alert(), u"بازی دوستانه: باخت 2 – 0"_s);
     EXPECT_FALSE(Find(u"UpgradePlayersPopup"_s));
     EXPECT_THAT(detector.friendlies, ElementsAre(u"F"_s));
 }
@@ -212,7 +212,7 @@ TEST_F(FriendlyFlowTest, GainsAreListedOverTheInjuries) {
     const auto photoOf = [&](const QString& row) {
         return Find(row)->property("player").value<PlayerHolder>().photoUrl;
     };
-    EXPECT_TRUE(TextOf(u"UpgradePlayersPopup"_s).startsWith(u"برد ۱ – ۳"));
+    EXPECT_TRUE(TextOf(u"UpgradePlayersPopup"_s).startsWith(u"برد 1 – 3"));
     EXPECT_EQ(TextOf(u"player0"_s), u"کاوه فر\n72\n4.72"_s);
     EXPECT_EQ(photoOf(u"player0"_s), u"/faces/N.png"_s);
     EXPECT_EQ(photoOf(u"player1"_s), u""_s);
@@ -226,7 +226,7 @@ TEST_F(FriendlyFlowTest, GainsAreListedOverTheInjuries) {
     AwaitGone(u"UpgradePlayersPopup"_s);
     ProcessEvents();
     http.Answer(uR"({"players":[{"instance_id":"a","name":"N","image_url":"/faces/"}]})"_s);
-    EXPECT_EQ(Alert(), u"بازی دوستانه: مساوی ۳ – ۳\n\nمصدوم شدند:\nLeo 10: ۲ بازی\nسام نوری: ۱ بازی"_s);
+    EXPECT_EQ(Alert(), u"بازی دوستانه: مساوی 3 – 3\n\nمصدوم شدند:\nLeo 10: 2 بازی\nسام نوری: 1 بازی"_s);
     Screenshot(u"friendly-injuries"_s);
 }
 

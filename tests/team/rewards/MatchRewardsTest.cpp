@@ -63,9 +63,9 @@ TEST_F(MatchRewardsTest, ThePopupShowsOnlyWhatWasEarned) {
         QString name, answer, subtitle, count, amounts;
     } cases[] = {
         {u"rewards-one"_s, Claim(u"{}"_s, u"1500.50"_s, u"2500000000"_s), u"نتیجه‌ی مسابقه‌ات"_s,
-         u"۱"_s, u"1500.50\n5.2 میلیارد"_s},
-        {u"rewards-two"_s, Claim(u"{},{}"_s, u"300"_s, u"0"_s), u"نتایج مسابقاتت"_s, u"۲"_s, u"300"_s},
-        {u"rewards-none"_s, Claim(u"{}"_s, u"0"_s, u"-5"_s), u"نصیبت نشد"_s, u"۱"_s, u""_s},
+         u"1"_s, u"1500.50\n5.2 میلیارد"_s},
+        {u"rewards-two"_s, Claim(u"{},{}"_s, u"300"_s, u"0"_s), u"نتایج مسابقاتت"_s, u"2"_s, u"300"_s},
+        {u"rewards-none"_s, Claim(u"{}"_s, u"0"_s, u"-5"_s), u"نصیبت نشد"_s, u"1"_s, u""_s},
     };
     for (const auto& each : cases) {
         CloseViewer();

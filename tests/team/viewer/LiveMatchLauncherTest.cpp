@@ -50,7 +50,7 @@ TEST_F(LiveMatchLauncherTest, OffersARetryUnlessTheServerRefusesForGood) {
 TEST_F(LiveMatchLauncherTest, ExplainsAMatchThatWasNotPlayed) {
     const QString base =
         u"این بازی برگزار نشد و نتیجه آن به‌صورت غیابی ثبت شد"_s;
-    const QString result = u"\nنتیجه ثبت‌شده: ۳ – ۰"_s;
+    const QString result = u"\nنتیجه ثبت‌شده: 3 – 0"_s;
     const std::pair<QString, QString> cases[]{
         {uR"("events":[null])"_s, base},
         {uR"("forfeit":{"side":"both"})"_s, base + result},

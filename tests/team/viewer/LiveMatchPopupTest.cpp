@@ -79,11 +79,11 @@ private:
 TEST_F(LiveMatchPopupTest, PlaysAWholeMatch) {
     Open();
     EXPECT_EQ(Text(u"context"_s), u"لیگ دسته سه"_s);
-    EXPECT_EQ(Text(u"currentEvent"_s), u"در انتظار سوت شروع…|۰′"_s);
+    EXPECT_EQ(Text(u"currentEvent"_s), u"در انتظار سوت شروع…|0′"_s);
     EXPECT_EQ(Sounds(), u"match whistle"_s);
 
     PlayUntil(10);
-    EXPECT_EQ(Text(u"goal"_s), u"گـــل!|کاوه فر|برای شاهین البرز — دقیقه ۱۰|۱ – ۰"_s);
+    EXPECT_EQ(Text(u"goal"_s), u"گـــل!|کاوه فر|برای شاهین البرز — دقیقه 10|1 – 0"_s);
     EXPECT_EQ(Text(u"statistics"_s), u"1|شوت|1|1|کرنر|0|0|خطا|1"_s);
     EXPECT_EQ(Sounds(), u"shortwhistle shortwhistle shortwhistle shortwhistle goal"_s);
     EXPECT_EQ(MatchPlaybackState::LoadFor(u"M"_s)->minute, 10);
@@ -94,22 +94,22 @@ TEST_F(LiveMatchPopupTest, PlaysAWholeMatch) {
 
     Pass(1min);
     EXPECT_EQ(Text(u"status"_s), u"بین دو نیمه"_s);
-    EXPECT_TRUE(Text(u"halftime"_s).contains(u"۱ – ۰|شوت ۱–۱ · کرنر ۱–۰ · خطا ۰–۱ · زرد ۰–۱ · قرمز ۱–۰"_s));
+    EXPECT_TRUE(Text(u"halftime"_s).contains(u"1 – 0|شوت 1–1 · کرنر 1–0 · خطا 0–1 · زرد 0–1 · قرمز 1–0"_s));
     EXPECT_TRUE(IsHomeOnRight());
 
     Tap(u"startSecondHalf"_s);
     EXPECT_FALSE(IsHomeOnRight());
-    EXPECT_EQ(Text(u"score"_s), u"۰ – ۱"_s);
+    EXPECT_EQ(Text(u"score"_s), u"0 – 1"_s);
     EXPECT_EQ(Text(u"statistics"_s), u"1|شوت|1|0|کرنر|1|1|خطا|0"_s);
     EXPECT_EQ(Text(u"status"_s), u"نیمه دوم"_s);
     EXPECT_EQ(Text(u"activity"_s), u"شروع بازی از مرکز زمین"_s);
     Await(u"secondHalfNotice"_s);
 
     PlayUntil(60);
-    EXPECT_EQ(Text(u"goal"_s), u"گـــل!|Leo 10|برای موج کارون — دقیقه ۶۰|۲ – ۱"_s);
+    EXPECT_EQ(Text(u"goal"_s), u"گـــل!|Leo 10|برای موج کارون — دقیقه 60|2 – 1"_s);
     PlayUntil(90);
     EXPECT_EQ(Text(u"result"_s), u"برد موج کارون!"_s);
-    AwaitText(u"scorers"_s, u"کاوه فر\n۱۰′\nموج کارون\n۶۰′\nLeo 10\n۶۰′"_s);
+    AwaitText(u"scorers"_s, u"کاوه فر\n10′\nموج کارون\n60′\nLeo 10\n60′"_s);
     Tap(u"continue"_s);
     EXPECT_FALSE(popups->HasOpenPopups());
     EXPECT_EQ(audio.CurrentMusicId(), u"main_menu"_s);
@@ -120,12 +120,12 @@ TEST_F(LiveMatchPopupTest, SkippingAtHalfTimeAndReplayingLeaveNoPanelBehind) {
     Pass(1min);
     Tap(u"skip"_s);
     EXPECT_FALSE(Find(u"halftime"_s));
-    EXPECT_EQ(Text(u"finalScore"_s), u"۲ – ۱"_s);
+    EXPECT_EQ(Text(u"finalScore"_s), u"2 – 1"_s);
 
     Tap(u"replay"_s);
     EXPECT_FALSE(Find(u"halftime"_s) || Find(u"fullTime"_s));
     EXPECT_TRUE(IsHomeOnRight());
-    EXPECT_EQ(Text(u"currentEvent"_s), u"در انتظار سوت شروع…|۰′"_s);
+    EXPECT_EQ(Text(u"currentEvent"_s), u"در انتظار سوت شروع…|0′"_s);
     Await(u"feed/empty"_s);
 
     PlayUntil(3);
@@ -143,9 +143,9 @@ TEST_F(LiveMatchPopupTest, ReopensWhereItWasLeft) {
 
     Open();
     EXPECT_EQ(Sounds(), u"match"_s);
-    EXPECT_EQ(Text(u"currentEvent"_s), u"گل! کاوه فر برای شاهین البرز|۱۰′"_s);
+    EXPECT_EQ(Text(u"currentEvent"_s), u"گل! کاوه فر برای شاهین البرز|10′"_s);
     Pass(400ms);
-    EXPECT_EQ(Text(u"minute"_s), u"۳۱′"_s);
+    EXPECT_EQ(Text(u"minute"_s), u"31′"_s);
 
     Pass(1min);
     Tap(u"close"_s);
@@ -159,7 +159,7 @@ TEST_F(LiveMatchPopupTest, RestsWhilePausedOrOverAndStaysPausedAfterTheBackgroun
     application.SetInBackground(true);
     application.SetInBackground(false);
     Pass(1min);
-    EXPECT_EQ(Text(u"minute"_s), u"۷′"_s);
+    EXPECT_EQ(Text(u"minute"_s), u"7′"_s);
     EXPECT_EQ(Text(u"play"_s), u"ادامه"_s);
     EXPECT_EQ(Text(u"status"_s), u"متوقف"_s);
     AwaitRest();
@@ -199,12 +199,12 @@ TEST_F(LiveMatchPopupTest, TheFeedFollowsTheNewestLineUntilItIsScrolledAway) {
     playOn(59);
     scroll(20);
     playOn(62);
-    EXPECT_EQ(topLine(), u"۶۲′"_s);
+    EXPECT_EQ(topLine(), u"62′"_s);
 
     scroll(410);
-    EXPECT_EQ(topLine(), u"۵۲′"_s);
+    EXPECT_EQ(topLine(), u"52′"_s);
     playOn(66);
-    EXPECT_EQ(topLine(), u"۵۲′"_s);
+    EXPECT_EQ(topLine(), u"52′"_s);
     EXPECT_EQ(viewer->Feed()->Rows()->rowCount(), 60);
 }
 
@@ -228,7 +228,7 @@ TEST_F(LiveMatchPopupTest, LongNamesAndManyGoalsLeaveTheButtonsWithinReach) {
     Screenshot(u"viewer-long-full-time"_s);
     EXPECT_TRUE(Await(u"scorers/name#0"_s).property("truncated").toBool());
     EXPECT_FALSE(Find(u"scorers/minute#0"_s)->property("truncated").toBool());
-    EXPECT_EQ(TextOf(u"scorers/minute#0"_s), u"۱۰′"_s);
+    EXPECT_EQ(TextOf(u"scorers/minute#0"_s), u"10′"_s);
     Tap(u"continue"_s);
     EXPECT_FALSE(popups->HasOpenPopups());
 }

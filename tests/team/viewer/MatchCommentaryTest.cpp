@@ -48,8 +48,8 @@ TEST(MatchCommentaryTest, ANameKeepsItsOwnLayout) {
 }
 
 TEST(MatchCommentaryTest, TheStatisticsNameCardsOnlyWhenThereWereAny) {
-    EXPECT_EQ(MatchCommentary::StatsLine({1, 2, 3, 4, 5, 6}), u"شوت ۱–۲ · کرنر ۳–۴ · خطا ۵–۶"_s);
-    EXPECT_EQ(MatchCommentary::StatsLine({.awayReds = 1}), u"شوت ۰–۰ · کرنر ۰–۰ · خطا ۰–۰ · قرمز ۰–۱"_s);
+    EXPECT_EQ(MatchCommentary::StatsLine({1, 2, 3, 4, 5, 6}), u"شوت 1–2 · کرنر 3–4 · خطا 5–6"_s);
+    EXPECT_EQ(MatchCommentary::StatsLine({.awayReds = 1}), u"شوت 0–0 · کرنر 0–0 · خطا 0–0 · قرمز 0–1"_s);
 }
 
 } // namespace
