@@ -1,11 +1,11 @@
 #include "team/friendly/FriendlyResultPresenter.h"
 
 #include "foundation/events/EventSubscription.h"
+#include "foundation/text/Isolation.h"
 #include "team/friendly/FriendlyRecords.h"
 #include "team/friendly/UpgradePlayersPopup.h"
 #include "team/seams/IContextualOfferDetector.h"
 #include "team/viewer/MatchCommentary.h"
-#include "ui/kit/text/RtlText.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/rating/MatchWatchClosedEvent.h"
@@ -42,7 +42,7 @@ void AppendInjuries(QString& text, const QList<FriendlyInjuryDto>& injuries) {
         text += u"\n\nمصدوم شدند:"_s;
     }
     for (const FriendlyInjuryDto& injury : injuries) {
-        text += u"\n%1: %2 بازی"_s.arg(RtlText::Isolate(injury.name), QString::number(injury.matchesOut));
+        text += u"\n%1: %2 بازی"_s.arg(Isolated(injury.name), QString::number(injury.matchesOut));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/events/Events.h"
 #include "foundation/images/IconRetrieverService.h"
 #include "foundation/notifications/MatchReminderScheduler.h"
+#include "foundation/text/Isolation.h"
 #include "team/fixtures/MatchListPopup.h"
 #include "team/fixtures/MatchesService.h"
 #include "team/friendly/FriendlyMatchLauncher.h"
@@ -16,7 +17,6 @@
 #include "team/viewer/LiveMatchLauncher.h"
 #include "team/viewer/MatchCommentary.h"
 #include "team/viewer/MatchPlaybackState.h"
-#include "ui/kit/text/RtlText.h"
 #include "ui/popups/Wait.h"
 #include "ui/rating/MatchWatchClosedEvent.h"
 
@@ -29,7 +29,7 @@ QString StripText(const std::optional<LastMatchResultDto>& result) {
         MatchPlaybackState::HasWatchedToEnd(result->matchId)) {
         return {};
     }
-    return u"بازی قبل مقابل %1: %2"_s.arg(RtlText::Isolate(result->opponentName),
+    return u"بازی قبل مقابل %1: %2"_s.arg(Isolated(result->opponentName),
                                           MatchCommentary::ShortScore(result->myGoals, result->opponentGoals));
 }
 

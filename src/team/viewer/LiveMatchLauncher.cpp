@@ -1,9 +1,9 @@
 #include "team/viewer/LiveMatchLauncher.h"
 
 #include "foundation/football/FootballDomainApiErrors.h"
+#include "foundation/text/Isolation.h"
 #include "team/viewer/LiveMatchPopup.h"
 #include "team/viewer/LiveMatchService.h"
-#include "ui/kit/text/RtlText.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/PopupManager.h"
@@ -39,7 +39,7 @@ QString LiveMatchLauncher::BuildForfeitMessage(const MatchWatchDto& watch) {
     }
     const std::optional<MatchWatchTeamDto>& team = watch.forfeit->side == u"home" ? watch.homeTeam : watch.awayTeam;
     if (!watch.forfeit->BothFailed() && team && !team->name.isEmpty()) {
-        message += u"؛ %1 نتوانست ترکیب کامل ببندد"_s.arg(RtlText::Isolate(team->name));
+        message += u"؛ %1 نتوانست ترکیب کامل ببندد"_s.arg(Isolated(team->name));
     }
     if (watch.result) {
         message +=

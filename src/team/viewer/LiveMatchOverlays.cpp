@@ -1,8 +1,8 @@
 #include "team/viewer/LiveMatchOverlays.h"
 
+#include "foundation/text/Isolation.h"
 #include "team/viewer/MatchCommentary.h"
 #include "team/viewer/MatchPlaybackEngine.h"
-#include "ui/kit/text/RtlText.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ QString ScorerOf(const MatchEventDto& goal, const MatchScoreboard& board) {
 void LiveMatchOverlays::ShowGoal(const MatchEventDto& goal, const MatchScoreboard& board) {
     _secondHalfNoticeTimer.Stop();
     _goalScorer = ScorerOf(goal, board);
-    _goalTeamLine = u"برای %1 — دقیقه %2"_s.arg(RtlText::Isolate(SideOf(goal, board)), QString::number(goal.minute));
+    _goalTeamLine = u"برای %1 — دقیقه %2"_s.arg(Isolated(SideOf(goal, board)), QString::number(goal.minute));
     _goalScore = board.FormatScore(goal.homeGoals, goal.awayGoals);
     _goalOverlayTimer.Once(GoalOverlayTime, [this] { emit changed(); });
     emit changed();

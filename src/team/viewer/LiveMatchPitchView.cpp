@@ -1,7 +1,7 @@
 #include "team/viewer/LiveMatchPitchView.h"
 
+#include "foundation/text/Isolation.h"
 #include "team/viewer/MatchPlaybackEngine.h"
-#include "ui/kit/text/RtlText.h"
 
 #include <cmath>
 
@@ -59,7 +59,7 @@ void LiveMatchPitchView::ShowMinute(int minute, const MatchEventDto* event, bool
     _homeAttacks = isAttack && event->IsHomeAttack();
     _awayAttacks = isAttack && event->IsAwayAttack();
     const bool isKickOff = minute == 0 || (secondHalf && minute == MatchPlaybackEngine::HalftimeMinute);
-    _activity = ActivityText(event ? event->eventType : QString(), RtlText::Isolate(sideName), isKickOff);
+    _activity = ActivityText(event ? event->eventType : QString(), Isolated(sideName), isKickOff);
     emit changed();
 }
 

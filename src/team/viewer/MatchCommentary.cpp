@@ -1,6 +1,6 @@
 #include "team/viewer/MatchCommentary.h"
 
-#include "ui/kit/text/RtlText.h"
+#include "foundation/text/Isolation.h"
 
 #include <QRegularExpression>
 
@@ -23,7 +23,7 @@ QRegularExpressionMatch MatchLog(const QRegularExpression& regex, const MatchEve
 
 QString GoalText(const MatchEventDto& event, const QString& team) {
     const QString scorer = MatchCommentary::ExtractScorerName(event);
-    return scorer.isEmpty() ? u"گل! برای "_s + team : u"گل! %1 برای %2"_s.arg(RtlText::Isolate(scorer), team);
+    return scorer.isEmpty() ? u"گل! برای "_s + team : u"گل! %1 برای %2"_s.arg(Isolated(scorer), team);
 }
 
 QString SubstitutionText(const MatchEventDto& event, const QString& team) {
@@ -31,8 +31,7 @@ QString SubstitutionText(const MatchEventDto& event, const QString& team) {
     if (!players.hasMatch()) {
         return u"تعویض در "_s + team;
     }
-    return u"تعویض در %1: %2 به جای %3"_s.arg(team, RtlText::Isolate(players.captured(1)),
-                                              RtlText::Isolate(players.captured(2)));
+    return u"تعویض در %1: %2 به جای %3"_s.arg(team, Isolated(players.captured(1)), Isolated(players.captured(2)));
 }
 
 QString DisciplineText(const MatchEventDto& event, const QString& team) {
@@ -40,7 +39,7 @@ QString DisciplineText(const MatchEventDto& event, const QString& team) {
         return SubstitutionText(event, team);
     }
     const QString name = MatchCommentary::ExtractDisciplinePlayerName(event);
-    const QString player = RtlText::Isolate(name);
+    const QString player = Isolated(name);
     if (event.eventType == MatchEventType::YellowCard) {
         return u"کارت زرد برای "_s + (name.isEmpty() ? team : player);
     }
@@ -85,7 +84,7 @@ QString MatchCommentary::ExtractDisciplinePlayerName(const MatchEventDto& event)
 }
 
 QString MatchCommentary::FeedText(const MatchEventDto& event, const QString& homeName, const QString& awayName) {
-    const QString team = RtlText::Isolate(AttackerTeamName(event, homeName, awayName));
+    const QString team = Isolated(AttackerTeamName(event, homeName, awayName));
     const QString& type = event.eventType;
     if (type == MatchEventType::Goal) {
         return GoalText(event, team);
@@ -135,7 +134,7 @@ QString MatchCommentary::ResultLine(int homeGoals, int awayGoals, const QString&
     if (homeGoals == awayGoals) {
         return u"مساوی"_s;
     }
-    return u"برد %1!"_s.arg(RtlText::Isolate(homeGoals > awayGoals ? homeName : awayName));
+    return u"برد %1!"_s.arg(Isolated(homeGoals > awayGoals ? homeName : awayName));
 }
 
 QString MatchCommentary::ShortScore(int myGoals, int opponentGoals) {

@@ -3,8 +3,8 @@
 #include "foundation/events/Events.h"
 #include "foundation/store/Keys.h"
 #include "foundation/text/CashTextGenerator.h"
+#include "foundation/text/Isolation.h"
 #include "platform/core/Log.h"
-#include "ui/kit/text/RtlText.h"
 #include "ui/menu/IAccountScreens.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/Wait.h"
@@ -17,11 +17,11 @@ MenuHeader::MenuHeader() {
 
 // No formatter has reversed these amounts, so a fraction would read backwards without the isolation.
 QString MenuHeader::Coins() const {
-    return RtlText::Isolate(DataManager::Get<CoinAmount>().ToString());
+    return Isolated(DataManager::Get<CoinAmount>().ToString());
 }
 
 QString MenuHeader::Cups() const {
-    return RtlText::Isolate(DataManager::Get<CupsAmount>().ToString());
+    return Isolated(DataManager::Get<CupsAmount>().ToString());
 }
 
 QString MenuHeader::Cash() const {

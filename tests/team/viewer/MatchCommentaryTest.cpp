@@ -1,7 +1,7 @@
 #include "team/viewer/MatchCommentary.h"
 
+#include "foundation/text/Isolation.h"
 #include "support/Testing.h"
-#include "ui/kit/text/RtlText.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(MatchCommentaryTest, TellsEachEventWithTheNamesOfItsLogLine) {
 }
 
 TEST(MatchCommentaryTest, ANameKeepsItsOwnLayout) {
-    EXPECT_TRUE(MatchCommentary::ResultLine(1, 0, u"1.5 FC"_s, {}).contains(RtlText::Isolate(u"1.5 FC"_s)));
+    EXPECT_TRUE(MatchCommentary::ResultLine(1, 0, u"1.5 FC"_s, {}).contains(Isolated(u"1.5 FC"_s)));
     EXPECT_EQ(MatchCommentary::ResultLine(1, 1, u"A"_s, u"B"_s), u"مساوی"_s);
 }
 

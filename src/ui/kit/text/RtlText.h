@@ -14,7 +14,8 @@ class RtlText : public QObject {
     QML_SINGLETON
 
 public:
-    /// Wraps outside text so that it keeps its standard layout within one of the game's texts.
+    /// Wraps outside text so that it keeps its standard layout within one of the game's texts. For a template; C++
+    /// calls `Isolated` (foundation/text/Isolation.h), which this is.
     Q_INVOKABLE static QString Isolate(const QString& text);
 
     /// What a Label draws for its text.
