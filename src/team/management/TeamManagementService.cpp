@@ -268,15 +268,7 @@ void TeamManagementService::UpdateCachedPageFromTraining(const TeamTrainingDto& 
 
 TrainingSlotView TeamManagementService::FindTrainingSlot(const QString& category,
                                                          const QString& playerInstanceId) const {
-    if (_teamTraining) {
-        for (const TrainingSlotView& slot : std::as_const(_teamTraining->trainingSlots)) {
-            if ((!playerInstanceId.isEmpty() && slot.playerInstanceId == playerInstanceId) ||
-                slot.category.compare(category, Qt::CaseInsensitive) == 0) {
-                return slot;
-            }
-        }
-    }
-    return {};
+    return _teamTraining ? _teamTraining->FindSlot(category, playerInstanceId) : TrainingSlotView();
 }
 
 void TeamManagementService::TrackTrainingStarted(const QString& category, const QString& playerInstanceId) const {

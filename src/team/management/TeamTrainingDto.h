@@ -83,6 +83,17 @@ struct TeamTrainingDto {
     std::optional<TrainingClaimedPlayerView> claimedPlayer;
     std::optional<WalletDto> wallet;
 
+    /// The first slot of that category, or of that player when one is named; an empty one when there is none.
+    TrainingSlotView FindSlot(const QString& category, const QString& playerInstanceId = {}) const {
+        for (const TrainingSlotView& slot : trainingSlots) {
+            if ((!playerInstanceId.isEmpty() && slot.playerInstanceId == playerInstanceId) ||
+                slot.category.compare(category, Qt::CaseInsensitive) == 0) {
+                return slot;
+            }
+        }
+        return {};
+    }
+
     static void Fields(auto& field, auto& self) {
         field("team_instance_id", self.teamInstanceId);
         field("duration_seconds", self.durationSeconds);

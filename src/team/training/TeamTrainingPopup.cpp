@@ -72,7 +72,7 @@ void TeamTrainingPopup::OnCompleteTrainingRequested(const QString& category, boo
     if (_isSubmitting || _training->teamInstanceId.isEmpty()) {
         return;
     }
-    const TrainingSlotView slot = FindSlotData(category);
+    const TrainingSlotView slot = _training->FindSlot(category);
     const QString playerName = slot.playerName;
     const QString imageUrl = FindRosterImageUrl(slot.playerInstanceId);
     const QPointer self(this);
@@ -166,7 +166,7 @@ void TeamTrainingPopup::RefreshAllSlots() {
     MarkEndedTrainingsClaimable(*_training);
     QList<TeamTrainingSlotView> views;
     for (const QString category : TrainingSlotCategory::OrderedCategories) {
-        const TrainingSlotView slot = FindSlotData(category);
+        const TrainingSlotView slot = _training->FindSlot(category);
         views.append(TeamTrainingSlotView::Setup(category, slot, FindRosterImageUrl(slot.playerInstanceId)));
     }
     if (std::ranges::all_of(views, &QString::isEmpty, &TeamTrainingSlotView::timerText)) {
@@ -180,15 +180,6 @@ void TeamTrainingPopup::TagTutorialSlot() {
     const auto idle = std::ranges::find(views, false, &TeamTrainingSlotView::isActive);
     _tutorialCategory = (idle == views.end() ? views.first() : *idle).categoryId;
     emit changed();
-}
-
-TrainingSlotView TeamTrainingPopup::FindSlotData(const QString& categoryId) const {
-    for (const TrainingSlotView& slot : std::as_const(_training->trainingSlots)) {
-        if (slot.category.compare(categoryId, Qt::CaseInsensitive) == 0) {
-            return slot;
-        }
-    }
-    return {};
 }
 
 QString TeamTrainingPopup::FindRosterImageUrl(const QString& playerInstanceId) const {

@@ -45,8 +45,6 @@ private:
     void RestartTimer();
     void RefreshAllSlots();
     void TagTutorialSlot();
-    /// An empty slot when the document has none for that category.
-    TrainingSlotView FindSlotData(const QString& categoryId) const;
     QString FindRosterImageUrl(const QString& playerInstanceId) const;
 
     std::shared_ptr<TeamTrainingDto> _training = std::make_shared<TeamTrainingDto>();
