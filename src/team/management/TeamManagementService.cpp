@@ -34,6 +34,8 @@ void TeamManagementService::Read(std::shared_ptr<Document>& cache, const ApiCall
     const auto onRead = [this, &cache, callback](const std::shared_ptr<Document>& document) {
         cache = document;
         callback(document);
+        // Only a completed training applies a training document's wallet. Not `if constexpr`: for that document the
+        // lambda would then capture `this` for nothing, which the build refuses.
         if (!std::same_as<Document, TeamTrainingDto>) {
             UpdateWalletBalance(document->wallet);
         }
