@@ -4,9 +4,7 @@
 #include "foundation/events/Events.h"
 #include "foundation/wallet/WalletAnalytics.h"
 #include "platform/core/Log.h"
-#include "team/management/TeamHubPlayerListBuilder.h"
 #include "team/management/TeamManagementRequests.h"
-#include "team/management/TeamTrainingSummaryBuilder.h"
 
 using Api::TeamPath;
 namespace ItemTypes = AnalyticsResourceItemTypes;
@@ -14,13 +12,6 @@ namespace ItemTypes = AnalyticsResourceItemTypes;
 namespace {
 
 const QString HubFallback = u"خطا در دریافت اطلاعات صفحه اصلی تیم"_s;
-const QString CompleteTrainingFallback = u"خطا در تکمیل تمرین"_s;
-
-void TrackTrainingCompleted(const TeamTrainingDto& training, bool instantFinish) {
-    const TrainingClaimedPlayerView claimed = training.claimedPlayer.value_or(TrainingClaimedPlayerView());
-    Analytics::Track(AnalyticsEvents::PlayerTrainComplete(claimed.playerInstanceId, claimed.powerGain,
-                                                          claimed.playerPower, instantFinish));
-}
 
 } // namespace
 
@@ -176,44 +167,6 @@ void TeamManagementService::UnlockTeamFormation(const QString& teamInstanceID, c
         onUnlocked, FootballActionFailure::Report(context, std::move(error), std::move(structuredError)));
 }
 
-void TeamManagementService::StartTeamTraining(const QString& teamInstanceID, const QString& category,
-                                              const QString& playerInstanceId, SharedCallback<TeamTrainingDto> callback,
-                                              ErrorCallback error) {
-    const auto onStarted = [=, this](const std::shared_ptr<TeamTrainingDto>& training) {
-        UpdateCachedPageFromTraining(*training);
-        if (training->currentArrangement) {
-            InvalidateTeamFormationSetup();
-        }
-        TrackTrainingStarted(category, playerInstanceId);
-        callback(training);
-    };
-    Change(_teamTraining,
-           {u"POST"_s, TeamPath(teamInstanceID, u"/training/%1/start"_s.arg(category)), u"خطا در شروع تمرین"_s,
-            Json::Serialize(StartTrainingRequest{playerInstanceId})},
-           onStarted, Api::MessageTo(std::move(error)));
-}
-
-void TeamManagementService::CompleteTeamTraining(const QString& teamInstanceID, const QString& category,
-                                                 bool instantFinish, SharedCallback<TeamTrainingDto> callback,
-                                                 ErrorCallback error, Callback<FootballActionFailure> structuredError) {
-    const auto onCompleted = [=, this](const std::shared_ptr<TeamTrainingDto>& training) {
-        UpdateCachedPageFromTraining(*training);
-        InvalidateTeamFormationSetup();
-        TrackTrainingCompleted(*training, instantFinish);
-        callback(training);
-        UpdateWalletBalance(training->wallet, ItemTypes::Training);
-    };
-    const auto context = instantFinish ? std::optional(TrainingShortfall(teamInstanceID, category)) : std::nullopt;
-    const FailureCallback report = FootballActionFailure::Report(context, std::move(error), std::move(structuredError));
-    Change(_teamTraining,
-           {u"POST"_s, TeamPath(teamInstanceID, u"/training/%1/complete"_s.arg(category)),
-            instantFinish ? u"خطا در اتمام فوری تمرین"_s : CompleteTrainingFallback,
-            Json::Serialize(CompleteTrainingRequest{instantFinish})},
-           onCompleted, [report](const ApiFailure& failure) {
-               report(failure.refusal ? failure : ApiFailure{.message = CompleteTrainingFallback});
-           });
-}
-
 void TeamManagementService::InvalidateTeamManagement() {
     InvalidateTeamManagementPage();
     _teamManagementPolicy.reset();
@@ -258,37 +211,11 @@ void TeamManagementService::ChangeSetting(const ApiCall& call, const SettingEffe
     Change(_teamManagementPolicy, call, onChanged, std::move(onFailure));
 }
 
-void TeamManagementService::UpdateCachedPageFromTraining(const TeamTrainingDto& training) {
-    if (!_teamManagementPage) {
-        return;
-    }
-    TeamManagementPageDto& page = *_teamManagementPage;
-    page.training = TeamTrainingSummaryBuilder::FromTrainingSlots(training.trainingSlots);
-    page.power = training.teamPower.value_or(page.power);
-    TeamHubPlayerListBuilder::ApplyTrainingResult(page.players, training.claimedPlayer);
-}
-
-TrainingSlotView TeamManagementService::FindTrainingSlot(const QString& category,
-                                                         const QString& playerInstanceId) const {
-    return _teamTraining ? _teamTraining->FindSlot(category, playerInstanceId) : TrainingSlotView();
-}
-
-void TeamManagementService::TrackTrainingStarted(const QString& category, const QString& playerInstanceId) const {
-    const TrainingSlotView slot = FindTrainingSlot(category, playerInstanceId);
-    const QString position = slot.playerPosition.isEmpty() ? category : slot.playerPosition;
-    Analytics::Track(AnalyticsEvents::PlayerTrainStart(playerInstanceId, position, category, slot.playerPower));
-}
-
-ContextualOfferRequest TeamManagementService::TrainingShortfall(const QString& teamInstanceID,
-                                                                const QString& category) const {
-    const std::optional<Instant> startedAt = FindTrainingSlot(category).startedAt;
-    const QString occurrence = category + u':' + (startedAt ? startedAt->ToFullString() : QString());
-    auto request = ContextualOfferRequest::Create(u"training_shortfall"_s, teamInstanceID, occurrence);
-    request.trainingCategory = category;
-    return request;
-}
-
 void TeamManagementService::UpdateWalletBalance(const std::optional<WalletDto>& wallet, const QString& itemType,
                                                 const QString& itemId) {
     WalletAnalytics::Apply(wallet, itemType, this, itemId);
 }
+
+// The training half, in TeamManagementTraining.cpp, changes the training document too.
+template void TeamManagementService::Change(std::shared_ptr<TeamTrainingDto>&, const ApiCall&,
+                                            SharedCallback<TeamTrainingDto>, FailureCallback);
