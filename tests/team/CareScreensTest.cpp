@@ -3,6 +3,7 @@
 #include "team/care/ClinicPopup.h"
 #include "team/care/PlayerCareService.h"
 #include "team/care/RefillEnergyPopup.h"
+#include "team/friendly/FriendlyMatchService.h"
 #include "team/management/TeamManagementService.h"
 
 #include <QQuickItem>
@@ -28,6 +29,7 @@ protected:
     CareScreensTest() {
         http.ignoresPictures = true;
         Register<PlayerCareService>();
+        Register<FriendlyMatchService>();
     }
 
     ClinicPopup* OpenClinic(const QList<TeamHubPlayerView>& players) {

@@ -7,6 +7,7 @@
 #include "team/leagues/LeagueEvents.h"
 #include "team/leagues/LeaguesService.h"
 #include "ui/tutorial/TutorialIds.h"
+#include "ui/tutorial/TutorialService.h"
 #include "ui/tutorial/TutorialTarget.h"
 
 using testing::ElementsAre;
@@ -17,6 +18,9 @@ class ContractScreensTest : public ScreenTest {
 protected:
     ContractScreensTest() {
         Register<LeaguesService>();
+        Register<TutorialService>();
+        // Else the team hub's tutorial would follow a signature and congratulate in place of the alert.
+        DataManager::Set<TutorialProgress>({{TutorialIds::TeamHubSequenceId, TutorialProgress::Completed}});
         DataManager::Set<NewLeagueFeeCurrency>(u"COIN"_s);
     }
 

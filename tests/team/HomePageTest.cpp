@@ -38,6 +38,7 @@ protected:
         Register<MatchesService>();
         Register<FriendlyMatchService>();
         Register<TeamManagementService>();
+        Register<TutorialService>();
     }
 
     void TearDown() override {
@@ -209,7 +210,7 @@ TEST_F(HomePageTest, ANewContractIsReadUntilItArrivesAndDropsTheOldFinishButton)
 
 TEST_F(HomePageTest, OnlyTheTeamHubTutorialLeadsToTheNamePrompt) {
     DataManager::Set<TutorialProgress>({{TutorialIds::OnboardingSequenceId, TutorialProgress::Completed}});
-    auto& tutorial = Register<TutorialService>();
+    auto& tutorial = ServiceLocator::Find<TutorialService>();
     auto screens = std::make_unique<AccountScreens>();
     const AccountScreens& account = *screens;
     ServiceLocator::Register<IAccountScreens>(std::move(screens));

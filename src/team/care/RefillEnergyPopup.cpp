@@ -47,9 +47,7 @@ void RefillEnergyPopup::OnRefillClicked() {
         endRequest();
         // The cached squad and line-up still show the tired players.
         ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
-        if (auto* friendlies = ServiceLocator::TryFind<FriendlyMatchService>()) {
-            friendlies->Invalidate();
-        }
+        ServiceLocator::Find<FriendlyMatchService>().Invalidate();
         if (self) {
             self->Close();
         }

@@ -24,8 +24,7 @@ constexpr int TopPlayerCount = 3;
 
 /// That tutorial opens with congratulations of its own.
 bool TeamHubTutorialFollows() {
-    const auto* tutorial = ServiceLocator::TryFind<TutorialService>();
-    return tutorial && !tutorial->IsCompleted(TutorialIds::TeamHubSequenceId) &&
+    return !ServiceLocator::Find<TutorialService>().IsCompleted(TutorialIds::TeamHubSequenceId) &&
            TutorialSequence::Load(TutorialIds::TeamHubSequencePath);
 }
 

@@ -17,16 +17,13 @@ namespace {
 constexpr float MusicFadeSeconds = 0.75F;
 
 void StartOnboardingTutorial() {
-    if (auto* tutorial = ServiceLocator::TryFind<TutorialService>()) {
-        tutorial->Play(TutorialSequence::Load(TutorialIds::OnboardingSequencePath));
-    }
+    ServiceLocator::Find<TutorialService>().Play(TutorialSequence::Load(TutorialIds::OnboardingSequencePath));
 }
 
 void StartTeamHubTutorial() {
-    if (auto* tutorial = ServiceLocator::TryFind<TutorialService>()) {
-        tutorial->Stop(TutorialIds::OnboardingSequenceId, true);
-        tutorial->Play(TutorialSequence::Load(TutorialIds::TeamHubSequencePath));
-    }
+    auto& tutorial = ServiceLocator::Find<TutorialService>();
+    tutorial.Stop(TutorialIds::OnboardingSequenceId, true);
+    tutorial.Play(TutorialSequence::Load(TutorialIds::TeamHubSequencePath));
 }
 
 void OnTutorialSequenceCompleted(const QString& sequenceId) {
@@ -46,9 +43,8 @@ HomePage::HomePage() {
     // A change whose answer was lost may have signed a contract or changed the team; the new status tells every
     // screen of the team to start over.
     _events.On<UnknownOutcomeEvent>([this] { _statusReload.Request(); });
-    if (auto* tutorial = ServiceLocator::TryFind<TutorialService>()) {
-        connect(tutorial, &TutorialService::sequenceCompleted, this, &OnTutorialSequenceCompleted);
-    }
+    connect(&ServiceLocator::Find<TutorialService>(), &TutorialService::sequenceCompleted, this,
+            &OnTutorialSequenceCompleted);
     AudioManager::Instance()->PlayMusic(u"main_menu"_s, MusicFadeSeconds);
 
     Log::Info(u"Setup play button"_s);

@@ -4,8 +4,7 @@
 #include "ui/popups/AlertPopup.h"
 
 QString HubFetch::TeamInstanceId() {
-    const auto* leagues = ServiceLocator::TryFind<LeaguesService>();
-    return leagues ? leagues->TeamInstanceID() : QString();
+    return ServiceLocator::Find<LeaguesService>().TeamInstanceID();
 }
 
 bool HubFetch::Begin() {

@@ -8,10 +8,6 @@ namespace {
 
 using Result = MatchRewardsService::Result;
 
-Task<Result> NoClaim() {
-    co_return std::nullopt;
-}
-
 /// Null when there is nothing to show.
 Popup* ShowClaim(const Result& claim) {
     return claim && !claim->claims.isEmpty() ? PopupManager::Show<MatchRewardsPopup>(*claim) : nullptr;
@@ -20,17 +16,12 @@ Popup* ShowClaim(const Result& claim) {
 } // namespace
 
 MatchRewardsController::MatchRewardsController() {
-    _events.On<MatchWatchClosedEvent>([] {
-        if (auto* rewards = ServiceLocator::TryFind<MatchRewardsService>()) {
-            rewards->Claim(&ShowClaim);
-        }
-    });
+    _events.On<MatchWatchClosedEvent>([] { ServiceLocator::Find<MatchRewardsService>().Claim(&ShowClaim); });
 }
 
 SharedTask<Result> MatchRewardsController::PreparePendingAsync() {
     if (!_preparedClaim) {
-        auto* rewards = ServiceLocator::TryFind<MatchRewardsService>();
-        _preparedClaim = rewards ? rewards->ClaimAsync() : SharedTask<Result>(NoClaim());
+        _preparedClaim = ServiceLocator::Find<MatchRewardsService>().ClaimAsync();
     }
     return *_preparedClaim;
 }

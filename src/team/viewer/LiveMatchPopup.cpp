@@ -15,10 +15,9 @@ LiveMatchPopup::~LiveMatchPopup() {
 }
 
 void LiveMatchPopup::Setup(const MatchWatchDto& match, const QString& headerContext, bool isFriendly) {
-    const auto* leagues = ServiceLocator::TryFind<LeaguesService>();
     _match = match;
     _isFriendly = isFriendly;
-    _context = headerContext.isEmpty() && leagues ? leagues->LeagueName() : headerContext;
+    _context = headerContext.isEmpty() ? ServiceLocator::Find<LeaguesService>().LeagueName() : headerContext;
     CreateEngine();
     Refresh();
     JumpToClock();

@@ -8,8 +8,8 @@
 namespace {
 
 bool IsPlayersTeam(const std::optional<MatchWatchTeamDto>& side) {
-    const auto* leagues = ServiceLocator::TryFind<LeaguesService>();
-    return leagues && side && !side->teamInstanceId.isEmpty() && side->teamInstanceId == leagues->TeamInstanceID();
+    return side && !side->teamInstanceId.isEmpty() &&
+           side->teamInstanceId == ServiceLocator::Find<LeaguesService>().TeamInstanceID();
 }
 
 } // namespace
@@ -44,9 +44,9 @@ void MatchViewing::ReportInjuries() const {
         }
     }
     auto* detector = ServiceLocator::TryFind<IContextualOfferDetector>();
-    const auto* leagues = ServiceLocator::TryFind<LeaguesService>();
-    if (detector && leagues && !playerIds.isEmpty()) {
-        Start(detector->OnLeagueInjuryAsync(leagues->TeamInstanceID(), _match.matchId, playerIds));
+    if (detector && !playerIds.isEmpty()) {
+        Start(detector->OnLeagueInjuryAsync(ServiceLocator::Find<LeaguesService>().TeamInstanceID(), _match.matchId,
+                                            playerIds));
     }
 }
 

@@ -33,9 +33,7 @@ void RateAppPopup::HandleSubmitClick() {
     if (_selectedCount < 1) {
         return;
     }
-    if (auto* ratings = ServiceLocator::TryFind<RateAppService>()) {
-        ratings->MarkRated(_selectedCount);
-    }
+    ServiceLocator::Find<RateAppService>().MarkRated(_selectedCount);
     Close();
     Start(SayThanks(_selectedCount >= StarCount));
 }

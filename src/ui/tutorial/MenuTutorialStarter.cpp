@@ -3,7 +3,5 @@
 #include "ui/tutorial/TutorialService.h"
 
 void MenuTutorialStarter::componentComplete() {
-    if (auto* tutorials = ServiceLocator::TryFind<TutorialService>()) {
-        tutorials->Play(TutorialSequence::Load(_sequence));
-    }
+    ServiceLocator::Find<TutorialService>().Play(TutorialSequence::Load(_sequence));
 }

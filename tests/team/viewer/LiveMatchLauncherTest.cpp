@@ -2,13 +2,17 @@
 
 #include "SampleMatch.h"
 #include "support/ScreenTest.h"
+#include "team/leagues/LeaguesService.h"
 #include "team/viewer/LiveMatchService.h"
 
 namespace {
 
 class LiveMatchLauncherTest : public ScreenTest {
 protected:
-    LiveMatchLauncherTest() { Register<LiveMatchService>(); }
+    LiveMatchLauncherTest() {
+        Register<LeaguesService>();
+        Register<LiveMatchService>();
+    }
 
     void Watch(const QString& report) {
         LiveMatchLauncher::Watch(u"M"_s, u"جام"_s);
