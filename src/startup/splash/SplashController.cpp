@@ -29,9 +29,8 @@ const QString TeamStatusMessage = u"در حال دریافت وضعیت بازی
 constexpr TimeSpan RetryDelay = 1000ms;
 
 void SetProgress(float progress, const QString& message) {
-    PopupManager& popups = *PopupManager::Instance();
-    auto* popup = popups.GetPopup<SplashLoadingPopup>();
-    if (popup || (popup = popups.ShowPopup<SplashLoadingPopup>())) {
+    auto* popup = PopupManager::Instance()->GetPopup<SplashLoadingPopup>();
+    if (popup || (popup = PopupManager::Show<SplashLoadingPopup>())) {
         popup->SetProgress(progress, message);
     }
 }

@@ -17,17 +17,20 @@ public:
     explicit PopupManager(QQuickItem* popupContainer);
     ~PopupManager() override;
 
-    /// Opens a popup in the current scene and fills it through its Setup. Null when it can't be opened.
+    /// Opens a popup in the current scene and fills it through its Setup, which a popup without arguments may lack.
+    /// Null when it can't be opened. The one way for screens; AlertPopup::Show is its shorthand for the usual alert.
     template <std::derived_from<Popup> T, class... Args>
     static T* Show(Args&&... args) {
         T* popup = Instance() ? Instance()->ShowPopup<T>() : nullptr;
-        if (popup) {
-            popup->Setup(std::forward<Args>(args)...);
+        if constexpr (sizeof...(Args) > 0 || requires(T& shown) { shown.Setup(); }) {
+            if (popup) {
+                popup->Setup(std::forward<Args>(args)...);
+            }
         }
         return popup;
     }
 
-    /// Null when its template is missing.
+    /// What Show builds on. Null when its template is missing.
     template <std::derived_from<Popup> T>
     T* ShowPopup() {
         return static_cast<T*>(Open(std::make_unique<T>()));
