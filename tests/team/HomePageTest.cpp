@@ -65,6 +65,9 @@ protected:
         view.reset(
             templates.Create(u"Pages/HomePage"_s, {{u"page"_s, QVariant::fromValue(&*page)}}, Window().contentItem()));
         AnswerFriendlyStatus();
+        if (team) {
+            AwaitSeen(true);
+        }
     }
 
     void AnswerStatus(const TeamInstanceAssignment& team) {
@@ -76,6 +79,16 @@ protected:
         if (http.Unanswered() > 0 && http.Last().contains(u"/friendly-matches/status")) {
             http.Answer(FriendlyOnOffer);
         }
+    }
+
+    void SetVisible(bool isVisible) {
+        view->setVisible(isVisible);
+        AwaitSeen(isVisible);
+    }
+
+    // The panel learns a moment later whether the player sees it; meanwhile the clock stands still.
+    void AwaitSeen(bool isSeen) {
+        ASSERT_TRUE(WaitUntil([this, isSeen] { return page->WithTeamPanel()->property("isSeen").toBool() == isSeen; }));
     }
 
     static void Raise(const IEvent& event) { ServiceLocator::Find<EventService>().PropagateEvent(event, {}); }
@@ -142,13 +155,13 @@ TEST_F(HomePageTest, KickOffReloadsOnceAndRetriesEveryFiveSeconds) {
 
 TEST_F(HomePageTest, OutOfSightTheCountdownRestsButStillEnds) {
     Open(Team(50s));
-    view->setVisible(false);
+    SetVisible(false);
     Pass(20s);
     EXPECT_EQ(page->WithTeamPanel()->TimeRemainToMatch(), u"50 ثانیه"_s);
-    view->setVisible(true);
+    SetVisible(true);
     EXPECT_EQ(TextOf(u"timeRemainToMatch"_s), u"30 ثانیه"_s);
 
-    view->setVisible(false);
+    SetVisible(false);
     Pass(31s);
     EXPECT_EQ(http.Unanswered(), 1);
 }

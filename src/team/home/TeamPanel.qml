@@ -13,7 +13,12 @@ RtlColumn {
     Binding {
         target: root.panel
         property: "isSeen"
-        value: root.visible
+        value: sight.isSeen
+    }
+    Sight {
+        id: sight
+
+        item: root
     }
 
     NextMatchCard {

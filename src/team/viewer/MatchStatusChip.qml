@@ -24,6 +24,8 @@ Rectangle {
         color: Theme.white
     }
     Rectangle {
+        id: light
+
         x: root.width - width - Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         width: 8
@@ -32,11 +34,16 @@ Rectangle {
         color: Theme.white
 
         SequentialAnimation on opacity {
-            running: root.isLive
+            running: sight.isSeen
             loops: Animation.Infinite
 
             NumberAnimation { from: 0.35; to: 1; duration: 650 }
             NumberAnimation { to: 0.35; duration: 650 }
         }
+    }
+    Sight {
+        id: sight
+
+        item: root.isLive ? light : null
     }
 }

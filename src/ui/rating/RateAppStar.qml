@@ -19,20 +19,27 @@ Pressable {
     onClicked: root.selected()
 
     Art {
+        id: star
+
         property real fade
 
         anchors.horizontalCenter: parent.horizontalCenter
         size: 52
         source: root.filled ? "star-full.svg" : "star-empty.svg"
-        opacity: root.idle ? fade : 1
+        opacity: sight.isSeen ? fade : 1
 
         SequentialAnimation on fade {
-            running: root.idle
+            running: sight.isSeen
             loops: Animation.Infinite
 
             NumberAnimation { from: 1; to: 0.3; duration: 600; easing.type: Easing.InOutSine }
             NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }
         }
+    }
+    Sight {
+        id: sight
+
+        item: root.idle ? star : null
     }
 
     Label {

@@ -12,6 +12,12 @@ Art {
         to: 360
         duration: 1000
         loops: Animation.Infinite
-        running: root.visible
+        running: sight.isSeen
+    }
+
+    Sight {
+        id: sight
+
+        item: root
     }
 }
