@@ -9,8 +9,8 @@
 #include "foundation/notifications/MatchReminderScheduler.h"
 #include "foundation/notifications/NotificationService.h"
 #include "foundation/notifications/TrainingReminderScheduler.h"
+#include "foundation/profile/ProfileReload.h"
 #include "foundation/store/Keys.h"
-#include "foundation/wallet/WalletReload.h"
 #include "team/care/PlayerCareService.h"
 #include "team/fixtures/MatchesService.h"
 #include "team/friendly/FriendlyMatchService.h"
@@ -43,7 +43,7 @@ ConfigsContainer Configs() {
 void RegisterServices(const BuildSettings& settings) {
     Register<EventService>();
     Register<HttpManager>(settings.apiBaseUrl, HttpTimeoutSeconds);
-    Register<WalletReload>();
+    Register<ProfileReload>();
     Register<ConfigurationManager, IConfigurationManager>(Configs());
     Register<IconRetrieverService>();
     Register<ImageLoaderService>(settings.imageBaseUrl);

@@ -7,5 +7,8 @@
 struct WalletChangedEvent : IEvent {};
 struct DisplayNameChangedEvent : IEvent {};
 struct AvatarChangedEvent : IEvent {};
+struct ProgressionChangedEvent : IEvent {};
+/// League matches have been paid, which has moved the cups and the level on the server too.
+struct MatchesPaidEvent : IEvent {};
 /// A change failed without a refusal: the server may have made it, so whatever it could have changed is read again.
 struct UnknownOutcomeEvent : IEvent {};

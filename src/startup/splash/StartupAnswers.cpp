@@ -1,6 +1,7 @@
 #include "startup/splash/StartupAnswers.h"
 
 #include "foundation/analytics/IFirebaseService.h"
+#include "foundation/profile/ProfileReload.h"
 #include "foundation/services/StartupParticipants.h"
 #include "foundation/store/Keys.h"
 #include "foundation/wallet/WalletBalances.h"
@@ -83,11 +84,7 @@ void StartupAnswers::StoreProfile(const PlayerProfileDto& profile, bool isNewPla
         Set<CoinAmount>(balances->coin);
         Set<CashAmount>(balances->cash);
     }
-    Set<CupsAmount>(progression.cups);
-    Set<Level>(progression.level);
-    Set<XP>(progression.xp);
-    Set<XPToNextLevel>(progression.xpToNextLevel);
-    Set<PeakCups>(progression.peakCups);
+    ProfileReload::StoreProgression(progression);
     const bool hasAvatar = player.equippedAvatar && player.equippedAvatar->config;
     Set<AvatarUrl>(hasAvatar ? player.equippedAvatar->config->Address() : QString());
     Set<SupportId>(profile.supprortId);

@@ -1,5 +1,6 @@
 #include "team/rewards/MatchRewardsService.h"
 
+#include "foundation/events/Events.h"
 #include "foundation/wallet/WalletAnalytics.h"
 #include "platform/async/Completion.h"
 
@@ -41,6 +42,9 @@ Task<Result> MatchRewardsService::SendClaim() {
     const auto onClaim = [this, outcome](const Result& claim) {
         if (claim) {
             WalletAnalytics::Apply(claim->wallet, AnalyticsResourceItemTypes::MatchReward, this);
+        }
+        if (claim && !claim->claims.isEmpty()) {
+            ServiceLocator::Find<EventService>().PropagateEvent(MatchesPaidEvent(), this);
         }
         outcome.Complete(claim);
     };

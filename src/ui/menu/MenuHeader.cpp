@@ -12,6 +12,7 @@
 MenuHeader::MenuHeader() {
     UpdateAvatar();
     _events.On<WalletChangedEvent>([this] { emit labelsChanged(); });
+    _events.On<ProgressionChangedEvent>([this] { emit labelsChanged(); });
     _events.On<AvatarChangedEvent>([this] { UpdateAvatar(); });
 }
 

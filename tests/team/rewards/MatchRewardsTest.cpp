@@ -1,3 +1,5 @@
+#include "foundation/events/Events.h"
+#include "foundation/profile/ProfileReload.h"
 #include "foundation/store/Keys.h"
 #include "support/Outcome.h"
 #include "support/RecordedAnalytics.h"
@@ -56,6 +58,20 @@ TEST_F(MatchRewardsTest, CallersShareAClaimWhoseWalletIsAppliedOnce) {
     rewards.Claim(Note(u"fourth"_s), NoteError());
     http.Answer(uR"({"code":"too_rich","message":"حداکثر 1,500 سکه"})"_s, 409);
     EXPECT_EQ(happened.last(), u"\u2068حداکثر 1,500 سکه\u2069"_s);
+}
+
+TEST_F(MatchRewardsTest, PaidMatchesBringTheCupsAndTheLevelThatTheyEarned) {
+    Register<ProfileReload>();
+    NoteEvent<ProgressionChangedEvent>(u"progressed"_s);
+    rewards.Claim(Note(u"claimed"_s));
+    http.Answer(Claim(u"{},{}"_s, u"100"_s, u"0"_s));
+    EXPECT_EQ(http.Last(), u"GET /api/v1/player/profile"_s);
+
+    http.Answer(uR"({"player":{"progression":{"level":2,"xp":285,"cups":80,"peak_cups":80}}})"_s);
+    EXPECT_THAT(happened, ElementsAre(u"claimed"_s, u"progressed"_s));
+    EXPECT_EQ(DataManager::Get<CupsAmount>(), Decimal(80));
+    EXPECT_EQ(DataManager::Get<Level>(), 2);
+    EXPECT_EQ(DataManager::Get<XP>(), 285);
 }
 
 TEST_F(MatchRewardsTest, ThePopupShowsOnlyWhatWasEarned) {

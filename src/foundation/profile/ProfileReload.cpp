@@ -1,0 +1,35 @@
+#include "foundation/profile/ProfileReload.h"
+
+#include "foundation/events/Events.h"
+#include "foundation/http/Api.h"
+#include "foundation/profile/PlayerProfileDto.h"
+#include "foundation/store/Keys.h"
+#include "foundation/wallet/WalletAnalytics.h"
+
+ProfileReload::ProfileReload() {
+    _events.On<UnknownOutcomeEvent>([this] {
+        Api::Get<PlayerProfileDto>(
+            PlayerProfileDto::Path, u"خطا در دریافت موجودی"_s,
+            [this](const PlayerProfileDto& profile) { WalletAnalytics::Apply(profile.wallet, {}, this); },
+            [](const QString& message) { Log::Warning(u"[Wallet] Not reloaded: "_s + message); });
+    });
+    _events.On<MatchesPaidEvent>([this] {
+        Api::Get<PlayerProfileDto>(
+            PlayerProfileDto::Path, u"خطا در دریافت اطلاعات بازیکن"_s,
+            [this](const PlayerProfileDto& profile) {
+                if (profile.player && profile.player->progression) {
+                    StoreProgression(*profile.player->progression);
+                    ServiceLocator::Find<EventService>().PropagateEvent(ProgressionChangedEvent(), this);
+                }
+            },
+            [](const QString& message) { Log::Warning(u"[Profile] Progress not reloaded: "_s + message); });
+    });
+}
+
+void ProfileReload::StoreProgression(const PlayerProgressionDto& progression) {
+    DataManager::Set<CupsAmount>(progression.cups);
+    DataManager::Set<Level>(progression.level);
+    DataManager::Set<XP>(progression.xp);
+    DataManager::Set<XPToNextLevel>(progression.xpToNextLevel);
+    DataManager::Set<PeakCups>(progression.peakCups);
+}
