@@ -7,23 +7,21 @@
 #include "foundation/wallet/WalletAnalytics.h"
 
 ProfileReload::ProfileReload() {
-    _events.On<UnknownOutcomeEvent>([this] {
-        Api::Get<PlayerProfileDto>(
-            PlayerProfileDto::Path, u"خطا در دریافت موجودی"_s,
-            [this](const PlayerProfileDto& profile) { WalletAnalytics::Apply(profile.wallet, {}, this); },
-            [](const QString& message) { Log::Warning(u"[Wallet] Not reloaded: "_s + message); });
-    });
-    _events.On<MatchesPaidEvent>([this] {
-        Api::Get<PlayerProfileDto>(
-            PlayerProfileDto::Path, u"خطا در دریافت اطلاعات بازیکن"_s,
-            [this](const PlayerProfileDto& profile) {
-                if (profile.player && profile.player->progression) {
-                    StoreProgression(*profile.player->progression);
-                    ServiceLocator::Find<EventService>().PropagateEvent(ProgressionChangedEvent(), this);
-                }
-            },
-            [](const QString& message) { Log::Warning(u"[Profile] Progress not reloaded: "_s + message); });
-    });
+    _events.On<UnknownOutcomeEvent>([this] { Reload(); });
+    _events.On<MatchesPaidEvent>([this] { Reload(); });
+}
+
+void ProfileReload::Reload() {
+    Api::Get<PlayerProfileDto>(
+        PlayerProfileDto::Path, u"خطا در دریافت اطلاعات بازیکن"_s,
+        [this](const PlayerProfileDto& profile) {
+            WalletAnalytics::Apply(profile.wallet, {}, this);
+            if (profile.player && profile.player->progression) {
+                StoreProgression(*profile.player->progression);
+                ServiceLocator::Find<EventService>().PropagateEvent(ProgressionChangedEvent(), this);
+            }
+        },
+        [](const QString& message) { Log::Warning(u"[Profile] Not reloaded: "_s + message); });
 }
 
 void ProfileReload::StoreProgression(const PlayerProgressionDto& progression) {

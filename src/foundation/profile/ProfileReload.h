@@ -16,5 +16,7 @@ public:
     static void StoreProgression(const PlayerProgressionDto& progression);
 
 private:
+    void Reload();
+
     EventSubscription _events;
 };
