@@ -4,6 +4,7 @@
 #include "support/PlatformTest.h"
 #include "support/ScriptedHttpClient.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 
 using testing::ElementsAre;
@@ -55,21 +56,38 @@ TEST_F(ImageLoaderServiceTest, ACorruptCacheFileIsReplacedByAPngThatAnswersAtOnc
     EXPECT_EQ(http.requests.size(), 1);
 }
 
-TEST_F(ImageLoaderServiceTest, ShownPicturesShareTheirPixelsUntilNobodyShowsThem) {
+TEST_F(ImageLoaderServiceTest, ShownPicturesShareTheirPixelsAndTheLastShownStayDecoded) {
     QList<QImage> shown;
-    const auto load = [&] { loader.LoadTexture(u"a"_s, [&](const QImage& image) { shown.append(image); }); };
-    load();
+    const auto load = [&](const QString& url) {
+        loader.LoadTexture(url, [&](const QImage& image) { shown.append(image); });
+    };
+    load(u"a"_s);
     http.Answer(Picture);
-    load();
+    load(u"a"_s);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[1].cacheKey(), shown[0].cacheKey());
 
-    const qint64 released = shown[0].cacheKey();
+    // Out of sight, it is kept until larger pictures push it out; then it is read from disk again.
+    const qint64 decoded = shown[0].cacheKey();
     shown.clear();
-    load();
+    load(u"a"_s);
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_NE(shown[0].cacheKey(), released);
-    EXPECT_EQ(http.requests.size(), 1);
+    EXPECT_EQ(shown[0].cacheKey(), decoded);
+
+    QImage large(1024, 1024, QImage::Format_ARGB32);
+    large.fill(Qt::red);
+    QBuffer png;
+    large.save(&png, "PNG");
+    for (const QString& url : {u"b"_s, u"c"_s}) {
+        shown.clear();
+        load(url);
+        http.Answer({.status = 200, .body = png.data()});
+    }
+    shown.clear();
+    load(u"a"_s);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_NE(shown[0].cacheKey(), decoded);
+    EXPECT_EQ(http.requests.size(), 3);
 }
 
 TEST_F(ImageLoaderServiceTest, AFailureIsNotRememberedAndMayBeRetriedFromItsCallback) {

@@ -13,6 +13,9 @@ namespace {
 
 const QString CacheFolder = u"files/"_s;
 
+// About a screenful of portraits, so that reopening a screen decodes none of them.
+constexpr qsizetype RecentBytes = 6 << 20;
+
 // Every other picture waits behind a download that stalls.
 constexpr TimeSpan DownloadDeadline = 20s;
 
@@ -65,7 +68,7 @@ void ImageLoaderService::Request::Answer(const QImage& image) const {
     Log::Isolate([&] { image.isNull() ? onError() : onSuccess(image); });
 }
 
-ImageLoaderService::ImageLoaderService(QString baseUrl) : _baseUrl(std::move(baseUrl)) {
+ImageLoaderService::ImageLoaderService(QString baseUrl) : _baseUrl(std::move(baseUrl)), _recent(RecentBytes) {
     while (_baseUrl.endsWith(u'/')) {
         _baseUrl.chop(1);
     }
@@ -76,10 +79,17 @@ void ImageLoaderService::LoadTexture(const QString& imageUrl, Action<const QImag
     const QString url = BuildFullUrl(imageUrl);
     Request request{std::move(onSuccess), std::move(onError)};
     // A picture that only this table still holds is on no screen any more.
-    _shown.removeIf([](const auto& entry) { return entry.value().isDetached(); });
+    _shown.removeIf([this](const auto& entry) {
+        if (!entry.value().isDetached()) {
+            return false;
+        }
+        _recent.insert(entry.key(), new QImage(entry.value()), entry.value().sizeInBytes());
+        return true;
+    });
     QImage& shown = _shown[url];
     if (shown.isNull()) {
-        shown = TryLoadCachedImage(url);
+        const std::unique_ptr<QImage> recent(_recent.take(url));
+        shown = recent ? *recent : TryLoadCachedImage(url);
     }
     if (!shown.isNull()) {
         request.Answer(QImage(shown));

@@ -4,12 +4,13 @@
 #include "platform/async/Task.h"
 #include "platform/core/Action.h"
 
+#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QQueue>
 
 /// Turns the picture addresses of the server's documents into images. Downloads run one at a time and stay on disk.
-/// Items that show the same address share its pixels.
+/// Items that show the same address share its pixels, and the pictures shown last stay decoded for a while.
 class ImageLoaderService final : public IService {
 public:
     explicit ImageLoaderService(QString baseUrl);
@@ -34,5 +35,6 @@ private:
     QQueue<QString> _downloadQueue;
     QHash<QString, QList<Request>> _pendingByUrl;
     QHash<QString, QImage> _shown;
+    QCache<QString, QImage> _recent;
     bool _isProcessingQueue = false;
 };
