@@ -36,6 +36,7 @@ void RemoteImage::Load() {
 void RemoteImage::Show(const QImage& image) {
     const bool wasLoaded = IsLoaded();
     _image = image;
+    _scaled = {};
     update();
     if (IsLoaded() != wasLoaded) {
         emit loadedChanged();
@@ -52,8 +53,12 @@ void RemoteImage::paint(QPainter* painter) {
         return;
     }
 
-    // QImage averages all pixels when it shrinks; the painter would sample a few and leave edges ragged.
-    QBrush brush(_image.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // QImage averages all pixels when it shrinks; the painter would sample a few and leave edges ragged. That is
+    // slow, so it is done once for each size.
+    if (_scaled.size() != pixels.size()) {
+        _scaled = _image.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QBrush brush(_scaled);
     const QTransform toItem = painter->deviceTransform().inverted();
     brush.setTransform(QTransform::fromTranslate(pixels.x(), pixels.y()) * toItem);
     painter->setBrush(brush);

@@ -41,4 +41,5 @@ private:
     bool _crop = false;
     qreal _radius = 0;
     QImage _image;
+    QImage _scaled;
 };
