@@ -21,28 +21,22 @@ Pitch {
 
             required property int index
             required property point place
-            property real fieldX: place.x
-            property real fieldY: place.y
+            property point field: place
 
             objectName: "player" + index
-            x: Math.round(fieldX * root.width - width / 2)
-            y: Math.round((1 - fieldY) * root.height - height / 2)
+            x: Math.round(field.x * root.width - width / 2)
+            y: Math.round((1 - field.y) * root.height - height / 2)
             z: isSelected ? 1 : 0
             // Five lines of cards must fit above one another.
             portraitSize: Math.min(56, Math.round(root.height * 0.2) - plateHeight)
             onClicked: root.playerClicked(index)
 
-            Behavior on fieldX {
-                Glide {}
-            }
-            Behavior on fieldY {
-                Glide {}
+            Behavior on field {
+                PropertyAnimation {
+                    duration: 2 * Theme.smooth
+                    easing.type: Easing.InOutCubic
+                }
             }
         }
-    }
-
-    component Glide: NumberAnimation {
-        duration: 2 * Theme.smooth
-        easing.type: Easing.InOutCubic
     }
 }

@@ -25,14 +25,17 @@ Item {
         placeholder: "blank-portrait.svg"
         failurePrefix: "Failed to load player image "
     }
-    Chip {
+    // Built only for a locked one: a screen shows many portraits, and few are locked.
+    Loader {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: root.lockOffset
-        visible: root.locked
-        text: root.locked ? "قفل" : ""
-        icon: root.locked && root.width >= Theme.touchSize ? "lock" : ""
-        tone: Theme.neutral
-        size: Theme.textMicro
-        padding: Theme.gapSmall
+        active: root.locked
+        sourceComponent: Chip {
+            text: "قفل"
+            icon: root.width >= Theme.touchSize ? "lock" : "" // qmllint disable unqualified
+            tone: Theme.neutral
+            size: Theme.textMicro
+            padding: Theme.gapSmall
+        }
     }
 }

@@ -9,7 +9,7 @@ Rectangle {
     property alias verbatim: caption.verbatim
     property alias size: caption.size
     property alias textColor: caption.color
-    property alias icon: symbol.name
+    property string icon
     property color tone: Theme.nightRaised
     property real padding: Theme.gap
 
@@ -20,13 +20,21 @@ Rectangle {
     radius: height * 0.4
     color: tone
 
-    Icon {
+    // Most chips have none, and a chip is built often. The Loader stays at the left: when it moved, it would resize
+    // itself and move again.
+    Loader {
         id: symbol
 
-        x: (root.width + caption.width + root.iconWidth) / 2 - width
         anchors.verticalCenter: parent.verticalCenter
-        size: caption.size + 3
-        color: caption.color
+        active: root.icon !== ""
+        // qmllint disable unqualified
+        sourceComponent: Icon {
+            x: (root.width + caption.width + root.iconWidth) / 2 - width
+            name: root.icon
+            size: caption.size + 3
+            color: caption.color
+        }
+        // qmllint enable unqualified
     }
     Label {
         id: caption
