@@ -59,10 +59,7 @@ function(kickvale_add_module target)
     list(REMOVE_DUPLICATES topics)
     target_include_directories(${target} PRIVATE ${topics})
 
-    if(KICKVALE_DEVELOPMENT)
-        set(skip_bytecode NO_CACHEGEN)
-    endif()
-    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # qmlcachegen compiles the bindings that it can to C++ in every build, so the tests run the code that the game runs.
     qt_add_qml_module(${target}
         URI ${arg_URI}
         VERSION 1.0
@@ -71,7 +68,6 @@ function(kickvale_add_module target)
         QML_FILES ${qml_files}
         RESOURCES ${resources}
         NO_LINT
-        ${skip_bytecode}
     )
 
     # Reads the module's copy in the build folder, where the files lie as they do at run time.
