@@ -13,12 +13,7 @@ RtlColumn {
     Binding {
         target: root.panel
         property: "isSeen"
-        value: sight.isSeen
-    }
-    Sight {
-        id: sight
-
-        item: root
+        value: root.visible
     }
 
     NextMatchCard {

@@ -24,8 +24,6 @@ Rectangle {
         color: Theme.white
     }
     Rectangle {
-        id: light
-
         x: root.width - width - Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         width: 8
@@ -34,16 +32,11 @@ Rectangle {
         color: Theme.white
 
         SequentialAnimation on opacity {
-            running: sight.isSeen
+            running: root.isLive
             loops: Animation.Infinite
 
             NumberAnimation { from: 0.35; to: 1; duration: 650 }
             NumberAnimation { to: 0.35; duration: 650 }
         }
-    }
-    Sight {
-        id: sight
-
-        item: root.isLive ? light : null
     }
 }
