@@ -10,5 +10,5 @@ struct AvatarChangedEvent : IEvent {};
 struct ProgressionChangedEvent : IEvent {};
 /// League matches have been paid, which has moved the cups and the level on the server too.
 struct MatchesPaidEvent : IEvent {};
-/// A change failed without a refusal: the server may have made it, so whatever it could have changed is read again.
+/// A change failed where the server may have made it all the same, so whatever it could have changed is read again.
 struct UnknownOutcomeEvent : IEvent {};

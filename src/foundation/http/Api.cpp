@@ -23,10 +23,9 @@ Task<> Deliver(Task<HttpResponse> request, QString fallback, Callback<QString> o
             onBody(NullIfEmpty(response.Data));
             co_return;
         }
-        // Without a status the answer was lost, maybe after the server had acted.
         failure = {.code = FootballDomainApiErrors::GetCode(response),
                    .message = FootballDomainApiErrors::GetMessage(response, fallback),
-                   .refusal = response.StatusCode != 0 ? std::optional(response) : std::nullopt};
+                   .refusal = response};
     } catch (const std::exception& exception) {
         Log::Exception(exception);
     }
@@ -49,7 +48,7 @@ FailureCallback Api::MessageTo(ErrorCallback error) {
 
 FailureCallback Api::AnnouncingUnknownOutcome(const QString& method, FailureCallback onFailure) {
     return [isChange = method != u"GET", onFailure = std::move(onFailure)](const ApiFailure& failure) {
-        if (isChange && !failure.refusal) {
+        if (isChange && failure.MayHaveActed()) {
             ServiceLocator::Find<EventService>().PropagateEvent(UnknownOutcomeEvent(), {});
         }
         onFailure(failure);

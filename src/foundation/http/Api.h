@@ -28,9 +28,12 @@ struct ApiFailure {
     /// The server's error code, if it sent one.
     QString code;
     QString message;
-    /// The answer in which the server refused. None when the server may have acted all the same: its answer was lost
-    /// on the way, or unusable.
+    /// The answer in which the server, or the network, refused. None when the server agreed but its answer was
+    /// unusable.
     std::optional<HttpResponse> refusal;
+
+    /// The server may have acted all the same: its answer was unusable, or lost on the way and so has no status.
+    bool MayHaveActed() const { return !refusal || refusal->StatusCode == 0; }
 };
 
 using FailureCallback = Action<const ApiFailure&>;
