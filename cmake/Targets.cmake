@@ -1,9 +1,3 @@
-set(KICKVALE_CORE_HEADERS
-    <QCoroTask> <QHash> <QList> <QMap> <QObject> <QPointer> <QString>
-    <algorithm> <chrono> <functional> <memory> <optional> <stop_token>
-)
-set(KICKVALE_QUICK_HEADERS ${KICKVALE_CORE_HEADERS} <QAbstractListModel> <QQmlEngine> <QQuickItem>)
-
 add_custom_target(lint_qml)
 
 # Every file below the current folder that matches one of the patterns. Only a development build has developer/.
@@ -17,7 +11,7 @@ endfunction()
 
 # The static library of the current folder: all its sources but main.cpp.
 function(kickvale_add_library target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;PRECOMPILE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")
     kickvale_glob(sources *.cpp *.h)
     list(REMOVE_ITEM sources main.cpp)
     add_library(${target} STATIC ${sources})
@@ -30,14 +24,13 @@ function(kickvale_add_library target)
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH include_root)
     target_include_directories(${target} PUBLIC ${include_root})
     target_link_libraries(${target} PUBLIC ${arg_LINKS})
-    target_precompile_headers(${target} PRIVATE ${arg_PRECOMPILE})
 endfunction()
 
 # A folder with screens: its library, and a QML module of its classes, QML files, pictures and data files.
 # Topic folders don't exist at run time: all files of a module lie side by side under qrc:/Kickvale/<Name>/.
 function(kickvale_add_module target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "LINKS;DEPENDENCIES")
-    kickvale_add_library(${target} LINKS Qt6::Quick ${arg_LINKS} PRECOMPILE ${KICKVALE_QUICK_HEADERS})
+    kickvale_add_library(${target} LINKS Qt6::Quick ${arg_LINKS})
 
     kickvale_glob(qml_files *.qml)
     kickvale_glob(resources *.svg *.json)
@@ -91,6 +84,5 @@ function(kickvale_add_tests folder)
     endif()
     add_executable(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests PRIVATE ${ARGN})
-    target_precompile_headers(${folder}_tests REUSE_FROM test_support)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

@@ -13,8 +13,6 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_compile_definitions(QT_NO_CAST_TO_ASCII QT_NO_FOREACH QT_NO_URL_CAST_FROM_STRING)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    # Lets ccache reuse what was compiled against a precompiled header.
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
     # libstdc++ 12 builds std::stable_sort on a function that it marks as deprecated itself.
     add_compile_options(-U__DEPRECATED)
 endif()

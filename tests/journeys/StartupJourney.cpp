@@ -7,6 +7,7 @@
 #include "ui/popups/InfoPopup.h"
 #include "ui/popups/PopupManager.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest/QTest>
 

@@ -3,6 +3,7 @@
 #include "ui/tutorial/TutorialIds.h"
 #include "ui/tutorial/TutorialService.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "platform/core/Strings.h"
 
+#include <QStringList>
+
 #include <nlohmann/json.hpp>
 
 namespace {

@@ -4,6 +4,8 @@
 #include "team/management/TeamManagementPageDto.h"
 #include "team/squad/PlayerHolder.h"
 
+#include <QVariantList>
+
 /// An injured footballer and the price of his treatment. ClinicInjuredRow draws it.
 struct ClinicInjuredItem {
     Q_GADGET
