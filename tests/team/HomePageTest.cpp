@@ -153,6 +153,25 @@ TEST_F(HomePageTest, KickOffReloadsOnceAndRetriesEveryFiveSeconds) {
     EXPECT_EQ(http.Unanswered(), 0);
 }
 
+TEST_F(HomePageTest, AnAnswerThatIsStillDueWaitsBeforeTheNextReload) {
+    for (const TeamInstanceAssignment& stillDue : {Team(-2s), Team(-11min, u"live"_s)}) {
+        view.reset();
+        Open(Team(1s));
+        Pass(2s);
+        ASSERT_EQ(http.Unanswered(), 1);
+        for (int answer = 0; answer < 2; ++answer) {
+            AnswerStatus(stillDue);
+            Pass(4900ms);
+            EXPECT_EQ(http.Unanswered(), 0);
+            Pass(100ms);
+            ASSERT_EQ(http.Unanswered(), 1);
+        }
+        AnswerStatus(Team(1h));
+        Pass(10s);
+        EXPECT_EQ(http.Unanswered(), 0);
+    }
+}
+
 TEST_F(HomePageTest, OutOfSightTheCountdownRestsButStillEnds) {
     Open(Team(50s));
     SetVisible(false);

@@ -118,8 +118,9 @@ void TeamPanelController::SetupTime() {
         emit timeChanged();
     }
     if (countdown.HasRunOut()) {
-        RefreshFromServer();
+        _kickOff.RanOut();
     } else {
+        _kickOff.Runs();
         // Out of sight, only the end of the countdown is worth waking up for.
         _clock.Once(_isSeen ? Tick : countdown.left + Tick, [this] { SetupTime(); });
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/events/EventSubscription.h"
+#include "platform/time/CountdownReload.h"
 #include "team/home/NextMatchSide.h"
 #include "team/home/TeamStatusReload.h"
 
@@ -73,5 +74,6 @@ private:
     bool _isSeen = false;
     Timer _clock;
     TeamStatusReload _reload{[this] { OnReloaded(); }, [this] { BeforeReload(); }};
+    CountdownReload _kickOff{TeamStatusReload::RetryDelay, [this] { RefreshFromServer(); }};
     EventSubscription _events;
 };

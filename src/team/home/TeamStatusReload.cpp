@@ -4,12 +4,6 @@
 #include "platform/core/Log.h"
 #include "team/leagues/LeaguesService.h"
 
-namespace {
-
-constexpr TimeSpan RetryDelay = 5s;
-
-} // namespace
-
 TeamStatusReload::TeamStatusReload(Action<> onStatus, Action<> beforeRequest)
     : _onStatus(std::move(onStatus)), _beforeRequest(std::move(beforeRequest)) {}
 

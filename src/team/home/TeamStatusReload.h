@@ -11,6 +11,8 @@ public:
     /// `onStatus` runs before the other screens hear of the new status.
     explicit TeamStatusReload(Action<> onStatus, Action<> beforeRequest = {});
 
+    static constexpr TimeSpan RetryDelay = 5s;
+
     void Request();
     void CancelRetry() { _retry.Stop(); }
 
