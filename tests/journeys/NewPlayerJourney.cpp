@@ -79,7 +79,8 @@ TEST_F(NewPlayerJourney, ThePointerLeadsToAClubAndCostsNothing) {
     AwaitGone(u"TutorialOverlay"_s);
 
     ASSERT_TRUE(Coach().season);
-    EXPECT_EQ(Coach().season->trainings.size(), 1);
+    ASSERT_EQ(Coach().season->trainings.size(), 1);
+    EXPECT_EQ(Coach().season->trainings.first().standInId, QString()) << "No starter misses the first match";
     EXPECT_EQ(Coach().wallet.coins, coins);
     EXPECT_FALSE(Find(u"AlertPopup"_s));
     EXPECT_THAT(log.errors, IsEmpty());

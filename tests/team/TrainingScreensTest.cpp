@@ -109,7 +109,8 @@ TEST_F(TrainingScreensTest, LoadsAMissingRosterUntilItHasOneAndKeepsThePickerAft
 
     Tap(u"defender/start"_s);
     AwaitText(u"TrainingPlayerPickerPopup"_s, u"انتخاب بازیکن (مدافع)"_s);
-    EXPECT_EQ(TutorialTarget::Find(u"training_picker_first_player"_s), &Await(u"player0"_s));
+    EXPECT_EQ(TutorialTarget::Find(u"training_picker_first_player"_s), &Await(u"player2"_s))
+        << "The tutorial trains the first who doesn't start, b";
     DoubleTap(u"player1"_s);
     EXPECT_EQ(http.Unanswered(), 1);
     http.Refuse(u"training_slot_busy"_s);

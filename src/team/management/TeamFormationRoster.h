@@ -71,6 +71,8 @@ struct TeamFormationRoster {
 
     /// The goalkeeper, the slots in the order of their list, the bench, the reserves.
     QList<PitchPlayerView> Players() const;
+    /// The goalkeeper and the slots: those who play the next match.
+    QList<PitchPlayerView> Starters() const;
 
     static void Fields(auto& field, auto& self) {
         field("goalkeeper", self.goalkeeper);

@@ -113,15 +113,19 @@ void TeamTrainingPopup::LoadFormationSetupForPicker(const QString& category) {
 }
 
 void TeamTrainingPopup::OpenPlayerPicker(const QString& category) {
+    const TeamFormationRoster roster = _formationSetup->roster.value_or(TeamFormationRoster());
     const QList<PitchPlayerView> eligible = TrainingSlotCategoryMatcher::CollectEligiblePlayers(
-        _formationSetup->roster.value_or(TeamFormationRoster()), category,
-        TrainingSlotCategoryMatcher::CollectActiveTrainingPlayerIds(*_training));
+        roster, category, TrainingSlotCategoryMatcher::CollectActiveTrainingPlayerIds(*_training));
     if (eligible.isEmpty()) {
         AlertPopup::Show(u"بازیکن مناسبی برای این تمرین پیدا نشد"_s);
         return;
     }
+    QSet<QString> starterIds;
+    for (const PitchPlayerView& starter : roster.Starters()) {
+        starterIds.insert(starter.instanceId.value_or(QString()));
+    }
     PopupManager::Show<TrainingPlayerPickerPopup>(
-        category, eligible, WhileAlive(this, [this, category](const QString& id) { StartTraining(category, id); }));
+        category, eligible, starterIds, WhileAlive(this, [this, category](const QString& id) { StartTraining(category, id); }));
 }
 
 void TeamTrainingPopup::StartTraining(const QString& category, const QString& playerInstanceId) {

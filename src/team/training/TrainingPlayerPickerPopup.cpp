@@ -4,7 +4,7 @@
 #include "team/management/TeamManagementLabels.h"
 
 void TrainingPlayerPickerPopup::Setup(const QString& categoryId, const QList<PitchPlayerView>& players,
-                                      Action<const QString&> onPlayerSelected) {
+                                      const QSet<QString>& starterIds, Action<const QString&> onPlayerSelected) {
     _title = u"انتخاب بازیکن (%1)"_s.arg(TeamManagementLabels::GetTrainingCategoryLabel(categoryId));
     _players = players;
     _onPlayerSelected = std::move(onPlayerSelected);
@@ -14,6 +14,9 @@ void TrainingPlayerPickerPopup::Setup(const QString& categoryId, const QList<Pit
         rows.append(FormationPlayerItem::Setup({}, player));
     }
     _rows.Set(rows);
+    const auto substitute = std::ranges::find_if(
+        players, [&starterIds](const PitchPlayerView& player) { return !starterIds.contains(*player.instanceId); });
+    _tutorialRow = substitute == players.end() ? 0 : static_cast<int>(substitute - players.begin());
     emit changed();
 }
 

@@ -28,7 +28,7 @@ Sheet {
             Accessible.name: player.name
             onClicked: root.popup.OnPlayerClicked(index)
 
-            TutorialTarget { targetId: row.index === 0 ? TutorialIds.TrainingPickerFirstPlayer : "" }
+            TutorialTarget { targetId: row.index === root.popup.tutorialRow ? TutorialIds.TrainingPickerFirstPlayer : "" }
 
             Rectangle {
                 id: photoFrame

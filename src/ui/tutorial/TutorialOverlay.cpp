@@ -37,7 +37,7 @@ void TutorialOverlay::ShowStep(const TutorialStep& step, QQuickItem* target, Act
     _stepEnded = std::move(stepEnded);
     ++_stepsShown;
     _showing = true;
-    _hole = GetHoleRect();
+    PlaceHole();
     if (target || step.IsOptional()) {
         _ticker.Start([this](double seconds) { FollowTarget(seconds); });
     }
@@ -50,7 +50,7 @@ void TutorialOverlay::Lock() {
     _currentTarget.clear();
     _scroll.reset();
     _ticker.Stop();
-    _hole = GetHoleRect();
+    PlaceHole();
     emit changed();
 }
 
@@ -103,8 +103,8 @@ void TutorialOverlay::FollowTarget(double seconds) {
     if (_currentTarget && _currentStep.scrollIntoView) {
         Scroll(seconds);
     }
-    if (const QRectF hole = GetHoleRect(); hole != _hole || IsScrolling() != wasScrolling) {
-        _hole = hole;
+    if (GetHoleRect() != _hole || IsScrolling() != wasScrolling) {
+        PlaceHole();
         emit changed();
     }
 }
@@ -121,6 +121,14 @@ void TutorialOverlay::Scroll(double seconds) {
         if (_scrollSeconds >= ScrollDuration) {
             _scroll.reset();
         }
+    }
+}
+
+// While the screen scrolls, the pointer keeps its side; the texts around the hole are looked at once it rests.
+void TutorialOverlay::PlaceHole() {
+    _hole = GetHoleRect();
+    if (!_hole.isEmpty() && !IsScrolling()) {
+        _pointerAbove = PointerPlace::IsAbove(_hole, *_layer, _view.get());
     }
 }
 

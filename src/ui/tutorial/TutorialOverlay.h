@@ -2,6 +2,7 @@
 
 #include "platform/core/ScopedInstance.h"
 #include "platform/time/FrameTicker.h"
+#include "ui/tutorial/PointerPlace.h"
 #include "ui/tutorial/ScrollPlan.h"
 #include "ui/tutorial/TutorialSequence.h"
 
@@ -22,6 +23,9 @@ class TutorialOverlay : public QObject, public ScopedInstance<TutorialOverlay> {
     Q_PROPERTY(QString moodSprite READ MoodSprite NOTIFY changed)
     /// Empty while nothing is highlighted.
     Q_PROPERTY(QRectF hole READ Hole NOTIFY changed)
+    /// The pointer stands above the hole, or else below it, within this reach of its edge.
+    Q_PROPERTY(bool pointerAbove READ IsPointerAbove NOTIFY changed)
+    Q_PROPERTY(qreal pointerReach READ PointerReach CONSTANT)
     /// While the screen brings the control into sight, the assistant keeps up with the hole rather than glide after it.
     Q_PROPERTY(bool scrolling READ IsScrolling NOTIFY changed)
 
@@ -44,6 +48,8 @@ public:
     QString Message() const { return _currentStep.message; }
     QString MoodSprite() const;
     QRectF Hole() const { return _hole; }
+    bool IsPointerAbove() const { return _pointerAbove; }
+    qreal PointerReach() const { return PointerPlace::Reach; }
     bool IsScrolling() const { return _scroll.has_value(); }
 
     Q_INVOKABLE void OnCatcherClicked();
@@ -55,6 +61,7 @@ private:
     void EndStep(bool isCompleted);
     void FollowTarget(double seconds);
     void Scroll(double seconds);
+    void PlaceHole();
     QRectF GetHoleRect() const;
 
     QQuickItem* _layer;
@@ -64,6 +71,7 @@ private:
     int _stepsShown = 0;
     bool _showing = false;
     QRectF _hole;
+    bool _pointerAbove = false;
     std::optional<ScrollPlan> _scroll;
     double _scrollSeconds = 0;
     FrameTicker _ticker;

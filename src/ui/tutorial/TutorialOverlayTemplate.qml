@@ -8,8 +8,9 @@ Item {
     readonly property rect hole: root.overlay.hole
     readonly property bool hasHole: root.hole.width > 0
     readonly property bool isHoleLow: root.hasHole && root.hole.y + root.hole.height / 2 > root.height / 2
-    readonly property real pointerDistance: 26
-    readonly property real pointerRoom: 2 * root.pointerDistance
+    // The pointer bobs in the middle of the reach that the overlay keeps free of text for it.
+    readonly property real pointerRoom: root.overlay.pointerReach
+    readonly property real pointerDistance: root.pointerRoom / 2
 
     objectName: "TutorialOverlay"
     anchors.fill: parent
@@ -58,8 +59,8 @@ Item {
     Item {
         objectName: "pointer"
         x: root.hole.x + root.hole.width / 2
-        y: root.isHoleLow ? root.hole.top - root.pointerDistance : root.hole.bottom + root.pointerDistance
-        rotation: root.isHoleLow ? 0 : 180
+        y: root.overlay.pointerAbove ? root.hole.top - root.pointerDistance : root.hole.bottom + root.pointerDistance
+        rotation: root.overlay.pointerAbove ? 0 : 180
         visible: root.hasHole
 
         Art {

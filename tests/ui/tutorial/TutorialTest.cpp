@@ -294,3 +294,21 @@ TEST(TutorialSequence, ReadsMoodsAndCompletionsByName) {
 }
 
 } // namespace
+
+TEST_F(TutorialTest, ThePointerStandsWhereItHidesNoText) {
+    const auto words = Create(R"(
+        Item {
+            GameButton { objectName: "aim"; x: 100; y: 300; width: 180; text: "Aim"; TutorialTarget { targetId: "aim" } }
+            Label { objectName: "words"; x: 100; y: 372; width: 180; text: "What the step is about" }
+        })");
+    Play({Say(u"look"_s, u"aim"_s)});
+    Pass(20ms);
+    ASSERT_FALSE(overlay.Hole().isEmpty());
+    EXPECT_TRUE(overlay.IsPointerAbove());
+
+    words->findChild<QQuickItem*>(u"words"_s)->setVisible(false);
+    tutorials.Stop(u"intro"_s, false);
+    Play({Say(u"look"_s, u"aim"_s)});
+    Pass(20ms);
+    EXPECT_FALSE(overlay.IsPointerAbove()) << "Facing the middle of the screen";
+}
