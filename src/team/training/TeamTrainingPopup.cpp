@@ -125,7 +125,8 @@ void TeamTrainingPopup::OpenPlayerPicker(const QString& category) {
         starterIds.insert(starter.instanceId.value_or(QString()));
     }
     PopupManager::Show<TrainingPlayerPickerPopup>(
-        category, eligible, starterIds, WhileAlive(this, [this, category](const QString& id) { StartTraining(category, id); }));
+        category, eligible, starterIds,
+        WhileAlive(this, [this, category](const QString& id) { StartTraining(category, id); }));
 }
 
 void TeamTrainingPopup::StartTraining(const QString& category, const QString& playerInstanceId) {

@@ -20,7 +20,8 @@ bool HidesText(const QQuickItem& item, const QRectF& sceneBand, const QQuickItem
         return true;
     }
     const QList<QQuickItem*> children = item.childItems();
-    return std::ranges::any_of(children, [&](const QQuickItem* child) { return HidesText(*child, sceneBand, overlay); });
+    return std::ranges::any_of(children,
+                               [&](const QQuickItem* child) { return HidesText(*child, sceneBand, overlay); });
 }
 
 } // namespace
