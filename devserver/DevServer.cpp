@@ -1,9 +1,8 @@
 #include "devserver/DevServer.h"
 
+#include "devserver/CatchUp.h"
 #include "devserver/Routes.h"
 #include "devserver/http/Wire.h"
-#include "devserver/leagues/Contracts.h"
-#include "devserver/season/Matchday.h"
 
 #include <stdexcept>
 
@@ -13,7 +12,7 @@ DevServer::DevServer(Options options)
     : _options(std::move(options)),
       _clock(_options.startTime, _options.freezeClock),
       _stateFile(_options.stateFile),
-      _world(_stateFile.Load()) {
+      _world(_stateFile.Load({.seed = _options.seed})) {
     AddRoutes(_router);
     // The game caches pictures by their whole address, so on a new port it would fetch and keep each once more.
     if (_options.port == 0 && Listener::IsFree(quint16(_world.port))) {
@@ -48,7 +47,7 @@ void DevServer::Listen() {
 
 void DevServer::AdvanceClock(std::chrono::milliseconds duration) {
     _clock.Advance(duration);
-    PlayDueMatches(_world, Now(), _options.seed);
+    CatchUp(_world, Now());
 }
 
 int DevServer::Count(const QString& method, const QString& pathFragment) const {
@@ -69,14 +68,6 @@ void DevServer::Release() {
 Coach& DevServer::CoachOf(const QString& deviceId) {
     Coach* known = _world.FindCoach(deviceId);
     return known ? *known : _world.AddCoach(deviceId);
-}
-
-Coach& DevServer::SeedClub(const QString& deviceId) {
-    Coach& coach = CoachOf(deviceId);
-    coach.tutorialProgress = {{u"onboarding_first_team"_s, -1}, {u"onboarding_team_hub"_s, -1}};
-    const League& league = Leagues().first();
-    SignContract(coach, league, league.clubs.first(), _options, Now());
-    return coach;
 }
 
 void DevServer::ExpireAccessTokens() {
@@ -110,9 +101,9 @@ void DevServer::Receive(const Request& request, const Connection& connection) {
 
 Response DevServer::Answer(const Request& request) {
     const QDateTime now = Now();
-    const bool hasPlayed = PlayDueMatches(_world, now, _options.seed);
+    const bool hasCaughtUp = CatchUp(_world, now);
     const Response response = _router.Answer({_world, _options, now, request});
-    if ((hasPlayed || request.method != u"GET") && !_stateFile.Save(_world)) {
+    if ((hasCaughtUp || request.method != u"GET") && !_stateFile.Save(_world)) {
         return ErrorResponse({500, u"internal_error"_s, "cannot write the state file"});
     }
     return response;

@@ -39,10 +39,10 @@ public:
     void Release();
 
     World& State() { return _world; }
-    /// The coach who plays on this device; a new one when there is none yet.
+    const Options& Settings() const { return _options; }
+    /// The coach who plays on this device; a new one when there is none yet. Each topic's seeds for tests lie beside
+    /// its routes, such as SeedClub in leagues/Contracts.h.
     Coach& CoachOf(const QString& deviceId);
-    /// Makes that coach a returning player: through the tutorials, and just signed with the first club on offer.
-    Coach& SeedClub(const QString& deviceId);
     /// The next request gets a 401, and a refresh mends it.
     void ExpireAccessTokens();
     /// Only a new sign-in mends this.

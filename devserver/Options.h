@@ -11,7 +11,7 @@ struct Options {
     QString stateFile;
     /// 0 takes the port of the last run when that is free, else any free one.
     quint16 port = 0;
-    /// The same seed and the same requests give the same squads and results.
+    /// The seed of a new world. A kept world keeps its own.
     quint32 seed = 1;
     /// From one kick-off of a season to the next.
     std::chrono::seconds roundInterval{300};

@@ -1,14 +1,26 @@
 #include "devserver/leagues/Contracts.h"
 
+#include "devserver/DevServer.h"
+
 namespace devserver {
 namespace {
 
 constexpr std::chrono::seconds FirstKickoffDelay = 2min;
+/// The tour of the club starts at the signing. A new coach who reads its 19 steps at 150 words a minute and takes two
+/// seconds over each tap is through it in about 2 minutes 10 seconds; this leaves room for one at half that pace.
+constexpr std::chrono::seconds TourTime = 5min;
+const QString TourId = u"onboarding_team_hub"_s;
+constexpr int TourCompleted = -1;
+
+std::chrono::seconds FirstKickoffAfter(const Coach& coach, const Options& options) {
+    const bool hasHadTheTour = coach.tutorialProgress.value(TourId) == TourCompleted;
+    return hasHadTheTour ? std::min(FirstKickoffDelay, options.roundInterval) : TourTime;
+}
 
 /// Everyone meets everyone once: the last team stays put while the others move round a circle.
-QList<Fixture> Schedule(const Season& season, const Options& options, const QDateTime& now) {
+QList<Fixture> Schedule(const Coach& coach, const Season& season, const Options& options, const QDateTime& now) {
     const int rounds = int(season.teams.size()) - 1;
-    QDateTime kickoff = now.addMSecs(-now.time().msec()) + std::min(FirstKickoffDelay, options.roundInterval);
+    QDateTime kickoff = now.addMSecs(-now.time().msec()) + FirstKickoffAfter(coach, options);
     QList<Fixture> fixtures;
     for (int round = 0; round < rounds; ++round, kickoff += options.roundInterval) {
         for (int pair = 0; 2 * pair < rounds; ++pair) {
@@ -68,7 +80,8 @@ QString NextSeasonId(const Coach& coach, const League& league) {
     return u"%1-season-%2-%3"_s.arg(coach.id).arg(coach.formerTeamIds.size() + 1).arg(league.id);
 }
 
-void SignContract(Coach& coach, const League& league, const Club& club, const Options& options, const QDateTime& now) {
+void SignContract(Coach& coach, const League& league, const Club& club, quint32 seed, const Options& options,
+                  const QDateTime& now) {
     coach.wallet.Charge({league.signingFee});
     coach.wallet.cash += BudgetOf(club);
 
@@ -79,12 +92,20 @@ void SignContract(Coach& coach, const League& league, const Club& club, const Op
         .targetRank = TargetRankOf(club),
     };
     for (const Club& member : league.clubs) {
-        season.teams.append(NewTeam(member, season.id, options.seed));
+        season.teams.append(NewTeam(member, season.id, seed));
     }
     season.Own().coachId = coach.id;
     season.Own().coachName = coach.name;
-    season.fixtures = Schedule(season, options, now);
+    season.fixtures = Schedule(coach, season, options, now);
     coach.season = std::move(season);
+}
+
+Coach& SeedClub(DevServer& server, const QString& deviceId) {
+    Coach& coach = server.CoachOf(deviceId);
+    coach.tutorialProgress = {{u"onboarding_first_team"_s, TourCompleted}, {TourId, TourCompleted}};
+    const League& league = Leagues().first();
+    SignContract(coach, league, league.clubs.first(), server.State().seed, server.Settings(), server.Now());
+    return coach;
 }
 
 } // namespace devserver

@@ -25,6 +25,12 @@ std::chrono::seconds LiveWindow(const Options& options);
 
 /// The id of the season that the coach would start by signing in this league.
 QString NextSeasonId(const Coach& coach, const League& league);
-void SignContract(Coach& coach, const League& league, const Club& club, const Options& options, const QDateTime& now);
+void SignContract(Coach& coach, const League& league, const Club& club, quint32 seed, const Options& options,
+                  const QDateTime& now);
+
+class DevServer;
+
+/// For a test: makes that coach a returning player, through the tutorials and just signed with the first club on offer.
+Coach& SeedClub(DevServer& server, const QString& deviceId);
 
 } // namespace devserver

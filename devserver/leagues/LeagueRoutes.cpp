@@ -4,6 +4,7 @@
 #include "devserver/leagues/Contracts.h"
 #include "devserver/pictures/PictureUrls.h"
 #include "devserver/team/FootballerDocuments.h"
+#include "devserver/world/World.h"
 
 namespace devserver {
 namespace {
@@ -25,7 +26,7 @@ const Club& ClubOf(const League& league, const QString& id) {
 }
 
 Team TeamOnOffer(const Call& call, const League& league, const Club& club) {
-    return NewTeam(club, NextSeasonId(call.Caller(), league), call.options.seed);
+    return NewTeam(club, NextSeasonId(call.Caller(), league), call.world.seed);
 }
 
 QJsonObject OfferDocument(const League& league, const Club& club, const Team& team) {
@@ -125,7 +126,7 @@ QJsonValue AcceptContract(const Call& call) {
     if (club.isTaken) {
         throw Refusal{409, u"team_not_empty"_s};
     }
-    SignContract(coach, league, club, call.options, call.now);
+    SignContract(coach, league, club, call.world.seed, call.options, call.now);
     return QJsonObject{
         {"id", coach.season->ContractId()},           {"league_instance_id", coach.season->id},
         {"team_instance_id", coach.season->Own().id}, {"status", coach.season->ContractStatus(call.now)},

@@ -7,7 +7,7 @@
 #include "devserver/pictures/PictureUrls.h"
 #include "devserver/season/FixtureDocuments.h"
 #include "devserver/team/FootballerDocuments.h"
-#include "devserver/world/Coach.h"
+#include "devserver/world/World.h"
 
 #include <QUrlQuery>
 
@@ -92,7 +92,7 @@ QJsonValue Start(const Call& call) {
         throw Refusal{409, u"friendly_"_s + reason};
     }
     call.Caller().wallet.Charge({FriendlyPrice(season.friendlies.size())});
-    return MatchupDocument(season, PlayFriendly(season, call.now, call.options.seed));
+    return MatchupDocument(season, PlayFriendly(season, call.now, call.world.seed));
 }
 
 QJsonValue Watch(const Call& call) {

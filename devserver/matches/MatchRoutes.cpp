@@ -10,19 +10,13 @@ namespace devserver {
 namespace {
 
 QJsonValue Watch(const Call& call) {
-    Coach& coach = call.Caller();
+    const Coach& coach = call.Caller();
     const Fixture* fixture = coach.season ? FindById(coach.season->fixtures, call.Argument("match")) : nullptr;
     if (!fixture) {
         throw Refusal{404, u"match_not_found"_s};
     }
     if (!fixture->report) {
         throw Refusal{409, u"match_not_watchable"_s};
-    }
-    // Whoever has seen the match need not wait for the end of its live window to be paid.
-    for (MatchReward& reward : coach.rewards) {
-        if (reward.matchId == fixture->id) {
-            reward.claimableAt = call.now;
-        }
     }
     const auto side = [&](int place) {
         const Team& team = coach.season->teams[place];
@@ -48,8 +42,7 @@ QJsonValue ClaimRewards(const Call& call) {
     Coach& coach = call.Caller();
     QJsonArray claims;
     Wallet total;
-    while (!coach.rewards.isEmpty() && coach.rewards.first().claimableAt <= call.now) {
-        const MatchReward reward = coach.rewards.takeFirst();
+    for (const MatchReward& reward : std::exchange(coach.rewards, {})) {
         total.Add(reward.prize);
         claims.append(QJsonObject{
             {"match_id", reward.matchId},

@@ -1,9 +1,10 @@
-#include "devserver/season/Matchday.h"
-
+#include "devserver/CatchUp.h"
 #include "devserver/leagues/League.h"
 #include "devserver/matches/Aftermath.h"
 #include "devserver/matches/MatchEngine.h"
 #include "devserver/world/World.h"
+
+#include <functional>
 
 namespace devserver {
 namespace {
@@ -67,7 +68,8 @@ void Play(Season& season, Fixture& fixture, quint32 seed) {
     }
 }
 
-void Reward(Coach& coach, const Fixture& fixture) {
+/// Pays what the coach's match has earned.
+void Settle(Coach& coach, const Fixture& fixture) {
     const Season& season = *coach.season;
     const bool isHome = fixture.home == season.own;
     const int lead = fixture.report->GoalsOf(isHome) - fixture.report->GoalsOf(!isHome);
@@ -84,29 +86,47 @@ void Reward(Coach& coach, const Fixture& fixture) {
         .isHome = isHome,
         .outcome = QString::fromLatin1(earnings.outcome),
         .prize = {earnings.prize.coins * factor, earnings.prize.cash * factor},
-        .claimableAt = fixture.liveUntil,
     });
 }
 
-} // namespace
-
-bool PlayDueMatches(World& world, const QDateTime& now, quint32 seed) {
-    bool hasPlayed = false;
+/// Hands each fixture of every season to `step`. True when a step did something.
+bool EveryFixture(World& world, const std::function<bool(Coach&, Fixture&)>& step) {
+    bool hasActed = false;
     for (Coach& coach : world.coaches) {
         if (!coach.season) {
             continue;
         }
         for (Fixture& fixture : coach.season->fixtures) {
-            if (!fixture.report && fixture.kickoff <= now) {
-                Play(*coach.season, fixture, seed);
-                hasPlayed = true;
-                if (fixture.Involves(coach.season->own)) {
-                    Reward(coach, fixture);
-                }
-            }
+            hasActed = step(coach, fixture) || hasActed;
         }
     }
-    return hasPlayed;
+    return hasActed;
+}
+
+} // namespace
+
+// The report is there from the kick-off, so that the match can be watched live.
+bool KickOffDueMatches(World& world, const QDateTime& now) {
+    return EveryFixture(world, [&](Coach& coach, Fixture& fixture) {
+        if (fixture.report || fixture.kickoff > now) {
+            return false;
+        }
+        Play(*coach.season, fixture, world.seed);
+        fixture.isUnsettled = fixture.Involves(coach.season->own);
+        return true;
+    });
+}
+
+// Nothing of the result is given away before the end of the live window.
+bool SettleFinishedMatches(World& world, const QDateTime& now) {
+    return EveryFixture(world, [&](Coach& coach, Fixture& fixture) {
+        if (!fixture.isUnsettled || !fixture.IsFinished(now)) {
+            return false;
+        }
+        Settle(coach, fixture);
+        fixture.isUnsettled = false;
+        return true;
+    });
 }
 
 } // namespace devserver

@@ -2,8 +2,8 @@
 #include "devserver/http/Router.h"
 #include "devserver/http/Wire.h"
 #include "devserver/team/TrainingSlots.h"
-#include "devserver/world/Coach.h"
 #include "devserver/world/Dice.h"
+#include "devserver/world/World.h"
 
 namespace devserver {
 namespace {
@@ -71,7 +71,7 @@ QJsonValue Start(const Call& call) {
 
     footballer.isTraining = true;
     season.trainings[category] = {footballer.id, standIn ? team.squad[*standIn].id : QString(), call.now,
-                                  GainOf(footballer, call.options.seed)};
+                                  GainOf(footballer, call.world.seed)};
     if (!standIn) {
         return Overview(call);
     }

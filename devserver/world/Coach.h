@@ -7,7 +7,7 @@
 
 namespace devserver {
 
-/// What a league match has earned, until the coach claims it.
+/// What a league match has earned, from the end of its live window until the coach claims it.
 struct MatchReward {
     QString matchId;
     QString teamId;
@@ -16,7 +16,6 @@ struct MatchReward {
     bool isHome = false;
     QString outcome;
     Wallet prize;
-    QDateTime claimableAt;
 
     static void Fields(auto& field, auto& self) {
         field("matchId", self.matchId);
@@ -26,7 +25,6 @@ struct MatchReward {
         field("isHome", self.isHome);
         field("outcome", self.outcome);
         field("prize", self.prize);
-        field("claimableAt", self.claimableAt);
     }
 };
 

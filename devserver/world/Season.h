@@ -19,6 +19,9 @@ struct Fixture {
     QDateTime liveUntil;
     /// There from the kick-off on.
     std::optional<Report> report;
+    /// The coach's own match from its kick-off until the end of its live window, when it pays its rewards and moves
+    /// the cups.
+    bool isUnsettled = false;
 
     bool Involves(int team) const { return home == team || away == team; }
     int OpponentOf(int team) const { return home == team ? away : home; }
@@ -32,6 +35,7 @@ struct Fixture {
         field("kickoff", self.kickoff);
         field("liveUntil", self.liveUntil);
         field("report", self.report);
+        field("isUnsettled", self.isUnsettled);
     }
 };
 

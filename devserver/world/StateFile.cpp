@@ -23,6 +23,8 @@ template <class T>
 QJsonValue Write(const T& value) {
     if constexpr (std::is_enum_v<T>) {
         return int(value);
+    } else if constexpr (std::is_same_v<T, quint32>) {
+        return qint64(value);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, QString>) {
         return value;
     } else if constexpr (std::is_same_v<T, QDateTime>) {
@@ -73,8 +75,7 @@ void Read(const QJsonValue& json, T& value) {
 
 } // namespace
 
-World StateFile::Load() const {
-    World world;
+World StateFile::Load(World world) const {
     if (QFile file(_path); file.exists()) {
         const auto document = file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
         if (!document[u"coaches"].isArray()) {

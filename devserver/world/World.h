@@ -41,6 +41,8 @@ struct UpdateConfig {
 
 /// Everything that the server remembers.
 struct World {
+    /// The same seed and the same requests give the same squads and results, also across a restart.
+    quint32 seed = 1;
     /// A deque, so that a reference to a coach outlasts the arrival of others.
     std::deque<Coach> coaches;
     QList<Session> sessions;
@@ -52,6 +54,7 @@ struct World {
     Coach& AddCoach(const QString& deviceId);
 
     static void Fields(auto& field, auto& self) {
+        field("seed", self.seed);
         field("coaches", self.coaches);
         field("sessions", self.sessions);
         field("update", self.update);

@@ -1,4 +1,5 @@
 #include "devserver/DevServer.h"
+#include "devserver/leagues/Contracts.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +10,7 @@
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     devserver::DevServer server({.startTime = QDateTime::currentDateTimeUtc(), .freezeClock = true});
-    auto& fixtures = server.SeedClub(QCoreApplication::arguments().value(1)).season->fixtures;
+    auto& fixtures = devserver::SeedClub(server, QCoreApplication::arguments().value(1)).season->fixtures;
     while (fixtures.size() < QCoreApplication::arguments().value(2).toInt()) {
         devserver::Fixture copy = fixtures.last();
         copy.id = QString::number(fixtures.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApiClient.h"
+#include "devserver/leagues/Contracts.h"
 
 /// A coach who has just signed with a club, signed in, with the clock standing still.
 class ClubTest : public testing::Test {
@@ -12,6 +13,6 @@ protected:
     devserver::Team& Own() { return coach.season->Own(); }
 
     devserver::DevServer server{{.startTime = QDateTime({2030, 3, 21}, {10, 0}, Qt::UTC), .freezeClock = true}};
-    devserver::Coach& coach = server.SeedClub(u"phone"_s);
+    devserver::Coach& coach = devserver::SeedClub(server, u"phone"_s);
     ApiClient client{server.Url()};
 };

@@ -159,13 +159,13 @@ TEST_F(DevServerManagementTest, CareCostsWhatTheOfferSays) {
     EXPECT_EQ(drink().Code(), u"energy_drink_limit_reached"_s);
 }
 
-TEST(DevServerStateTest, AnotherRunGivesTheSameAnswers) {
+TEST(DevServerStateTest, AnotherRunWithAnotherSeedGivesTheSameAnswers) {
     const QTemporaryDir folder;
     Options options{.stateFile = folder.filePath(u"new/state.json"_s), .freezeClock = true};
     DevServer first(options);
     ApiClient before(first.Url());
     before.SignIn();
-    const Season& season = *first.SeedClub(u"phone"_s).season;
+    const Season& season = *devserver::SeedClub(first, u"phone"_s).season;
     const QString team = u"/api/v1/football-domain/team-instances/"_s + season.Own().id;
     const QString friendly = before.Post(team + u"/friendly-matches"_s)["friendly_match_id"].toString();
     first.AdvanceClock(12min);
@@ -175,12 +175,19 @@ TEST(DevServerStateTest, AnotherRunGivesTheSameAnswers) {
     before.Post(team + u"/player-care/energy-drink"_s);
     before.Post(team + u"/training/goalkeeper/start"_s, {{"player_instance_id", season.Own().squad[0].id}});
 
+    // Each run of the program draws a seed of its own.
     options.startTime = first.Now();
+    options.seed = 2;
     DevServer second(options);
     ApiClient after(second.Url());
     after.accessToken = before.accessToken;
+    // A club that nobody has signed with yet, and a match that kicks off after the restart.
+    first.AdvanceClock(5min);
+    second.AdvanceClock(5min);
     QStringList paths{u"/api/v1/player/profile"_s, u"/api/v1/football-domain/friendly-matches/%1/watch"_s.arg(friendly),
-                      u"/api/v1/football-domain/matches/%1/watch"_s.arg(season.fixtures[0].id)};
+                      u"/api/v1/football-domain/matches/%1/watch"_s.arg(season.fixtures[0].id),
+                      u"/api/v1/football-domain/matches/%1/watch"_s.arg(season.fixtures[12].id),
+                      u"/api/v1/football-domain/teams/%1/players"_s.arg(Leagues()[1].clubs[0].id)};
     for (const QString& page :
          u"hub management-policy training player-care my-matches leaderboard friendly-matches"_s.split(u' ')) {
         paths.append(team + u'/' + page);

@@ -20,7 +20,8 @@ protected:
     }
 };
 
-TEST_F(DevServerSeasonTest, AMatchFollowsTheClockAndPaysOnce) {
+TEST_F(DevServerSeasonTest, AMatchFollowsTheClockAndPaysOnceItsLiveWindowHasEnded) {
+    coach.cups = 100;
     const QJsonValue match = Assignment()["next_match"];
     EXPECT_EQ(match["scheduled_at"], "2030-03-21T10:02:00.000Z");
     EXPECT_EQ(match["status"], "scheduled");
@@ -35,12 +36,19 @@ TEST_F(DevServerSeasonTest, AMatchFollowsTheClockAndPaysOnce) {
     EXPECT_EQ(Claim()["claims"], QJsonArray());
 
     const Answer report = Watch(match);
+    server.AdvanceClock(10s); // Ten minutes of the match.
+    EXPECT_EQ(Claim()["claims"], QJsonArray()) << "the watched match gives its result away";
+    EXPECT_EQ(coach.cups, 100);
+    EXPECT_EQ(coach.xp, 0);
+
+    AdvanceTo(live["live_until"]);
+    EXPECT_EQ(client.Get(TeamPath(u"/leaderboard"_s))["entries"][0]["played_matches"], 1);
+    EXPECT_NE(coach.cups, 100);
+    EXPECT_GT(coach.xp, 0);
     const qint64 coins = coach.wallet.coins;
     const int prize = Claim()["total_rewards"][0]["amount"].toInt();
     EXPECT_GT(prize, 0);
     EXPECT_EQ(Claim()["wallet"]["entries"][0]["balance"], coins + prize);
-
-    AdvanceTo(live["live_until"]);
     const QJsonValue after = Assignment();
     EXPECT_EQ(after["next_match"]["day"], 2);
     EXPECT_EQ(after["last_result"]["my_goals"],
@@ -93,7 +101,7 @@ TEST_F(DevServerSeasonTest, ReportsCalendarAndTableAgreeAndANewSeasonFollows) {
     EXPECT_TRUE(Assignment().isUndefined());
     EXPECT_EQ(Claim()["claims"].toArray().size(), 7) << "unclaimed rewards outlive their season";
 
-    server.SeedClub(u"phone"_s);
+    devserver::SeedClub(server, u"phone"_s);
     EXPECT_NE(Assignment()["team_instance_id"], result["team_instance_id"]);
     EXPECT_EQ(Assignment()["next_match"]["status"], "scheduled");
 }
@@ -156,6 +164,23 @@ TEST_F(DevServerSeasonTest, AFriendlyIsPaidOnceAndMustBeWatchedBeforeTheNext) {
     EXPECT_NEAR(improved->power, gain["power_before"].toDouble() + gain["gain"].toDouble(), 0.001);
     EXPECT_EQ(client.Get(friendlies + u"?limit=20"_s).json[0]["my_goals"], report["my_goals"]);
     EXPECT_NE(client.Get(friendlies + u"/status"_s)["unavailable_reason"], "in_progress");
+}
+
+TEST(DevServerSigningTest, ACoachNewToTheClubHasTheTimeOfItsTourBeforeTheFirstKickOff) {
+    for (const auto& [tourStep, firstKickoff] : {std::pair(-1, "10:02:00"), std::pair(3, "10:05:00")}) {
+        SCOPED_TRACE(tourStep);
+        DevServer server({.startTime = QDateTime({2030, 3, 21}, {10, 0}, Qt::UTC), .freezeClock = true});
+        ApiClient client(server.Url());
+        client.SignIn();
+        client.Post(u"/api/v1/player/tutorial-progress"_s,
+                    {{"sequence_id", "onboarding_team_hub"}, {"step_index", tourStep}});
+        const QString football = u"/api/v1/football-domain"_s;
+        const QJsonValue offer = client.Post(football + u"/leagues/league-1/select-instance"_s)["teams"][0];
+        client.Post(football + u"/contracts/accept"_s,
+                    {{"league_Id", "league-1"}, {"team_id", offer["team_id"]}, {"team_instance_id", offer["id"]}});
+        EXPECT_EQ(client.Get(football + u"/me/team-instance"_s)["assignments"][0]["next_match"]["scheduled_at"],
+                  u"2030-03-21T%1.000Z"_s.arg(QLatin1StringView(firstKickoff)));
+    }
 }
 
 TEST(DevServerMatchTest, TheStrongerTeamWinsMoreOftenAndTheLogNamesTheFootballers) {

@@ -1,5 +1,6 @@
 #include "journeys/Journey.h"
 
+#include "devserver/leagues/Contracts.h"
 #include "foundation/store/Keys.h"
 #include "platform/device/Device.h"
 #include "ui/menu/MenuManager.h"
@@ -47,5 +48,5 @@ devserver::Coach& Journey::Coach() {
 }
 
 devserver::Coach& Journey::SeedClub() {
-    return server.SeedClub(Device::UniqueId());
+    return devserver::SeedClub(server, Device::UniqueId());
 }

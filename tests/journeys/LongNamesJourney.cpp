@@ -261,6 +261,7 @@ TEST_F(LongNamesJourney, TheMatchesShowLongNamesAtEveryStage) {
     Tap(u"LiveMatchPopup/skip"_s);
     Await(u"fullTime"_s);
     Picture(u"viewer-full-time"_s);
+    Pass(std::max<qint64>(0, server.Now().msecsTo(Coach().season->fixtures.first().liveUntil)) * 1ms);
     Tap(u"continue"_s);
     Await(u"MatchRewardsPopup"_s);
     Picture(u"rewards"_s);

@@ -1,3 +1,4 @@
+#include "devserver/leagues/Contracts.h"
 #include "journeys/Journey.h"
 #include "platform/device/Device.h"
 #include "team/viewer/LiveMatchLauncher.h"
@@ -11,7 +12,7 @@ namespace {
 class MatchViewerJourney : public Journey {
 protected:
     MatchViewerJourney() {
-        server.SeedClub(Device::UniqueId());
+        devserver::SeedClub(server, Device::UniqueId());
         LaunchToMenu();
     }
 

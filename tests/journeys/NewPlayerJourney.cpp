@@ -1,3 +1,4 @@
+#include "devserver/leagues/Contracts.h"
 #include "foundation/store/Keys.h"
 #include "journeys/Journey.h"
 #include "platform/device/Device.h"
@@ -19,7 +20,12 @@ protected:
         return DataManager::Get<TutorialProgress>().value(sequence.id);
     }
 
-    /// Taps nothing but what the tutorial offers, once it points at the step's control.
+    /// What a new player takes over a step: reading at 150 words a minute, and two seconds to find the place to tap.
+    static TimeSpan ReadingTimeOf(const TutorialStep& step) {
+        return 2s + step.message.split(u' ', Qt::SkipEmptyParts).size() * 400ms;
+    }
+
+    /// Taps nothing but what the tutorial offers, once it points at the step's control, at a new player's pace.
     void FollowThePointer(const TutorialSequence& sequence, bool takesPictures = false) {
         for (int index = 0; index < sequence.steps.size(); ++index) {
             const TutorialStep& step = sequence.steps.at(index);
@@ -30,6 +36,7 @@ protected:
             if (takesPictures) {
                 Screenshot(u"%1-%2"_s.arg(sequence.id).arg(index));
             }
+            Pass(ReadingTimeOf(step));
             Tap(Catcher);
         }
         EXPECT_EQ(ProgressOf(sequence), TutorialProgress::Completed);
@@ -94,7 +101,7 @@ TEST_F(NewPlayerJourney, QuittingTheOnboardingNeverLocksTheScreen) {
 }
 
 TEST_F(NewPlayerJourney, QuittingTheTourOfTheClubNeverLocksTheScreen) {
-    server.SeedClub(Device::UniqueId());
+    devserver::SeedClub(server, Device::UniqueId());
     ResumeAtEveryStep(teamHub);
 }
 
@@ -106,7 +113,7 @@ TEST_F(NewPlayerJourney, PlaysAWholeSeasonAndSignsAgain) {
     AwaitGone(u"TutorialOverlay"_s);
     Tap(u"TeamTrainingPopup/close"_s);
     Tap(u"navHome"_s);
-    AwaitText(u"timeRemainToMatch"_s, u"ثانیه"_s);
+    AwaitText(u"timeRemainToMatch"_s, u"ثانیه"_s); // The tour has ended before the first kick-off.
     ExpectFixturesAgainst(u"نخل اروند"_s);
     Screenshot(u"home-countdown"_s);
 
@@ -120,11 +127,15 @@ TEST_F(NewPlayerJourney, PlaysAWholeSeasonAndSignsAgain) {
     Screenshot(u"home-live"_s);
     Tap(u"watchLive"_s);
     WatchToTheEnd();
+    EXPECT_FALSE(Find(u"MatchRewardsPopup"_s)) << "a skipped match gives its result away";
+    EXPECT_EQ(Coach().wallet.coins, coins);
+
+    Tap(u"watchLive"_s);
+    Await(u"LiveMatchPopup/skip"_s);
+    Pass(90s); // The live window ends.
+    WatchToTheEnd();
     Tap(u"MatchRewardsPopup/confirm"_s);
     awaitServersCoins(coins);
-
-    Await(u"watchLive"_s);
-    Pass(90s);
     Await(u"friendlyMatch"_s);
     EXPECT_FALSE(Find(u"lastResultStrip"_s));
     Tap(u"leagueTable"_s);
