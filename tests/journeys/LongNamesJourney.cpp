@@ -272,6 +272,11 @@ TEST_F(LongNamesJourney, TheMatchesShowLongNamesAtEveryStage) {
     Tap(u"RateAppPopup/close"_s);
 
     Pass(2h);
+    // Each match pays as it ends; two hours at once bring two of them.
+    for (Await(u"MatchRewardsPopup"_s); Find(u"MatchRewardsPopup"_s);) {
+        Tap(u"MatchRewardsPopup/confirm"_s);
+        ProcessEvents();
+    }
     Await(u"finishLeague"_s);
     Picture(u"home-season-over"_s);
     Tap(u"finishLeague"_s);

@@ -155,11 +155,11 @@ TEST_F(NewPlayerJourney, PlaysAWholeSeasonAndSignsAgain) {
 
     Await(u"lastResultStrip"_s); // The friendly has replaced the one saved playback position.
     Pass(1h);
+    Tap(u"MatchRewardsPopup/confirm"_s); // The season's matches pay as they end, viewer or not.
     Await(u"finishLeague"_s);
     Screenshot(u"home-season-over"_s);
     Tap(u"lastResultStrip/watch"_s);
     WatchToTheEnd();
-    Tap(u"MatchRewardsPopup/confirm"_s);
     AwaitGone(u"lastResultStrip"_s);
 
     coins = Coach().wallet.coins;

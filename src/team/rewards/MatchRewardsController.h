@@ -3,7 +3,9 @@
 #include "foundation/events/EventSubscription.h"
 #include "team/rewards/MatchRewardsService.h"
 
-/// While the menu scene lives, claims and shows the rewards whenever the match viewer closes.
+/// While the menu scene lives, claims and shows the rewards whenever the match viewer closes, and whenever the team
+/// status brings a newly finished match while no viewer is open: a match pays at the end of its live window, when
+/// the viewer may be long shut.
 class MatchRewardsController {
 public:
     MatchRewardsController();
@@ -15,6 +17,9 @@ public:
     Task<> ShowPreparedAsync(CancellationToken token);
 
 private:
+    static QString LastResultId();
+
+    QString _lastResultId = LastResultId();
     std::optional<SharedTask<MatchRewardsService::Result>> _preparedClaim;
     EventSubscription _events;
 };

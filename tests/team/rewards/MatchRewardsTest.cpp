@@ -4,6 +4,7 @@
 #include "support/Outcome.h"
 #include "support/RecordedAnalytics.h"
 #include "support/ScreenTest.h"
+#include "team/leagues/LeaguesService.h"
 #include "team/rewards/MatchRewardsController.h"
 #include "ui/rating/MatchWatchClosedEvent.h"
 
@@ -129,3 +130,24 @@ TEST_F(MatchRewardsTest, AFailedPreparedClaimFailsWhoeverShowsIt) {
 }
 
 } // namespace
+
+TEST_F(MatchRewardsTest, AMatchThatHasJustFinishedIsClaimedWithoutTheViewer) {
+    const auto statusWith = [](const QString& lastMatchId) {
+        TeamInstanceAssignment team{.teamInstanceId = u"t"_s};
+        if (!lastMatchId.isEmpty()) {
+            team.lastResult = LastMatchResultDto{.matchId = lastMatchId};
+        }
+        return TeamInstanceStatus{.hasTeamInstance = true, .assignments = {team}};
+    };
+    auto& leagues = Register<LeaguesService>();
+    const std::pair<QString, int> statuses[] = {{u"M1"_s, 1}, {u"M1"_s, 0}, {u"M2"_s, 1}, {u"M2"_s, 0}, {{}, 0}};
+    for (const auto& [lastMatchId, claims] : statuses) {
+        leagues.SetTeamStatus(statusWith(lastMatchId));
+        EXPECT_EQ(http.Unanswered(), claims) << qPrintable(lastMatchId);
+        if (claims > 0) {
+            http.Answer(Claim(u"{}"_s, u"20"_s, u"0"_s));
+            Tap(u"confirm"_s);
+            AwaitGone(u"MatchRewardsPopup"_s);
+        }
+    }
+}
