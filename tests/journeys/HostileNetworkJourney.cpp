@@ -453,6 +453,9 @@ class HostileRenewalJourney : public HostileBackgroundJourney {};
 TEST_P(HostileRenewalJourney, Survives) {
     const auto openTable = [this] {
         Path() == u"/auth/refresh" ? server.ExpireAccessTokens() : server.ExpireAllTokens();
+        if (Find(u"MatchRewardsPopup"_s)) { // The first match may have ended meanwhile, and paid.
+            Tap(u"MatchRewardsPopup/confirm"_s);
+        }
         Tap(u"leagueTable"_s);
     };
     AnswerUselessly(openTable, [this] {

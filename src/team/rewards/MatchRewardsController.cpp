@@ -21,17 +21,22 @@ Popup* ShowClaim(const Result& claim) {
 MatchRewardsController::MatchRewardsController() {
     _events.On<MatchWatchClosedEvent>([] { ServiceLocator::Find<MatchRewardsService>().Claim(&ShowClaim); });
     _events.On<TeamStatusChangedEvent>([this] {
-        // An open viewer claims as it closes.
-        if (const QString id = LastResultId(); std::exchange(_lastResultId, id) != id && !id.isEmpty() &&
-                                               !PopupManager::Instance()->IsPopupActive<LiveMatchPopup>()) {
+        // Start-up and sign-in claim for themselves; an open viewer claims as it closes.
+        const std::optional<QString> id = LastResultId();
+        const std::optional<QString> previous = std::exchange(_lastResultId, id);
+        if (previous && id && previous != id && !id->isEmpty() &&
+            !PopupManager::Instance()->IsPopupActive<LiveMatchPopup>()) {
             ServiceLocator::Find<MatchRewardsService>().Claim(&ShowClaim);
         }
     });
 }
 
-QString MatchRewardsController::LastResultId() {
+std::optional<QString> MatchRewardsController::LastResultId() {
     const auto* leagues = ServiceLocator::TryFind<LeaguesService>();
-    const std::optional<LastMatchResultDto> last = leagues && leagues->HasTeam() ? leagues->LastResult() : std::nullopt;
+    if (!leagues || !leagues->HasTeam()) {
+        return std::nullopt;
+    }
+    const std::optional<LastMatchResultDto> last = leagues->LastResult();
     return last ? last->matchId : QString();
 }
 

@@ -17,9 +17,10 @@ public:
     Task<> ShowPreparedAsync(CancellationToken token);
 
 private:
-    static QString LastResultId();
+    /// None while the coach has no team, or his status is unknown.
+    static std::optional<QString> LastResultId();
 
-    QString _lastResultId = LastResultId();
+    std::optional<QString> _lastResultId = LastResultId();
     std::optional<SharedTask<MatchRewardsService::Result>> _preparedClaim;
     EventSubscription _events;
 };

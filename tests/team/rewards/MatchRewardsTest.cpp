@@ -140,7 +140,9 @@ TEST_F(MatchRewardsTest, AMatchThatHasJustFinishedIsClaimedWithoutTheViewer) {
         return TeamInstanceStatus{.hasTeamInstance = true, .assignments = {team}};
     };
     auto& leagues = Register<LeaguesService>();
-    const std::pair<QString, int> statuses[] = {{u"M1"_s, 1}, {u"M1"_s, 0}, {u"M2"_s, 1}, {u"M2"_s, 0}, {{}, 0}};
+    // The first status seen is the start-up's, which claims for itself.
+    const std::pair<QString, int> statuses[] = {{u"M1"_s, 0}, {u"M1"_s, 0}, {u"M2"_s, 1},
+                                                {u"M2"_s, 0}, {{}, 0},      {u"M3"_s, 1}};
     for (const auto& [lastMatchId, claims] : statuses) {
         leagues.SetTeamStatus(statusWith(lastMatchId));
         EXPECT_EQ(http.Unanswered(), claims) << qPrintable(lastMatchId);
