@@ -2,7 +2,7 @@
 
 #include "foundation/analytics/AnalyticsVocabulary.h"
 #include "foundation/events/Events.h"
-#include "team/care/ChargeWallet.h"
+#include "foundation/wallet/ChargeWallet.h"
 #include "team/leagues/LeagueEvents.h"
 #include "team/management/TeamManagementService.h"
 

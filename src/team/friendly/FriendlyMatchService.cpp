@@ -2,7 +2,7 @@
 
 #include "foundation/analytics/AnalyticsVocabulary.h"
 #include "foundation/football/FootballDomainApiErrors.h"
-#include "team/care/ChargeWallet.h"
+#include "foundation/wallet/ChargeWallet.h"
 #include "team/care/PlayerCareService.h"
 #include "team/management/TeamManagementService.h"
 

@@ -1,4 +1,4 @@
-#include "team/care/ChargeWallet.h"
+#include "foundation/wallet/ChargeWallet.h"
 
 #include "foundation/store/Keys.h"
 #include "foundation/text/CurrencyFormatter.h"
