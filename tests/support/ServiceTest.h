@@ -20,8 +20,8 @@ protected:
     auto Note(const QString& what) {
         return [this, what](const auto&...) { happened.append(what); };
     }
-    ErrorCallback NoteError() {
-        return [this](const QString& message) { happened.append(message); };
+    FailureCallback NoteError() {
+        return [this](const ApiFailure& failure) { happened.append(failure.message); };
     }
     template <class Event>
     void NoteEvent(const QString& what) {

@@ -23,9 +23,9 @@ namespace {
 const QString FriendlyOnOffer = uR"({"available":true,"price":50,"currency_code":"COIN"})"_s;
 
 struct AccountScreens final : IAccountScreens {
-    void GetMyPlayerProfilePage(Callback<Action<>> /*callback*/, ErrorCallback /*error*/) override {}
+    void GetMyPlayerProfilePage(Callback<Action<>> /*callback*/, FailureCallback /*error*/) override {}
     void ShowSettingsPopup() override {}
-    void GetDisplayNameChangePolicy(Callback<Action<>> callback, ErrorCallback /*error*/) override {
+    void GetDisplayNameChangePolicy(Callback<Action<>> callback, FailureCallback /*error*/) override {
         callback([this] { ++namePrompts; });
     }
 

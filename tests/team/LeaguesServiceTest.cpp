@@ -64,22 +64,22 @@ TEST_F(LeaguesServiceTest, NumbersInTheServersOwnMessageKeepTheirOrder) {
     EXPECT_THAT(happened, ElementsAre(u"\u2068دست کم 1,500 سکه\u2069"_s));
 }
 
-TEST_F(LeaguesServiceTest, SigningAppliesTheWalletFirstAndTellsAShortfallApart) {
-    const auto sign = [this](Action<> onInsufficientFunds) {
-        leagues.AcceptContract(u"l"_s, u"i"_s, u"t"_s, Note(u"signed"_s), NoteError(), std::move(onInsufficientFunds));
+TEST_F(LeaguesServiceTest, SigningAppliesTheWalletFirstAndTellsAShortfallByItsCode) {
+    const auto sign = [this](FailureCallback onFailure) {
+        leagues.AcceptContract(u"l"_s, u"i"_s, u"t"_s, Note(u"signed"_s), std::move(onFailure));
     };
-    sign(Note(u"short"_s));
+    sign([this](const ApiFailure& failure) { happened.append(failure.code); });
     EXPECT_EQ(
         http.Last(),
         uR"(POST /api/v1/football-domain/contracts/accept {"league_Id":"l","team_id":"t","team_instance_id":"i"})"_s);
     http.Refuse(u"insufficient_funds"_s);
-    sign({});
+    sign(NoteError());
     http.Refuse(u"insufficient_funds"_s);
-    sign({});
+    sign(NoteError());
     http.Answer(WithWallet);
 
-    EXPECT_THAT(happened,
-                ElementsAre(u"short"_s, u"موجودی کافی برای انجام این عملیات نیست"_s, u"wallet changed"_s, u"signed"_s));
+    EXPECT_THAT(happened, ElementsAre(u"insufficient_funds"_s, u"موجودی کافی برای انجام این عملیات نیست"_s,
+                                      u"wallet changed"_s, u"signed"_s));
     EXPECT_EQ(DataManager::Get<CoinAmount>(), 80);
 }
 

@@ -84,19 +84,19 @@ TEST_F(PlayerCareServiceTest, ACashPriceStaysCashAfterTheOfferWasDroppedAndStops
 }
 
 TEST_F(PlayerCareServiceTest, AFailedPurchaseChargesNothingAndOnlyARefusalKeepsTheOffer) {
-    FootballActionFailure failure;
-    const auto keep = [&failure](const FootballActionFailure& reported) { failure = reported; };
-    care.TreatInjury(Team, u"p"_s, {}, NoteError(), keep);
+    ApiFailure failure;
+    const auto keep = [&failure](const ApiFailure& reported) { failure = reported; };
+    care.TreatInjury(Team, u"p"_s, {}, keep);
     http.Refuse(u"insufficient_funds"_s);
-    EXPECT_TRUE(failure.IsShortfall());
-    EXPECT_EQ(failure.Context.value().contextKey, u"clinic_shortfall:T:p"_s);
-    EXPECT_EQ(failure.Context.value().playerInstanceId, u"p"_s);
+    EXPECT_EQ(failure.code, u"insufficient_funds"_s);
+    EXPECT_EQ(failure.offer.value().contextKey, u"clinic_shortfall:T:p"_s);
+    EXPECT_EQ(failure.offer.value().playerInstanceId, u"p"_s);
     EXPECT_TRUE(care.CachedOffer() && IsTeamCached());
 
-    care.BuyEnergyDrink(Team, {}, NoteError(), keep);
+    care.BuyEnergyDrink(Team, {}, keep);
     http.Answer(u"<html>"_s);
-    EXPECT_FALSE(failure.Context || care.CachedOffer() || IsTeamCached());
-    EXPECT_THAT(happened, IsEmpty());
+    EXPECT_FALSE(failure.offer || care.CachedOffer() || IsTeamCached());
+    EXPECT_EQ(failure.message, u"خطا در خرید نوشیدنی انرژی‌زا"_s);
     EXPECT_EQ(Balances(), u"100/30"_s);
 }
 

@@ -45,9 +45,9 @@ protected:
         return paths;
     }
 
-    Callback<FootballActionFailure> NoteFailure() {
-        return [this](const FootballActionFailure& failure) {
-            happened.append(failure.Context ? Json::Serialize(*failure.Context) : failure.Message);
+    FailureCallback NoteFailure() {
+        return [this](const ApiFailure& failure) {
+            happened.append(failure.offer ? Json::Serialize(*failure.offer) : failure.message);
         };
     }
 
@@ -134,7 +134,7 @@ TEST_F(TeamManagementServiceTest, ARefusalKeepsTheCachesButAnUnreadableSuccessDr
     http.Refuse(u"insufficient_funds"_s);
     EXPECT_THAT(Reload(), IsEmpty());
 
-    service.CompleteTeamTraining(Team, u"forward"_s, true, {}, {}, NoteFailure());
+    service.CompleteTeamTraining(Team, u"forward"_s, true, {}, NoteFailure());
     http.Answer(u"<html>"_s);
     EXPECT_THAT(happened, ElementsAre(u"خطا در تکمیل تمرین"_s));
     EXPECT_EQ(Reload().size(), 4);
@@ -143,10 +143,10 @@ TEST_F(TeamManagementServiceTest, ARefusalKeepsTheCachesButAnUnreadableSuccessDr
 TEST_F(TeamManagementServiceTest, OnlyRefusedPaymentsCarryAnOfferContext) {
     Reload(uR"({"slots":[{"category":"Defender","started_at":"2026-03-01T13:30:00.25+03:30"}]})"_s);
     for (const bool isPaid : {false, true}) {
-        service.UpdateTeamTactics(Team, u"long_ball"_s, isPaid, {}, NoteError(), NoteFailure());
-        service.CompleteTeamTraining(Team, u"defender"_s, isPaid, {}, NoteError(), NoteFailure());
+        service.UpdateTeamTactics(Team, u"long_ball"_s, isPaid, {}, NoteFailure());
+        service.CompleteTeamTraining(Team, u"defender"_s, isPaid, {}, NoteFailure());
     }
-    service.UnlockTeamFormation(Team, u"f"_s, {}, NoteError(), NoteFailure());
+    service.UnlockTeamFormation(Team, u"f"_s, {}, NoteFailure());
     service.CompleteTeamTraining(Team, u"forward"_s, true, {}, NoteError());
     while (http.Unanswered() > 0) {
         http.Refuse(u"unheard_of"_s);

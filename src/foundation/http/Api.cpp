@@ -42,8 +42,17 @@ QString Api::TeamPath(const QString& teamInstanceId, const QString& tail) {
     return FootballPath(u"/team-instances/"_s + teamInstanceId + tail);
 }
 
-FailureCallback Api::MessageTo(ErrorCallback error) {
-    return [error = std::move(error)](const ApiFailure& failure) { error(failure.message); };
+FailureCallback Api::MessageTo(Callback<QString> show) {
+    return [show = std::move(show)](const ApiFailure& failure) { show(failure.message); };
+}
+
+FailureCallback Api::Offering(std::optional<ContextualOfferRequest> offer, FailureCallback onFailure) {
+    return [offer = std::move(offer), onFailure = std::move(onFailure)](ApiFailure failure) {
+        if (failure.refusal) {
+            failure.offer = offer;
+        }
+        onFailure(failure);
+    };
 }
 
 FailureCallback Api::AnnouncingUnknownOutcome(const QString& method, FailureCallback onFailure) {

@@ -21,7 +21,7 @@ void ProfileReload::Reload() {
                 ServiceLocator::Find<EventService>().PropagateEvent(ProgressionChangedEvent(), this);
             }
         },
-        [](const QString& message) { Log::Warning(u"[Profile] Not reloaded: "_s + message); });
+        [](const ApiFailure& failure) { Log::Warning(u"[Profile] Not reloaded: "_s + failure.message); });
 }
 
 void ProfileReload::StoreProgression(const PlayerProgressionDto& progression) {

@@ -74,7 +74,7 @@ void ClinicPopup::OnTreatClicked(const QString& instanceId) {
     const Purchase purchase =
         BeginPurchase(u"در حال درمان بازیکن"_s, patient->name, [this, isPatient] { _injured.removeIf(isPatient); });
     Care().TreatInjury(
-        _teamInstanceId, instanceId, [purchase](const auto&) { purchase.onBought(); }, {}, purchase.onFailed);
+        _teamInstanceId, instanceId, [purchase](const auto&) { purchase.onBought(); }, purchase.onFailed);
 }
 
 void ClinicPopup::OnEnergyDrinkClicked() {
@@ -86,7 +86,7 @@ void ClinicPopup::OnEnergyDrinkClicked() {
             player.energy = PlayerEnergy::Max;
         }
     });
-    Care().BuyEnergyDrink(_teamInstanceId, [purchase](const auto&) { purchase.onBought(); }, {}, purchase.onFailed);
+    Care().BuyEnergyDrink(_teamInstanceId, [purchase](const auto&) { purchase.onBought(); }, purchase.onFailed);
 }
 
 void ClinicPopup::ReloadOffer() {
@@ -96,8 +96,8 @@ void ClinicPopup::ReloadOffer() {
         _offer = offer;
         Refresh();
     };
-    const auto onError = [this](const QString& message) {
-        _offerError = message;
+    const auto onError = [this](const ApiFailure& failure) {
+        _offerError = failure.message;
         Refresh();
     };
     Care().GetPlayerCareOffer(_teamInstanceId, WhileAlive(this, onOffer), WhileAlive(this, onError));
@@ -113,7 +113,7 @@ ClinicPopup::Purchase ClinicPopup::BeginPurchase(const QString& waitText, const 
         }
         onChanged();
     };
-    const auto onFailed = [endRequest, self = QPointer(this), playerName](const FootballActionFailure& failure) {
+    const auto onFailed = [endRequest, self = QPointer(this), playerName](const ApiFailure& failure) {
         endRequest();
         if (self) {
             self->Refresh();

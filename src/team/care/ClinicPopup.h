@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/football/FootballActionFailure.h"
+#include "foundation/http/Api.h"
 #include "team/care/ClinicInjuredItem.h"
 #include "ui/kit/lists/RowModel.h"
 #include "ui/popups/Popup.h"
@@ -52,7 +52,7 @@ signals:
 private:
     struct Purchase {
         Action<> onBought;
-        Callback<FootballActionFailure> onFailed;
+        FailureCallback onFailed;
     };
 
     /// Makes the clinic busy until one of the two callbacks runs. `apply` writes the effect into the clinic's lists.

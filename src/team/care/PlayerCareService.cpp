@@ -24,7 +24,7 @@ PlayerCareService::PlayerCareService() {
 }
 
 void PlayerCareService::GetPlayerCareOffer(const QString& teamInstanceID, SharedCallback<PlayerCareOfferDto> callback,
-                                           ErrorCallback error) {
+                                           FailureCallback onFailure) {
     if (_offer && _offerTeamInstanceID == teamInstanceID) {
         callback(CachedOffer());
         return;
@@ -37,11 +37,11 @@ void PlayerCareService::GetPlayerCareOffer(const QString& teamInstanceID, Shared
         callback(offer);
     };
     Api::Get<std::shared_ptr<PlayerCareOfferDto>>(TeamPath(teamInstanceID, u"/player-care"_s),
-                                                  u"خطا در دریافت اطلاعات درمانگاه"_s, onOffer, std::move(error));
+                                                  u"خطا در دریافت اطلاعات درمانگاه"_s, onOffer, std::move(onFailure));
 }
 
 void PlayerCareService::BuyEnergyDrink(const QString& teamInstanceID, Callback<BuyEnergyDrinkResultDto> callback,
-                                       ErrorCallback error, Callback<FootballActionFailure> structuredError) {
+                                       FailureCallback onFailure) {
     const auto onBought = [this, callback, currency = _energyDrinkCurrency](const BuyEnergyDrinkResultDto& result) {
         if (_offer) {
             _offer->energyDrinkPrice = result.nextPrice;
@@ -51,15 +51,13 @@ void PlayerCareService::BuyEnergyDrink(const QString& teamInstanceID, Callback<B
         callback(result);
     };
     const auto context = ContextualOfferRequest::Create(u"energy_shortfall"_s, teamInstanceID);
-    Api::Send<BuyEnergyDrinkResultDto>(
-        {u"POST"_s, TeamPath(teamInstanceID, u"/player-care/energy-drink"_s),
-         u"خطا در خرید نوشیدنی انرژی‌زا"_s},
-        onBought, FootballActionFailure::Report(context, std::move(error), std::move(structuredError)));
+    Api::Send<BuyEnergyDrinkResultDto>({u"POST"_s, TeamPath(teamInstanceID, u"/player-care/energy-drink"_s),
+                                        u"خطا در خرید نوشیدنی انرژی‌زا"_s},
+                                       onBought, Api::Offering(context, std::move(onFailure)));
 }
 
 void PlayerCareService::TreatInjury(const QString& teamInstanceID, const QString& playerInstanceID,
-                                    Callback<TreatInjuryResultDto> callback, ErrorCallback error,
-                                    Callback<FootballActionFailure> structuredError) {
+                                    Callback<TreatInjuryResultDto> callback, FailureCallback onFailure) {
     const auto onTreated = [this, callback, currency = _clinicCurrency](const TreatInjuryResultDto& result) {
         Invalidate();
         ChargeWallet(currency, result.pricePaid, AnalyticsPlayerCareReasons::ClinicTreatment, this);
@@ -70,5 +68,5 @@ void PlayerCareService::TreatInjury(const QString& teamInstanceID, const QString
     context.playerInstanceId = playerInstanceID;
     Api::Send<TreatInjuryResultDto>(
         {u"POST"_s, TeamPath(teamInstanceID, u"/player-care/treat/"_s + playerInstanceID), u"خطا در درمان بازیکن"_s},
-        onTreated, FootballActionFailure::Report(context, std::move(error), std::move(structuredError)));
+        onTreated, Api::Offering(context, std::move(onFailure)));
 }

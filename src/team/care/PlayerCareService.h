@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/events/EventSubscription.h"
-#include "foundation/football/FootballActionFailure.h"
+#include "foundation/http/Api.h"
 #include "team/care/PlayerCareRecords.h"
 
 /// The energy drink and the clinic: reads their offer, and buys from it.
@@ -14,14 +14,13 @@ public:
 
     /// Answers at once when that team's offer is held.
     void GetPlayerCareOffer(const QString& teamInstanceID, SharedCallback<PlayerCareOfferDto> callback,
-                            ErrorCallback error);
+                            FailureCallback onFailure);
 
     /// Also writes the next price into the held offer, for the screens that share it.
-    void BuyEnergyDrink(const QString& teamInstanceID, Callback<BuyEnergyDrinkResultDto> callback, ErrorCallback error,
-                        Callback<FootballActionFailure> structuredError = {});
+    void BuyEnergyDrink(const QString& teamInstanceID, Callback<BuyEnergyDrinkResultDto> callback,
+                        FailureCallback onFailure);
     void TreatInjury(const QString& teamInstanceID, const QString& playerInstanceID,
-                     Callback<TreatInjuryResultDto> callback, ErrorCallback error,
-                     Callback<FootballActionFailure> structuredError = {});
+                     Callback<TreatInjuryResultDto> callback, FailureCallback onFailure);
 
     void Invalidate() { _offer.reset(); }
 

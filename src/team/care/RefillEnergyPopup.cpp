@@ -53,9 +53,9 @@ void RefillEnergyPopup::OnRefillClicked() {
         }
         onPurchased();
     };
-    const auto onFailed = [endRequest, self = QPointer(this)](const FootballActionFailure& failure) {
+    const auto onFailed = [endRequest, self = QPointer(this)](const ApiFailure& failure) {
         endRequest();
         ShortfallOfferPresenter::Show(failure, self);
     };
-    ServiceLocator::Find<PlayerCareService>().BuyEnergyDrink(_teamInstanceId, onBought, {}, onFailed);
+    ServiceLocator::Find<PlayerCareService>().BuyEnergyDrink(_teamInstanceId, onBought, onFailed);
 }

@@ -14,7 +14,7 @@ void LeaguesListPopup::Setup() {
     const auto close = WhileAlive(this, [this] { Close(); });
     ServiceLocator::Find<LeaguesService>().GetLeagues(
         wait.Then(this, [this](const QList<LeagueDto>& leagues) { ShowLeagues(leagues); }),
-        wait.Then([close](const QString& message) { AlertPopup::Show(message, close); }));
+        wait.Then([close](const ApiFailure& failure) { AlertPopup::Show(failure.message, close); }));
 }
 
 void LeaguesListPopup::OnClickOnLeagueButton(int index) {

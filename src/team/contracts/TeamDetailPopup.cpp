@@ -1,6 +1,7 @@
 #include "team/contracts/TeamDetailPopup.h"
 
 #include "foundation/analytics/Analytics.h"
+#include "foundation/football/FootballDomainApiErrors.h"
 #include "foundation/images/IconRetrieverService.h"
 #include "foundation/store/Keys.h"
 #include "foundation/text/CashTextGenerator.h"
@@ -37,7 +38,11 @@ void OnAcceptContract(const ContractDto& contract, const TeamDetailPopup* sender
     }
 }
 
-void OnInsufficientFunds() {
+void ShowWhyNotSigned(const ApiFailure& failure) {
+    if (failure.code != FootballDomainApiErrors::InsufficientFunds) {
+        AlertPopup::Show(failure.message);
+        return;
+    }
     const QString currency = CurrencyFormatter::GetCurrencyName(DataManager::Get<NewLeagueFeeCurrency>());
     AlertPopup::Show(currency.isEmpty() ? u"موجودی شما برای امضای این قرارداد کافی نیست."_s
                                         : u"موجودی %1 شما برای امضای این قرارداد کافی نیست."_s.arg(currency));
@@ -99,5 +104,5 @@ void TeamDetailPopup::AcceptContract() {
     ServiceLocator::Find<LeaguesService>().AcceptContract(
         _contract.leagueId, _contract.team.id, _contract.team.teamId,
         [contract = _contract, self = QPointer(this)](const auto&) { OnAcceptContract(contract, self); },
-        wait.OrAlert(), wait.Then(&OnInsufficientFunds));
+        wait.Then(&ShowWhyNotSigned));
 }

@@ -99,9 +99,9 @@ void ChangeFormationAndArrangementPopup::OnSubmitClicked() {
             onUpdated(setup);
             close();
         },
-        [endRequest](const QString& message) {
+        [endRequest](const ApiFailure& failure) {
             endRequest();
-            AlertPopup::Show(message);
+            AlertPopup::Show(failure.message);
         });
 }
 
@@ -145,8 +145,7 @@ void ChangeFormationAndArrangementPopup::UnlockFormation(const QString& formatio
                 self->Setup(setup, self->_onUpdated);
             }
         },
-        {},
-        [endRequest, self](const FootballActionFailure& failure) {
+        [endRequest, self](const ApiFailure& failure) {
             endRequest();
             ShortfallOfferPresenter::Show(failure, self);
         });

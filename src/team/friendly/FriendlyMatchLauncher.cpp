@@ -63,13 +63,14 @@ void StartPaid(const QString& team) {
         PopupManager::Show<StartFriendlyMatchPopup>(matchup);
     };
     const auto onFailure = [team](const ApiFailure& failure) {
-        ShortfallOfferPresenter::Show({.Code = failure.code,
-                                       .Message = failure.message,
-                                       .Context = ContextualOfferRequest::Create(u"friendly_shortfall"_s, team)});
+        if (failure.refusal && failure.code == FootballDomainApiErrors::FriendlyLineupIncomplete) {
+            ShowLineupBlocked(team, FriendlyMatchService::ParseBlockers(*failure.refusal));
+        } else {
+            ShortfallOfferPresenter::Show(failure);
+        }
     };
     const Wait wait(u"در حال آماده‌سازی بازی"_s);
-    Friendlies().StartFriendly(team, wait.Then(onMatchup), wait.Then(onFailure),
-                               wait.Then([team](const Blockers& blockers) { ShowLineupBlocked(team, blockers); }));
+    Friendlies().StartFriendly(team, wait.Then(onMatchup), wait.Then(onFailure));
 }
 
 void ConfirmPrice(const QString& team, const FriendlyStatusDto& status) {
@@ -105,7 +106,7 @@ void ConfirmTeamEnergy(const QString& team, const Wait& wait, const Action<>& on
         }
     };
     ServiceLocator::Find<TeamManagementService>().GetTeamManagementPage(
-        team, wait.Then(onPage), wait.Then([onConfirmed](const QString&) { onConfirmed(); }));
+        team, wait.Then(onPage), wait.Then([onConfirmed](const ApiFailure&) { onConfirmed(); }));
 }
 
 void Play(const FriendlyWatchDto& report) {

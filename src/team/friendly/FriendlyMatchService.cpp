@@ -17,35 +17,32 @@ QList<FriendlyLineupBlockerDto> FriendlyMatchService::ParseBlockers(const HttpRe
 }
 
 void FriendlyMatchService::GetStatus(const QString& teamInstanceId, Callback<FriendlyStatusDto> callback,
-                                     ErrorCallback error, bool forceRefresh) {
+                                     FailureCallback onFailure, bool forceRefresh) {
     _status.Get(teamInstanceId, u"/friendly-matches/status"_s, u"خطا در دریافت اطلاعات بازی دوستانه"_s,
-                std::move(callback), std::move(error), forceRefresh);
+                std::move(callback), std::move(onFailure), forceRefresh);
 }
 
 void FriendlyMatchService::StartFriendly(const QString& teamInstanceId, Callback<FriendlyMatchupDto> callback,
-                                         FailureCallback error,
-                                         Callback<QList<FriendlyLineupBlockerDto>> lineupIncomplete) {
+                                         FailureCallback onFailure) {
     const auto onStarted = [this, callback = std::move(callback)](const FriendlyMatchupDto& matchup) {
         ChargeWallet(matchup.currencyCode, matchup.pricePaid, AnalyticsPlayerCareReasons::FriendlyMatch);
         Invalidate();
         callback(matchup);
     };
-    const auto onFailure = [this, error = std::move(error),
-                            lineupIncomplete = std::move(lineupIncomplete)](const ApiFailure& failure) {
-        if (lineupIncomplete && failure.refusal && failure.code == FootballDomainApiErrors::FriendlyLineupIncomplete) {
-            lineupIncomplete(ParseBlockers(*failure.refusal));
-            return;
+    const auto onFailed = [this, onFailure = std::move(onFailure)](const ApiFailure& failure) {
+        // The coach is to mend the line-up, and the status stays right meanwhile.
+        if (failure.code != FootballDomainApiErrors::FriendlyLineupIncomplete) {
+            Invalidate();
         }
-        Invalidate();
-        error(failure);
+        onFailure(failure);
     };
     Api::Send<FriendlyMatchupDto>(
         {u"POST"_s, TeamPath(teamInstanceId, u"/friendly-matches"_s), u"خطا در شروع بازی دوستانه"_s}, onStarted,
-        onFailure);
+        Api::Offering(ContextualOfferRequest::Create(u"friendly_shortfall"_s, teamInstanceId), onFailed));
 }
 
 void FriendlyMatchService::WatchFriendly(const QString& friendlyMatchId, Callback<FriendlyWatchDto> callback,
-                                         FailureCallback error) {
+                                         FailureCallback onFailure) {
     if (_watchedCache.contains(friendlyMatchId)) {
         callback(_watchedCache.value(friendlyMatchId));
         return;
@@ -60,19 +57,19 @@ void FriendlyMatchService::WatchFriendly(const QString& friendlyMatchId, Callbac
         Invalidate();
         callback(report);
     };
-    const auto onFailure = [this, error = std::move(error)](const ApiFailure& failure) {
+    const auto onFailed = [this, onFailure = std::move(onFailure)](const ApiFailure& failure) {
         if (failure.code == FootballDomainApiErrors::FriendlySimulationFailed) {
             Invalidate();
         }
-        error(failure);
+        onFailure(failure);
     };
     Api::Send<FriendlyWatchDto>({u"GET"_s, Api::FootballPath(u"/friendly-matches/%1/watch"_s.arg(friendlyMatchId)),
                                  u"خطا در دریافت گزارش بازی دوستانه"_s},
-                                onReport, onFailure);
+                                onReport, onFailed);
 }
 
 void FriendlyMatchService::GetHistory(const QString& teamInstanceId, Callback<QList<FriendlyHistoryItemDto>> callback,
-                                      ErrorCallback error, int limit) {
+                                      FailureCallback onFailure, int limit) {
     using History = QList<FriendlyHistoryItemDto>;
     Api::Get<std::optional<History>>(
         TeamPath(teamInstanceId, u"/friendly-matches?limit=%1"_s.arg(limit)),
@@ -80,5 +77,5 @@ void FriendlyMatchService::GetHistory(const QString& teamInstanceId, Callback<QL
         [callback = std::move(callback)](const std::optional<History>& history) {
             callback(history.value_or(History()));
         },
-        std::move(error));
+        std::move(onFailure));
 }

@@ -11,22 +11,22 @@
 /// The requests of friendlies: paid extra matches against an opponent of the server's choice.
 class FriendlyMatchService final : public IService {
 public:
-    /// Empty when the refusal names none.
+    /// The players who keep the line-up from a friendly, as a FriendlyLineupIncomplete refusal names them; empty when
+    /// it names none.
     static QList<FriendlyLineupBlockerDto> ParseBlockers(const HttpResponse& response);
 
     const std::optional<FriendlyStatusDto>& CachedStatus() const { return _status.Held(); }
-    void GetStatus(const QString& teamInstanceId, Callback<FriendlyStatusDto> callback, ErrorCallback error,
+    void GetStatus(const QString& teamInstanceId, Callback<FriendlyStatusDto> callback, FailureCallback onFailure,
                    bool forceRefresh = false);
 
-    /// Takes the price from the stored balance. Without `lineupIncomplete`, that refusal is an error like any other.
-    void StartFriendly(const QString& teamInstanceId, Callback<FriendlyMatchupDto> callback, FailureCallback error,
-                       Callback<QList<FriendlyLineupBlockerDto>> lineupIncomplete = {});
+    /// Takes the price from the stored balance.
+    void StartFriendly(const QString& teamInstanceId, Callback<FriendlyMatchupDto> callback, FailureCallback onFailure);
 
     /// Answers at once for a finished friendly that was fetched before.
-    void WatchFriendly(const QString& friendlyMatchId, Callback<FriendlyWatchDto> callback, FailureCallback error);
+    void WatchFriendly(const QString& friendlyMatchId, Callback<FriendlyWatchDto> callback, FailureCallback onFailure);
 
     void GetHistory(const QString& teamInstanceId, Callback<QList<FriendlyHistoryItemDto>> callback,
-                    ErrorCallback error, int limit = 20);
+                    FailureCallback onFailure, int limit = 20);
 
     void Invalidate() { _status.Drop(); }
 

@@ -29,9 +29,11 @@ void StartTeamHubTutorial() {
 void OnTutorialSequenceCompleted(const QString& sequenceId) {
     auto* account = ServiceLocator::TryFind<IAccountScreens>();
     if (account && sequenceId == TutorialIds::TeamHubSequenceId) {
-        account->GetDisplayNameChangePolicy(
-            [](const Action<>& showChangeNamePopup) { showChangeNamePopup(); },
-            [](const QString& error) { Log::Warning(u"[Tutorial] Change-name popup skipped: "_s + error); });
+        account->GetDisplayNameChangePolicy([](const Action<>& showChangeNamePopup) { showChangeNamePopup(); },
+                                            [](const ApiFailure& failure) {
+                                                Log::Warning(u"[Tutorial] Change-name popup skipped: "_s +
+                                                             failure.message);
+                                            });
     }
 }
 

@@ -133,7 +133,7 @@ void TeamPanelController::SetupFriendlyButton() {
     }
     ServiceLocator::Find<FriendlyMatchService>().GetStatus(
         _team.teamInstanceId, WhileAlive(this, [this](const FriendlyStatusDto& status) { ShowFriendlyStatus(status); }),
-        WhileAlive(this, [this](const QString&) { HideFriendlyButton(); }), true);
+        WhileAlive(this, [this](const ApiFailure&) { HideFriendlyButton(); }), true);
 }
 
 void TeamPanelController::ShowFriendlyStatus(const FriendlyStatusDto& status) {

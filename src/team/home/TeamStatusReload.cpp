@@ -22,7 +22,8 @@ void TeamStatusReload::Request() {
         _onStatus();
     };
     ServiceLocator::Find<LeaguesService>().GetTeamStatus(
-        WhileAlive(this, onAnswer), WhileAlive(this, [this](const QString& message) { OnFailure(message); }), true);
+        WhileAlive(this, onAnswer), WhileAlive(this, [this](const ApiFailure& failure) { OnFailure(failure.message); }),
+        true);
 }
 
 void TeamStatusReload::OnFailure(const QString& message) {

@@ -15,6 +15,6 @@ bool HubFetch::Begin() {
     return true;
 }
 
-Action<const QString&> HubFetch::OrAlert(const QObject* owner) {
-    return Then(owner, [](const QString& message) { AlertPopup::Show(message); });
+FailureCallback HubFetch::OrAlert(const QObject* owner) {
+    return Then(owner, [](const ApiFailure& failure) { AlertPopup::Show(failure.message); });
 }

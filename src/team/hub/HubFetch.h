@@ -23,8 +23,8 @@ public:
         });
     }
 
-    /// An error callback that ends the fetch and shows its message in an alert.
-    Action<const QString&> OrAlert(const QObject* owner);
+    /// A failure callback that ends the fetch and shows its message in an alert.
+    FailureCallback OrAlert(const QObject* owner);
 
 private:
     std::optional<Wait> _wait;

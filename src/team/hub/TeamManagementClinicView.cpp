@@ -64,7 +64,7 @@ void TeamManagementClinicView::LoadOffer() {
         _offer = offer;
         RefreshFromSquad();
     };
-    const auto onError = [this](const QString&) { _isLoadingOffer = false; };
+    const auto onError = [this](const ApiFailure&) { _isLoadingOffer = false; };
     ServiceLocator::Find<PlayerCareService>().GetPlayerCareOffer(_teamInstanceId, WhileAlive(this, onOffer),
                                                                  WhileAlive(this, onError));
 }

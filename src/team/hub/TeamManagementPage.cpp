@@ -31,7 +31,7 @@ void TeamManagementPage::Refresh() {
     }
     ServiceLocator::Find<TeamManagementService>().GetTeamManagementPage(
         HubFetch::TeamInstanceId(), _fetch.Then(this, std::bind_front(&TeamManagementPage::Setup, this)),
-        _fetch.Then(this, std::bind_front(&TeamManagementPage::OnLoadFailed, this)));
+        Api::MessageTo(_fetch.Then(this, std::bind_front(&TeamManagementPage::OnLoadFailed, this))));
 }
 
 void TeamManagementPage::OnPlayButtonClicked() {

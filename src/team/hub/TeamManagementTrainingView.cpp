@@ -54,10 +54,10 @@ void TeamManagementTrainingView::OnTrainingLoaded(const QString& teamInstanceId,
         ShowPopup(training, setup);
     };
     // Without the squad nobody can start a training, but those that are running can still be finished.
-    const auto onError = [this, training](const QString& message) {
+    const auto onError = [this, training](const ApiFailure& failure) {
         ShowPopup(training, nullptr);
-        if (!message.isEmpty()) {
-            AlertPopup::Show(message);
+        if (!failure.message.isEmpty()) {
+            AlertPopup::Show(failure.message);
         }
     };
     ServiceLocator::Find<TeamManagementService>().GetTeamFormationSetup(teamInstanceId, _fetch.Then(this, onSetup),

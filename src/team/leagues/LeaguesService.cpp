@@ -1,6 +1,5 @@
 #include "team/leagues/LeaguesService.h"
 
-#include "foundation/football/FootballDomainApiErrors.h"
 #include "foundation/wallet/WalletAnalytics.h"
 #include "team/leagues/LeagueEvents.h"
 
@@ -31,7 +30,7 @@ void LeaguesService::SetTeamStatus(std::optional<TeamInstanceStatus> status) {
     NotifyStatusChanged();
 }
 
-void LeaguesService::GetTeamStatus(Callback<std::optional<TeamInstanceStatus>> callback, ErrorCallback error,
+void LeaguesService::GetTeamStatus(Callback<std::optional<TeamInstanceStatus>> callback, FailureCallback onFailure,
                                    bool notifyChange) {
     const auto onStatus = [=, this](const std::optional<TeamInstanceStatus>& status) {
         _teamStatus = status;
@@ -41,12 +40,12 @@ void LeaguesService::GetTeamStatus(Callback<std::optional<TeamInstanceStatus>> c
         }
     };
     Api::Receive<std::optional<TeamInstanceStatus>>(_readTeamStatus(), u"خطا در دریافت وضعیت تیم"_s, onStatus,
-                                                    Api::MessageTo(std::move(error)));
+                                                    std::move(onFailure));
 }
 
-void LeaguesService::GetLeagues(Callback<QList<LeagueDto>> callback, ErrorCallback error) {
+void LeaguesService::GetLeagues(Callback<QList<LeagueDto>> callback, FailureCallback onFailure) {
     if (!_leagues.isEmpty()) {
-        Api::AnswerWith(_leagues, UnusableLeaguesFallback, callback, error);
+        Api::AnswerWith(_leagues, UnusableLeaguesFallback, callback, onFailure);
         return;
     }
     Api::Send<std::optional<QList<LeagueDto>>>(
@@ -54,17 +53,22 @@ void LeaguesService::GetLeagues(Callback<QList<LeagueDto>> callback, ErrorCallba
         [=, this](const std::optional<QList<LeagueDto>>& leagues) {
             callback(_leagues = leagues.value_or(QList<LeagueDto>()));
         },
-        [=](const ApiFailure& failure) { error(failure.refusal ? failure.message : UnusableLeaguesFallback); });
+        [=](ApiFailure failure) {
+            if (!failure.refusal) {
+                failure.message = UnusableLeaguesFallback;
+            }
+            onFailure(failure);
+        });
 }
 
 void LeaguesService::GetLeagueInstance(const QString& leagueID, Callback<LeagueInstanceDto> callback,
-                                       ErrorCallback error) {
+                                       FailureCallback onFailure) {
     Api::Post(FootballPath(u"/leagues/%1/select-instance"_s.arg(leagueID)), LeagueFallback, std::move(callback),
-              std::move(error));
+              std::move(onFailure));
 }
 
 void LeaguesService::GetContractPreview(const QString& leagueID, const QString& teamID, Callback<ContractDto> callback,
-                                        ErrorCallback error) {
+                                        FailureCallback onFailure) {
     const auto onContract = [callback = std::move(callback)](const ContractDto& contract) {
         if (contract.team.teamId.isEmpty()) {
             throw std::runtime_error("The contract names no team");
@@ -72,17 +76,18 @@ void LeaguesService::GetContractPreview(const QString& leagueID, const QString& 
         callback(contract);
     };
     Api::Get<ContractDto>(FootballPath(u"/leagues/%1/teams/%2/contract-preview"_s.arg(leagueID, teamID)),
-                          u"خطا در دریافت اطلاعات قرارداد"_s, onContract, std::move(error));
+                          u"خطا در دریافت اطلاعات قرارداد"_s, onContract, std::move(onFailure));
 }
 
-void LeaguesService::GetTeamPlayers(const QString& teamID, Callback<PlayerListDto> callback, ErrorCallback error) {
+void LeaguesService::GetTeamPlayers(const QString& teamID, Callback<PlayerListDto> callback,
+                                    FailureCallback onFailure) {
     Api::Get(FootballPath(u"/teams/%1/players"_s.arg(teamID)), u"خطا در دریافت لیست بازیکن ها"_s, std::move(callback),
-             std::move(error));
+             std::move(onFailure));
 }
 
 void LeaguesService::AcceptContract(const QString& leagueID, const QString& teamInstanceID, const QString& teamID,
-                                    Callback<std::optional<AcceptContractResultDto>> callback, ErrorCallback error,
-                                    Action<> onInsufficientFunds) {
+                                    Callback<std::optional<AcceptContractResultDto>> callback,
+                                    FailureCallback onFailure) {
     const AcceptContractRequest request{.leagueId = leagueID, .teamId = teamID, .teamInstanceId = teamInstanceID};
     Api::Send<std::optional<AcceptContractResultDto>>(
         {u"POST"_s, FootballPath(u"/contracts/accept"_s), u"خطا در قبول قرارداد"_s, Json::Serialize(request)},
@@ -92,29 +97,23 @@ void LeaguesService::AcceptContract(const QString& leagueID, const QString& team
             }
             callback(result);
         },
-        [=](const ApiFailure& failure) {
-            if (onInsufficientFunds && failure.code == FootballDomainApiErrors::InsufficientFunds) {
-                onInsufficientFunds();
-            } else {
-                error(failure.message);
-            }
-        });
+        std::move(onFailure));
 }
 
 void LeaguesService::GetLeagueLeaderboard(const QString& teamInstanceID, Callback<LeagueLeaderboardDto> callback,
-                                          ErrorCallback error) {
-    Api::Get(TeamPath(teamInstanceID, u"/leaderboard"_s), LeagueFallback, std::move(callback), std::move(error));
+                                          FailureCallback onFailure) {
+    Api::Get(TeamPath(teamInstanceID, u"/leaderboard"_s), LeagueFallback, std::move(callback), std::move(onFailure));
 }
 
 void LeaguesService::GetLeagueResult(const QString& teamInstanceID, Callback<LeagueResultDto> callback,
-                                     ErrorCallback error) {
+                                     FailureCallback onFailure) {
     Api::Get(TeamPath(teamInstanceID, u"/season-result"_s), u"خطا در دریافت نتیجه لیگ"_s, std::move(callback),
-             std::move(error));
+             std::move(onFailure));
 }
 
 void LeaguesService::AcknowledgeSeasonResult(const QString& teamInstanceID,
                                              Callback<std::optional<AcknowledgeResponseDto>> callback,
-                                             ErrorCallback error) {
+                                             FailureCallback onFailure) {
     const auto onAcknowledged = [=, this](const std::optional<AcknowledgeResponseDto>& answer) {
         callback(answer);
         SetTeamStatus(std::nullopt);
@@ -123,7 +122,7 @@ void LeaguesService::AcknowledgeSeasonResult(const QString& teamInstanceID,
         }
     };
     Api::Post<std::optional<AcknowledgeResponseDto>>(TeamPath(teamInstanceID, u"/acknowledge-season"_s),
-                                                     u"خطا در تایید نتیجه فصل"_s, onAcknowledged, std::move(error));
+                                                     u"خطا در تایید نتیجه فصل"_s, onAcknowledged, std::move(onFailure));
 }
 
 const TeamInstanceAssignment& LeaguesService::Assignment() const {

@@ -32,23 +32,23 @@ public:
     bool RequiresSeasonAcknowledgement() const { return Assignment().requiresSeasonAcknowledgement; }
 
     void SetTeamStatus(std::optional<TeamInstanceStatus> status);
-    void GetTeamStatus(Callback<std::optional<TeamInstanceStatus>> callback, ErrorCallback error, bool notifyChange);
+    void GetTeamStatus(Callback<std::optional<TeamInstanceStatus>> callback, FailureCallback onFailure,
+                       bool notifyChange);
 
     /// Answers at once when the list is known.
-    void GetLeagues(Callback<QList<LeagueDto>> callback, ErrorCallback error);
-    void GetLeagueInstance(const QString& leagueID, Callback<LeagueInstanceDto> callback, ErrorCallback error);
+    void GetLeagues(Callback<QList<LeagueDto>> callback, FailureCallback onFailure);
+    void GetLeagueInstance(const QString& leagueID, Callback<LeagueInstanceDto> callback, FailureCallback onFailure);
     void GetContractPreview(const QString& leagueID, const QString& teamID, Callback<ContractDto> callback,
-                            ErrorCallback error);
-    void GetTeamPlayers(const QString& teamID, Callback<PlayerListDto> callback, ErrorCallback error);
+                            FailureCallback onFailure);
+    void GetTeamPlayers(const QString& teamID, Callback<PlayerListDto> callback, FailureCallback onFailure);
     void AcceptContract(const QString& leagueID, const QString& teamInstanceID, const QString& teamID,
-                        Callback<std::optional<AcceptContractResultDto>> callback, ErrorCallback error,
-                        Action<> onInsufficientFunds = {});
+                        Callback<std::optional<AcceptContractResultDto>> callback, FailureCallback onFailure);
 
     void GetLeagueLeaderboard(const QString& teamInstanceID, Callback<LeagueLeaderboardDto> callback,
-                              ErrorCallback error);
-    void GetLeagueResult(const QString& teamInstanceID, Callback<LeagueResultDto> callback, ErrorCallback error);
+                              FailureCallback onFailure);
+    void GetLeagueResult(const QString& teamInstanceID, Callback<LeagueResultDto> callback, FailureCallback onFailure);
     void AcknowledgeSeasonResult(const QString& teamInstanceID,
-                                 Callback<std::optional<AcknowledgeResponseDto>> callback, ErrorCallback error);
+                                 Callback<std::optional<AcknowledgeResponseDto>> callback, FailureCallback onFailure);
 
 private:
     void NotifyStatusChanged();

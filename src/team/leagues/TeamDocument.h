@@ -12,9 +12,9 @@ public:
     /// Answers at once from the held copy, or else reads and holds it. `Answer` is the document, or an optional one.
     template <class Answer>
     void Get(const QString& teamInstanceID, const QString& tail, const QString& fallback, Callback<Answer> callback,
-             ErrorCallback error, bool forceRefresh = false) {
+             FailureCallback onFailure, bool forceRefresh = false) {
         if (!forceRefresh && _document && _teamInstanceID == teamInstanceID) {
-            Api::AnswerWith<Answer>(*_document, fallback, callback, error);
+            Api::AnswerWith<Answer>(*_document, fallback, callback, onFailure);
             return;
         }
         const auto onAnswer = [=, this](const Answer& answer) {
@@ -22,7 +22,7 @@ public:
             _teamInstanceID = teamInstanceID;
             callback(answer);
         };
-        Api::Get<Answer>(Api::TeamPath(teamInstanceID, tail), fallback, onAnswer, std::move(error));
+        Api::Get<Answer>(Api::TeamPath(teamInstanceID, tail), fallback, onAnswer, std::move(onFailure));
     }
 
 private:

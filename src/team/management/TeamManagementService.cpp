@@ -17,9 +17,9 @@ const QString HubFallback = u"خطا در دریافت اطلاعات صفحه �
 
 template <class Document>
 void TeamManagementService::Read(std::shared_ptr<Document>& cache, const ApiCall& call,
-                                 SharedCallback<Document> callback, ErrorCallback error) {
+                                 SharedCallback<Document> callback, FailureCallback onFailure) {
     if (cache) {
-        Api::AnswerWith(cache, call.fallback, callback, error);
+        Api::AnswerWith(cache, call.fallback, callback, onFailure);
         return;
     }
     const auto onRead = [this, &cache, callback](const std::shared_ptr<Document>& document) {
@@ -31,7 +31,7 @@ void TeamManagementService::Read(std::shared_ptr<Document>& cache, const ApiCall
             UpdateWalletBalance(document->wallet);
         }
     };
-    Api::Send<std::shared_ptr<Document>>(call, onRead, Api::MessageTo(std::move(error)));
+    Api::Send<std::shared_ptr<Document>>(call, onRead, std::move(onFailure));
 }
 
 template <class Document>
@@ -57,45 +57,47 @@ TeamManagementService::TeamManagementService(HubReader readHub) : _readHub(std::
 }
 
 void TeamManagementService::GetTeamManagementPage(const QString& teamInstanceID,
-                                                  SharedCallback<TeamManagementPageDto> callback, ErrorCallback error) {
+                                                  SharedCallback<TeamManagementPageDto> callback,
+                                                  FailureCallback onFailure) {
     if (_teamManagementPage && _teamManagementPage->teamInstanceId == teamInstanceID) {
-        Api::AnswerWith(_teamManagementPage, HubFallback, callback, error);
+        Api::AnswerWith(_teamManagementPage, HubFallback, callback, onFailure);
         return;
     }
     const int generation = _hubGeneration;
-    const auto readAgain = [=, this] { GetTeamManagementPage(teamInstanceID, callback, error); };
+    const auto readAgain = [=, this] { GetTeamManagementPage(teamInstanceID, callback, onFailure); };
     const auto onBody = [=, this](const QString& body) {
         if (generation != _hubGeneration) {
             readAgain();
             return;
         }
         _teamManagementPage = Json::Parse<std::shared_ptr<TeamManagementPageDto>>(body);
-        Api::AnswerWith(_teamManagementPage, HubFallback, callback, error);
+        Api::AnswerWith(_teamManagementPage, HubFallback, callback, onFailure);
     };
     Api::ReceiveBody(
         JoinHubRead({teamInstanceID, generation}), HubFallback, onBody,
-        [=, this](const ApiFailure& failure) { generation == _hubGeneration ? error(failure.message) : readAgain(); });
+        [=, this](const ApiFailure& failure) { generation == _hubGeneration ? onFailure(failure) : readAgain(); });
 }
 
 void TeamManagementService::GetTeamManagementPolicy(const QString& teamInstanceID,
                                                     SharedCallback<TeamManagementPolicyDto> callback,
-                                                    ErrorCallback error) {
+                                                    FailureCallback onFailure) {
     Read(_teamManagementPolicy,
          {u"GET"_s, TeamPath(teamInstanceID, u"/management-policy"_s), u"خطا در دریافت سیاست مدیریت تیم"_s},
-         std::move(callback), std::move(error));
+         std::move(callback), std::move(onFailure));
 }
 
 void TeamManagementService::GetTeamFormationSetup(const QString& teamInstanceID,
-                                                  SharedCallback<TeamFormationSetupDto> callback, ErrorCallback error) {
+                                                  SharedCallback<TeamFormationSetupDto> callback,
+                                                  FailureCallback onFailure) {
     Read(_teamFormationSetup,
          {u"GET"_s, TeamPath(teamInstanceID, u"/formation-setup"_s), u"خطا در دریافت اطلاعات ترکیب تیم"_s},
-         std::move(callback), std::move(error));
+         std::move(callback), std::move(onFailure));
 }
 
 void TeamManagementService::GetTeamTraining(const QString& teamInstanceID, SharedCallback<TeamTrainingDto> callback,
-                                            ErrorCallback error) {
+                                            FailureCallback onFailure) {
     Read(_teamTraining, {u"GET"_s, TeamPath(teamInstanceID, u"/training"_s), u"خطا در دریافت اطلاعات تمرین"_s},
-         std::move(callback), std::move(error));
+         std::move(callback), std::move(onFailure));
 }
 
 QString TeamManagementService::CachedTacklingStyle() const {
@@ -103,42 +105,42 @@ QString TeamManagementService::CachedTacklingStyle() const {
 }
 
 void TeamManagementService::UpdateTeamTactics(const QString& teamInstanceID, const QString& tactics, bool spendPaid,
-                                              SharedCallback<TeamManagementPolicyDto> callback, ErrorCallback error,
-                                              Callback<FootballActionFailure> structuredError) {
+                                              SharedCallback<TeamManagementPolicyDto> callback,
+                                              FailureCallback onFailure) {
     const auto context =
         spendPaid ? std::optional(ContextualOfferRequest::Create(u"tactic_shortfall"_s, teamInstanceID)) : std::nullopt;
     ChangeSetting({u"PUT"_s, TeamPath(teamInstanceID, u"/tactics"_s), u"خطا در بروزرسانی تاکتیک"_s,
                    Json::Serialize(TeamSettingRequest{"tactics", tactics, spendPaid})},
                   {&TeamManagementPageDto::tactics, tactics, AnalyticsEvents::TacticsUpdated(tactics, {}, {}),
                    ItemTypes::ChangeTactics, AnalyticsTeamSettingReasons::TacticsChange},
-                  std::move(callback),
-                  FootballActionFailure::Report(context, std::move(error), std::move(structuredError)));
+                  std::move(callback), Api::Offering(context, std::move(onFailure)));
 }
 
 void TeamManagementService::UpdateTeamPlaystyle(const QString& teamInstanceID, const QString& playstyle, bool spendPaid,
-                                                SharedCallback<TeamManagementPolicyDto> callback, ErrorCallback error) {
+                                                SharedCallback<TeamManagementPolicyDto> callback,
+                                                FailureCallback onFailure) {
     ChangeSetting({u"PUT"_s, TeamPath(teamInstanceID, u"/playstyle"_s), u"خطا در بروزرسانی سبک بازی"_s,
                    Json::Serialize(TeamSettingRequest{"playstyle", playstyle, spendPaid})},
                   {&TeamManagementPageDto::playstyle, playstyle, AnalyticsEvents::TacticsUpdated({}, playstyle, {}),
                    ItemTypes::ChangeStyle},
-                  std::move(callback), Api::MessageTo(std::move(error)));
+                  std::move(callback), std::move(onFailure));
 }
 
 void TeamManagementService::UpdateTeamTacklingStyle(const QString& teamInstanceID, const QString& tacklingStyle,
                                                     bool spendPaid, SharedCallback<TeamManagementPolicyDto> callback,
-                                                    ErrorCallback error) {
+                                                    FailureCallback onFailure) {
     ChangeSetting({u"PUT"_s, TeamPath(teamInstanceID, u"/tackling"_s), u"خطا در بروزرسانی شدت تکل"_s,
                    Json::Serialize(TeamSettingRequest{"tackling_style", tacklingStyle, spendPaid})},
                   {&TeamManagementPageDto::tackling, tacklingStyle,
                    AnalyticsEvents::TacticsUpdated({}, {}, tacklingStyle), ItemTypes::ChangeTackling,
                    AnalyticsTeamSettingReasons::TacklingChange},
-                  std::move(callback), Api::MessageTo(std::move(error)));
+                  std::move(callback), std::move(onFailure));
 }
 
 void TeamManagementService::ApplyTeamFormationSetup(const QString& teamInstanceID, const QString& formationId,
                                                     bool spendPaid, const TeamFormationRoster& roster,
                                                     SharedCallback<TeamFormationSetupDto> callback,
-                                                    ErrorCallback error) {
+                                                    FailureCallback onFailure) {
     const auto onApplied = [=, this](const std::shared_ptr<TeamFormationSetupDto>& setup) {
         InvalidateTeamManagementPage();
         callback(setup);
@@ -149,12 +151,12 @@ void TeamManagementService::ApplyTeamFormationSetup(const QString& teamInstanceI
     Change(_teamFormationSetup,
            {u"PUT"_s, TeamPath(teamInstanceID, u"/formation-setup"_s), u"خطا در ثبت چیدمان و ترکیب"_s,
             Json::Serialize(FormationSetupRequest{formationId, spendPaid, roster})},
-           onApplied, Api::MessageTo(std::move(error)));
+           onApplied, std::move(onFailure));
 }
 
 void TeamManagementService::UnlockTeamFormation(const QString& teamInstanceID, const QString& formationId,
-                                                SharedCallback<TeamFormationSetupDto> callback, ErrorCallback error,
-                                                Callback<FootballActionFailure> structuredError) {
+                                                SharedCallback<TeamFormationSetupDto> callback,
+                                                FailureCallback onFailure) {
     auto context = ContextualOfferRequest::Create(u"formation_shortfall"_s, teamInstanceID, formationId);
     context.formationId = formationId;
     const auto onUnlocked = [=, this](const std::shared_ptr<TeamFormationSetupDto>& setup) {
@@ -164,7 +166,7 @@ void TeamManagementService::UnlockTeamFormation(const QString& teamInstanceID, c
     Change(
         _teamFormationSetup,
         {u"POST"_s, TeamPath(teamInstanceID, u"/formations/%1/unlock"_s.arg(formationId)), u"خطا در باز کردن چیدمان"_s},
-        onUnlocked, FootballActionFailure::Report(context, std::move(error), std::move(structuredError)));
+        onUnlocked, Api::Offering(context, std::move(onFailure)));
 }
 
 void TeamManagementService::InvalidateTeamManagement() {

@@ -2,7 +2,7 @@
 
 #include "foundation/analytics/AnalyticsEvent.h"
 #include "foundation/events/EventSubscription.h"
-#include "foundation/football/FootballActionFailure.h"
+#include "foundation/http/Api.h"
 #include "foundation/services/ServiceLocator.h"
 #include "platform/async/Completion.h"
 #include "team/management/TeamFormationSetupDto.h"
@@ -23,36 +23,34 @@ public:
 
     /// Callers who ask while a read is under way share it. An answer that an invalidation overtook is read anew.
     void GetTeamManagementPage(const QString& teamInstanceID, SharedCallback<TeamManagementPageDto> callback,
-                               ErrorCallback error);
+                               FailureCallback onFailure);
     void GetTeamManagementPolicy(const QString& teamInstanceID, SharedCallback<TeamManagementPolicyDto> callback,
-                                 ErrorCallback error);
+                                 FailureCallback onFailure);
     void GetTeamFormationSetup(const QString& teamInstanceID, SharedCallback<TeamFormationSetupDto> callback,
-                               ErrorCallback error);
-    void GetTeamTraining(const QString& teamInstanceID, SharedCallback<TeamTrainingDto> callback, ErrorCallback error);
+                               FailureCallback onFailure);
+    void GetTeamTraining(const QString& teamInstanceID, SharedCallback<TeamTrainingDto> callback,
+                         FailureCallback onFailure);
 
     /// Empty while no policy is cached.
     QString CachedTacklingStyle() const;
 
     void UpdateTeamTactics(const QString& teamInstanceID, const QString& tactics, bool spendPaid,
-                           SharedCallback<TeamManagementPolicyDto> callback, ErrorCallback error,
-                           Callback<FootballActionFailure> structuredError = {});
+                           SharedCallback<TeamManagementPolicyDto> callback, FailureCallback onFailure);
     void UpdateTeamPlaystyle(const QString& teamInstanceID, const QString& playstyle, bool spendPaid,
-                             SharedCallback<TeamManagementPolicyDto> callback, ErrorCallback error);
+                             SharedCallback<TeamManagementPolicyDto> callback, FailureCallback onFailure);
     void UpdateTeamTacklingStyle(const QString& teamInstanceID, const QString& tacklingStyle, bool spendPaid,
-                                 SharedCallback<TeamManagementPolicyDto> callback, ErrorCallback error);
+                                 SharedCallback<TeamManagementPolicyDto> callback, FailureCallback onFailure);
 
     void ApplyTeamFormationSetup(const QString& teamInstanceID, const QString& formationId, bool spendPaid,
                                  const TeamFormationRoster& roster, SharedCallback<TeamFormationSetupDto> callback,
-                                 ErrorCallback error);
+                                 FailureCallback onFailure);
     void UnlockTeamFormation(const QString& teamInstanceID, const QString& formationId,
-                             SharedCallback<TeamFormationSetupDto> callback, ErrorCallback error,
-                             Callback<FootballActionFailure> structuredError = {});
+                             SharedCallback<TeamFormationSetupDto> callback, FailureCallback onFailure);
 
     void StartTeamTraining(const QString& teamInstanceID, const QString& category, const QString& playerInstanceId,
-                           SharedCallback<TeamTrainingDto> callback, ErrorCallback error);
+                           SharedCallback<TeamTrainingDto> callback, FailureCallback onFailure);
     void CompleteTeamTraining(const QString& teamInstanceID, const QString& category, bool instantFinish,
-                              SharedCallback<TeamTrainingDto> callback, ErrorCallback error,
-                              Callback<FootballActionFailure> structuredError = {});
+                              SharedCallback<TeamTrainingDto> callback, FailureCallback onFailure);
 
     void InvalidateTeamManagement();
     void InvalidateTeamManagementPage();
@@ -77,7 +75,7 @@ private:
 
     template <class Document>
     void Read(std::shared_ptr<Document>& cache, const ApiCall& call, SharedCallback<Document> callback,
-              ErrorCallback error);
+              FailureCallback onFailure);
 
     template <class Document>
     void Change(std::shared_ptr<Document>& cache, const ApiCall& call,

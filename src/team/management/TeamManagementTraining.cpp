@@ -23,7 +23,7 @@ void TrackTrainingCompleted(const TeamTrainingDto& training, bool instantFinish)
 
 void TeamManagementService::StartTeamTraining(const QString& teamInstanceID, const QString& category,
                                               const QString& playerInstanceId, SharedCallback<TeamTrainingDto> callback,
-                                              ErrorCallback error) {
+                                              FailureCallback onFailure) {
     const auto onStarted = [=, this](const std::shared_ptr<TeamTrainingDto>& training) {
         UpdateCachedPageFromTraining(*training);
         if (training->currentArrangement) {
@@ -35,12 +35,12 @@ void TeamManagementService::StartTeamTraining(const QString& teamInstanceID, con
     Change(_teamTraining,
            {u"POST"_s, TeamPath(teamInstanceID, u"/training/%1/start"_s.arg(category)), u"خطا در شروع تمرین"_s,
             Json::Serialize(StartTrainingRequest{playerInstanceId})},
-           onStarted, Api::MessageTo(std::move(error)));
+           onStarted, std::move(onFailure));
 }
 
 void TeamManagementService::CompleteTeamTraining(const QString& teamInstanceID, const QString& category,
                                                  bool instantFinish, SharedCallback<TeamTrainingDto> callback,
-                                                 ErrorCallback error, Callback<FootballActionFailure> structuredError) {
+                                                 FailureCallback onFailure) {
     const auto onCompleted = [=, this](const std::shared_ptr<TeamTrainingDto>& training) {
         UpdateCachedPageFromTraining(*training);
         InvalidateTeamFormationSetup();
@@ -49,7 +49,7 @@ void TeamManagementService::CompleteTeamTraining(const QString& teamInstanceID, 
         UpdateWalletBalance(training->wallet, ItemTypes::Training);
     };
     const auto context = instantFinish ? std::optional(TrainingShortfall(teamInstanceID, category)) : std::nullopt;
-    const FailureCallback report = FootballActionFailure::Report(context, std::move(error), std::move(structuredError));
+    const FailureCallback report = Api::Offering(context, std::move(onFailure));
     Change(_teamTraining,
            {u"POST"_s, TeamPath(teamInstanceID, u"/training/%1/complete"_s.arg(category)),
             instantFinish ? u"خطا در اتمام فوری تمرین"_s : CompleteTrainingFallback,

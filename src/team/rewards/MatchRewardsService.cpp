@@ -11,11 +11,11 @@ namespace {
 
 using Result = MatchRewardsService::Result;
 
-Task<> Deliver(SharedTask<Result> claim, Callback<Result> callback, ErrorCallback error) {
+Task<> Deliver(SharedTask<Result> claim, Callback<Result> callback, FailureCallback onFailure) {
     try {
         callback(co_await claim.Wait());
     } catch (const std::exception& exception) {
-        error(QString::fromUtf8(exception.what()));
+        onFailure({.message = QString::fromUtf8(exception.what())});
         Log::Exception(exception);
     }
 }
@@ -29,9 +29,9 @@ SharedTask<Result> MatchRewardsService::ClaimAsync() {
     return *_claimInFlight;
 }
 
-void MatchRewardsService::Claim(Callback<Result> callback, ErrorCallback error) {
+void MatchRewardsService::Claim(Callback<Result> callback, FailureCallback onFailure) {
     if (callback) {
-        Start(Deliver(ClaimAsync(), std::move(callback), std::move(error)));
+        Start(Deliver(ClaimAsync(), std::move(callback), std::move(onFailure)));
     }
 }
 

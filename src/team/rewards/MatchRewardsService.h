@@ -15,7 +15,7 @@ public:
     SharedTask<Result> ClaimAsync();
 
     /// Claims nothing without a callback. A failure is logged.
-    void Claim(Callback<Result> callback, ErrorCallback error = {});
+    void Claim(Callback<Result> callback, FailureCallback onFailure = {});
 
 private:
     Task<Result> SendClaim();

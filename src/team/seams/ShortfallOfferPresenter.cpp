@@ -1,17 +1,18 @@
 #include "team/seams/ShortfallOfferPresenter.h"
 
-#include "foundation/football/FootballActionFailure.h"
+#include "foundation/football/FootballDomainApiErrors.h"
+#include "foundation/http/Api.h"
 #include "team/seams/IShortfallOffers.h"
 #include "ui/popups/AlertPopup.h"
 
 #include <QPointer>
 
-void ShortfallOfferPresenter::Show(const FootballActionFailure& failure, Popup* owner, const QString& playerName) {
-    AlertPopup* alert = AlertPopup::Show(failure.Message.isEmpty() ? u"خطا در انجام اقدام"_s : failure.Message);
-    if (!alert || !failure.IsShortfall() || !failure.Context) {
+void ShortfallOfferPresenter::Show(const ApiFailure& failure, Popup* owner, const QString& playerName) {
+    AlertPopup* alert = AlertPopup::Show(failure.message.isEmpty() ? u"خطا در انجام اقدام"_s : failure.message);
+    if (!alert || failure.code != FootballDomainApiErrors::InsufficientFunds || !failure.offer) {
         return;
     }
-    const auto showOffer = [context = *failure.Context, playerName] {
+    const auto showOffer = [context = *failure.offer, playerName] {
         if (auto* offers = ServiceLocator::TryFind<IShortfallOffers>()) {
             Start(offers->ActivateAndShowAsync(context, playerName));
         }

@@ -3,12 +3,13 @@
 #include <QString>
 
 class Popup;
-struct FootballActionFailure;
+struct ApiFailure;
 
 namespace ShortfallOfferPresenter {
 
-/// Shows the failure in an alert. When money was short and an offer could help, `owner` closes after the alert and the
-/// offer follows. Pass a QPointer as `owner` from a callback, so that the alert shows even when the popup has gone.
-void Show(const FootballActionFailure& failure, Popup* owner = nullptr, const QString& playerName = {});
+/// Shows the failure in an alert. When money was short and the failure carries an offer, `owner` closes after the alert
+/// and the offer follows. Pass a QPointer as `owner` from a callback, so that the alert shows even when the popup has
+/// gone.
+void Show(const ApiFailure& failure, Popup* owner = nullptr, const QString& playerName = {});
 
 } // namespace ShortfallOfferPresenter

@@ -47,10 +47,10 @@ void LeagueResultPopup::OnFinishLeagueButtonClicked() {
     const QPointer self(this);
     ServiceLocator::Find<LeaguesService>().AcknowledgeSeasonResult(
         _leagueResultDto.teamInstanceId, [self](const auto&) { OnAcknowledged(self); },
-        [self](const QString& message) {
+        [self](const ApiFailure& failure) {
             if (self) {
                 self->_acknowledgementSent = false;
             }
-            AlertPopup::Show(message);
+            AlertPopup::Show(failure.message);
         });
 }

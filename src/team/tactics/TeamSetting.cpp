@@ -40,7 +40,7 @@ TeamSetting TeamSetting::Tactics() {
             .paidChange = &Policy::tacticsPaidChange,
             .send = [](const Change& change) {
                 Service().UpdateTeamTactics(change.teamInstanceId, change.optionId, change.spendPaid, change.onUpdated,
-                                            change.onFailed, change.onFailedWithOffer);
+                                            change.onFailed);
             }};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/football/FootballActionFailure.h"
+#include "foundation/http/Api.h"
 #include "team/management/TeamManagementPolicyDto.h"
 
 #include <QColor>
@@ -35,9 +35,7 @@ struct TeamSetting {
         QString optionId;
         bool spendPaid = false;
         SharedCallback<Policy> onUpdated;
-        ErrorCallback onFailed;
-        /// Takes the place of `onFailed` for a setting whose failure may lead to an offer.
-        Callback<FootballActionFailure> onFailedWithOffer;
+        FailureCallback onFailed;
     };
 
     static TeamSetting Tactics();

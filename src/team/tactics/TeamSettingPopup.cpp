@@ -1,7 +1,6 @@
 #include "team/tactics/TeamSettingPopup.h"
 
 #include "team/seams/ShortfallOfferPresenter.h"
-#include "ui/popups/AlertPopup.h"
 #include "ui/popups/Wait.h"
 
 void TeamSettingPopup::Setup(std::shared_ptr<TeamManagementPolicyDto> policy,
@@ -51,12 +50,7 @@ void TeamSettingPopup::OnSubmitClicked() {
                 close();
             },
         .onFailed =
-            [=](const QString& message) {
-                endRequest();
-                AlertPopup::Show(message);
-            },
-        .onFailedWithOffer =
-            [=, self = QPointer(this)](const FootballActionFailure& failure) {
+            [=, self = QPointer(this)](const ApiFailure& failure) {
                 endRequest();
                 ShortfallOfferPresenter::Show(failure, self);
             },

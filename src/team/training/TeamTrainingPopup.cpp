@@ -90,8 +90,7 @@ void TeamTrainingPopup::OnCompleteTrainingRequested(const QString& category, boo
             ShowFinishAnimation(training->claimedPlayer, playerName, imageUrl);
             onUpdated(training);
         },
-        {},
-        [endRequest, self, playerName, unchanged = _training](const FootballActionFailure& failure) {
+        [endRequest, self, playerName, unchanged = _training](const ApiFailure& failure) {
             endRequest();
             TrainingReminderScheduler::SyncFromTraining(*unchanged);
             ShortfallOfferPresenter::Show(failure, self, playerName);
@@ -144,9 +143,9 @@ void TeamTrainingPopup::StartTraining(const QString& category, const QString& pl
             }
             onUpdated(training);
         },
-        [endRequest](const QString& message) {
+        [endRequest](const ApiFailure& failure) {
             endRequest();
-            AlertPopup::Show(message);
+            AlertPopup::Show(failure.message);
         });
 }
 

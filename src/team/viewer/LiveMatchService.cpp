@@ -1,6 +1,6 @@
 #include "team/viewer/LiveMatchService.h"
 
-void LiveMatchService::WatchMatch(const QString& matchId, Callback<MatchWatchDto> callback, FailureCallback error) {
+void LiveMatchService::WatchMatch(const QString& matchId, Callback<MatchWatchDto> callback, FailureCallback onFailure) {
     if (_finishedCache.contains(matchId)) {
         callback(_finishedCache.value(matchId));
         return;
@@ -16,5 +16,5 @@ void LiveMatchService::WatchMatch(const QString& matchId, Callback<MatchWatchDto
     };
     Api::Send<MatchWatchDto>(
         {u"GET"_s, Api::FootballPath(u"/matches/%1/watch"_s.arg(matchId)), u"خطا در دریافت اطلاعات بازی"_s}, onReport,
-        std::move(error));
+        std::move(onFailure));
 }

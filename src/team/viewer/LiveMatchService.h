@@ -10,7 +10,7 @@
 class LiveMatchService final : public IService {
 public:
     /// Answers at once for a finished match that was fetched before. A report with events has both its teams.
-    void WatchMatch(const QString& matchId, Callback<MatchWatchDto> callback, FailureCallback error);
+    void WatchMatch(const QString& matchId, Callback<MatchWatchDto> callback, FailureCallback onFailure);
 
 private:
     QHash<QString, MatchWatchDto> _finishedCache;

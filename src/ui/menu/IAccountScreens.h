@@ -7,10 +7,10 @@
 class IAccountScreens : public IService {
 public:
     /// Loads the player's own profile page, and hands back the action that opens the profile popup with it.
-    virtual void GetMyPlayerProfilePage(Callback<Action<>> callback, ErrorCallback error) = 0;
+    virtual void GetMyPlayerProfilePage(Callback<Action<>> callback, FailureCallback onFailure) = 0;
 
     /// Loads the rules for changing the display name, and hands back the action that opens the change-name popup.
-    virtual void GetDisplayNameChangePolicy(Callback<Action<>> callback, ErrorCallback error) = 0;
+    virtual void GetDisplayNameChangePolicy(Callback<Action<>> callback, FailureCallback onFailure) = 0;
 
     virtual void ShowSettingsPopup() = 0;
 };

@@ -40,9 +40,9 @@ void MenuHeader::OpenProfile() {
     }
     const Wait wait(u"در حال دریافت اطلاعات پروفایل"_s);
     account->GetMyPlayerProfilePage(wait.Then([](const Action<>& showProfile) { showProfile(); }),
-                                    wait.Then([](const QString& message) {
-                                        Log::Warning(u"[Menu Header] Failed to load profile: "_s + message);
-                                        AlertPopup::Show(message);
+                                    wait.Then([](const ApiFailure& failure) {
+                                        Log::Warning(u"[Menu Header] Failed to load profile: "_s + failure.message);
+                                        AlertPopup::Show(failure.message);
                                     }));
 }
 

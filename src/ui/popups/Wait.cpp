@@ -10,6 +10,6 @@ void Wait::End() const {
     }
 }
 
-Action<const QString&> Wait::OrAlert() const {
-    return Then([](const QString& message) { AlertPopup::Show(message); });
+FailureCallback Wait::OrAlert() const {
+    return Then([](const ApiFailure& failure) { AlertPopup::Show(failure.message); });
 }

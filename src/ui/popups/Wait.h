@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Action.h"
+#include "foundation/http/Api.h"
 #include "platform/core/Lifetime.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/PopupManager.h"
@@ -41,8 +41,8 @@ public:
         return Then([](const auto& answer) { PopupManager::Show<T>(answer); });
     }
 
-    /// An error callback that ends the wait and shows its message in an alert.
-    Action<const QString&> OrAlert() const;
+    /// A failure callback that ends the wait and shows its message in an alert.
+    FailureCallback OrAlert() const;
 
 private:
     QPointer<LoadingPopup> _popup;

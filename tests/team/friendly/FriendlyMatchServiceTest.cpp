@@ -63,21 +63,24 @@ TEST_F(FriendlyMatchServiceTest, AStartChargesItsCurrencyAndDropsTheStatus) {
     EXPECT_THAT(analytics.All().filter(u"item_type=PlayerCare, item_id=friendly_match"_s), testing::SizeIs(1));
 }
 
-TEST_F(FriendlyMatchServiceTest, AnIncompleteLineupKeepsTheStatusOnlyForACallerWhoHandlesIt) {
-    const auto noteBlockers = [this](const QList<FriendlyLineupBlockerDto>& blockers) {
-        happened.append(QString::number(blockers.size()));
+TEST_F(FriendlyMatchServiceTest, AnIncompleteLineupKeepsTheStatusAndNamesItsBlockers) {
+    const auto noteBlockers = [this](const ApiFailure& failure) {
+        happened.append(failure.code);
+        happened.append(QString::number(FriendlyMatchService::ParseBlockers(failure.refusal.value()).size()));
     };
     HoldStatus();
     for (const QString& details : {uR"({"blockers":[null,{"reason":"injured"}]})"_s, u"null"_s, u"[1]"_s}) {
-        friendlies.StartFriendly(Team, {}, NoteFailure(), noteBlockers);
+        friendlies.StartFriendly(Team, {}, noteBlockers);
         http.Answer(uR"({"code":"friendly_lineup_incomplete","details":%1})"_s.arg(details), 409);
     }
     EXPECT_TRUE(friendlies.CachedStatus());
 
     friendlies.StartFriendly(Team, {}, NoteFailure());
-    http.Refuse(u"friendly_lineup_incomplete"_s);
+    http.Refuse(u"insufficient_funds"_s);
     EXPECT_FALSE(friendlies.CachedStatus());
-    EXPECT_THAT(happened, ElementsAre(u"1"_s, u"0"_s, u"0"_s, u"friendly_lineup_incomplete"_s));
+    const QString incomplete = u"friendly_lineup_incomplete"_s;
+    EXPECT_THAT(happened,
+                ElementsAre(incomplete, u"1"_s, incomplete, u"0"_s, incomplete, u"0"_s, u"insufficient_funds"_s));
 }
 
 TEST_F(FriendlyMatchServiceTest, AFetchedReportDropsTheSquadAndIsHeldOnceItIsFinished) {
