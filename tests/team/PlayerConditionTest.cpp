@@ -1,7 +1,7 @@
 #include "support/Testing.h"
-#include "team/care/PlayerEnergy.h"
-#include "team/care/PlayerStateBadges.h"
+#include "team/squad/PlayerEnergy.h"
 #include "team/squad/PlayerHolder.h"
+#include "team/squad/PlayerStateBadges.h"
 
 namespace {
 

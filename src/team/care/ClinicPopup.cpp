@@ -3,8 +3,8 @@
 #include "foundation/images/IconRetrieverService.h"
 #include "foundation/text/PersianDigits.h"
 #include "team/care/PlayerCareService.h"
-#include "team/care/PlayerEnergy.h"
 #include "team/seams/ShortfallOfferPresenter.h"
+#include "team/squad/PlayerEnergy.h"
 #include "ui/popups/Wait.h"
 
 #include <cmath>

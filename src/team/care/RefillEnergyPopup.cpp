@@ -4,7 +4,6 @@
 #include "foundation/text/CurrencyFormatter.h"
 #include "foundation/text/PersianDigits.h"
 #include "team/care/PlayerCareService.h"
-#include "team/friendly/FriendlyMatchService.h"
 #include "team/management/TeamManagementService.h"
 #include "team/seams/ShortfallOfferPresenter.h"
 #include "ui/popups/PopupManager.h"
@@ -47,7 +46,6 @@ void RefillEnergyPopup::OnRefillClicked() {
         endRequest();
         // The cached squad and line-up still show the tired players.
         ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
-        ServiceLocator::Find<FriendlyMatchService>().Invalidate();
         if (self) {
             self->Close();
         }

@@ -8,6 +8,12 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/Wait.h"
 
+void LeaguesListPopup::OpenFromPlayButton() {
+    Log::Info(u"Play button clicked"_s);
+    Analytics::Track(AnalyticsEvents::OnboardingClickStart());
+    PopupManager::Show<LeaguesListPopup>();
+}
+
 void LeaguesListPopup::Setup() {
     Log::Info(u"Setup LeaguesListPopup"_s);
     const Wait wait(Wait::FetchingText);

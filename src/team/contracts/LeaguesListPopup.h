@@ -27,6 +27,9 @@ class LeaguesListPopup : public Popup {
     Q_PROPERTY(bool isEmpty READ IsEmpty NOTIFY changed)
 
 public:
+    /// What the play button does on the home page and in the hub.
+    static void OpenFromPlayButton();
+
     void Setup();
 
     QAbstractItemModel* Leagues() { return &_leagues; }

@@ -40,7 +40,10 @@ bool AllBlockersAre(const Blockers& blockers, QLatin1StringView reason) {
 
 void ShowLineupBlocked(const QString& team, const Blockers& blockers) {
     if (AllBlockersAre(blockers, FriendlyBlockerReason::LowEnergy)) {
-        RefillEnergyPopup::Open(team, [team] { FriendlyMatchLauncher::Start(team); });
+        RefillEnergyPopup::Open(team, [team] {
+            Friendlies().Invalidate();
+            FriendlyMatchLauncher::Start(team);
+        });
         return;
     }
     AlertPopup::Show(FriendlyWarnings::BuildBlockerMessage(blockers),

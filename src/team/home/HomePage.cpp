@@ -1,6 +1,5 @@
 #include "team/home/HomePage.h"
 
-#include "foundation/analytics/Analytics.h"
 #include "foundation/events/Events.h"
 #include "platform/core/Log.h"
 #include "team/contracts/LeaguesListPopup.h"
@@ -8,7 +7,6 @@
 #include "team/leagues/LeaguesService.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/menu/IAccountScreens.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/tutorial/TutorialIds.h"
 #include "ui/tutorial/TutorialService.h"
 
@@ -57,9 +55,7 @@ HomePage::HomePage() {
 }
 
 void HomePage::OnPlayButtonClicked() {
-    Log::Info(u"Play button clicked"_s);
-    Analytics::Track(AnalyticsEvents::OnboardingClickStart());
-    PopupManager::Show<LeaguesListPopup>();
+    LeaguesListPopup::OpenFromPlayButton();
 }
 
 void HomePage::OnPageShow() {

@@ -2,7 +2,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "team/care/PlayerCareService.h"
-#include "team/care/PlayerEnergy.h"
+#include "team/squad/PlayerEnergy.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "team/hub/TeamManagementPage.h"
 
 #include "platform/core/Log.h"
-#include "team/home/HomePage.h"
+#include "team/contracts/LeaguesListPopup.h"
 #include "team/leagues/LeagueEvents.h"
 #include "team/management/TeamHubPlayerListBuilder.h"
 #include "team/management/TeamManagementService.h"
@@ -35,7 +35,7 @@ void TeamManagementPage::Refresh() {
 }
 
 void TeamManagementPage::OnPlayButtonClicked() {
-    HomePage::OnPlayButtonClicked();
+    LeaguesListPopup::OpenFromPlayButton();
 }
 
 void TeamManagementPage::OpenOfferDestination(const QString& destination) {

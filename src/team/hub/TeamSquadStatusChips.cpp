@@ -1,8 +1,8 @@
 #include "team/hub/TeamSquadStatusChips.h"
 
 #include "platform/core/Strings.h"
-#include "team/care/PlayerEnergy.h"
 #include "team/management/TeamManagementPageDto.h"
+#include "team/squad/PlayerEnergy.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "team/squad/PlayerConditionView.h"
 
-#include "team/care/PlayerEnergy.h"
+#include "team/squad/PlayerEnergy.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "team/care/PlayerStateBadges.h"
+#include "team/squad/PlayerStateBadges.h"
 
 /// What a card shows of a footballer's condition. EnergyBar, PlayerStateChips and PlayerPortrait draw it.
 struct PlayerConditionView {

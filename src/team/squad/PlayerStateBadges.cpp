@@ -1,4 +1,4 @@
-#include "team/care/PlayerStateBadges.h"
+#include "team/squad/PlayerStateBadges.h"
 
 #include "platform/core/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "team/care/PlayerEnergy.h"
+#include "team/squad/PlayerEnergy.h"
 
 #include <algorithm>
 
