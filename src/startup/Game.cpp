@@ -51,6 +51,7 @@ void Game::CreateWindow() {
     if (!_window) {
         throw std::runtime_error(component.errorString().trimmed().toStdString());
     }
+    _pacer = std::make_unique<FramePacer>(*_window);
     _window->setIcon(QIcon(u":/Kickvale/Ui/app-icon.svg"_s));
     new QShortcut(Qt::Key_Escape, _window.get(), [] { PopupManager::Instance()->OnBackKey(); });
     connect(_window.get(), &QWindow::windowStateChanged, this,

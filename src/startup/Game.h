@@ -2,6 +2,7 @@
 
 #include "startup/BuildSettings.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/screens/FramePacer.h"
 #include "ui/screens/SceneManager.h"
 #include "ui/screens/TemplateLoader.h"
 #include "ui/toasts/ToastManager.h"
@@ -33,6 +34,7 @@ private:
     QQmlEngine _engine;
     TemplateLoader _templates{_engine};
     ToastManager _toasts;
+    std::unique_ptr<FramePacer> _pacer; // Outlives the window, which may present a frame while it goes.
     std::unique_ptr<QQuickWindow> _window;
     std::unique_ptr<TutorialOverlay> _tutorialOverlay;
     std::unique_ptr<Scene> _scene;

@@ -14,7 +14,9 @@ extern "C" const char* __lsan_default_options() {
 
 int main(int argc, char** argv) {
     const QTemporaryDir runtimeFolder;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // KICKVALE_TEST_PLATFORM=xcb runs them in windows of the display that DISPLAY names.
+    qputenv("QT_QPA_PLATFORM",
+            qEnvironmentVariableIsEmpty("KICKVALE_TEST_PLATFORM") ? "offscreen" : qgetenv("KICKVALE_TEST_PLATFORM"));
     qputenv("QT_QPA_PLATFORMTHEME", "none");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
     qputenv("QML_DISABLE_DISK_CACHE", "1");
