@@ -1,6 +1,8 @@
 #include "foundation/events/EventSubscription.h"
 #include "foundation/events/Events.h"
+#include "foundation/purchases/IActiveStore.h"
 #include "foundation/services/GameDataCache.h"
+#include "foundation/services/StartupParticipants.h"
 #include "support/PlatformTest.h"
 
 namespace {
@@ -39,6 +41,46 @@ TEST_F(ServicesTest, AServiceIsFoundOnlyUnderTheTypeItWasRegisteredAs) {
 
     ServiceLocator::Remove<IConfigurationManager>();
     EXPECT_FALSE(ServiceLocator::IsRegistered<IConfigurationManager>());
+}
+
+/// One object for the start-up's billing and for the lower folders' view of the purchases, as the shop's will be.
+struct Store final : IStoreBilling, IActiveStore {
+    explicit Store(QString& notes) : notes(notes) {}
+    ~Store() override { notes += ServiceLocator::TryFind<IActiveStore>() == this ? u"found" : u"gone"; }
+
+    Task<IapInitializationResult> InitializeAsync(CancellationToken) override { co_return {}; }
+    IapStore ActiveStore() const override { return IapStore::Bazaar; }
+
+    QString& notes;
+};
+
+TEST_F(ServicesTest, AServiceIsFoundUnderEachTypeItWasRegisteredAsAndGoesFromAllAtOnce) {
+    QString notes;
+    const auto registerStore = [&] {
+        auto store = std::make_unique<Store>(notes);
+        const Store* expected = store.get();
+        ServiceLocator::Register<Store, IStoreBilling, IActiveStore>(std::move(store));
+        EXPECT_EQ(ServiceLocator::TryFind<IStoreBilling>(), expected);
+        EXPECT_EQ(ServiceLocator::TryFind<IActiveStore>(), expected);
+        EXPECT_EQ(ServiceLocator::Find<IActiveStore>().ActiveStore(), IapStore::Bazaar);
+        EXPECT_EQ(&ServiceLocator::Find<Store>(), expected);
+    };
+    registerStore();
+    EXPECT_FALSE(ServiceLocator::IsRegistered<IAdPolicy>());
+
+    ServiceLocator::Remove<IActiveStore>();
+    EXPECT_EQ(notes, u"gone"_s);
+    EXPECT_FALSE(ServiceLocator::IsRegistered<Store>());
+    EXPECT_FALSE(ServiceLocator::IsRegistered<IStoreBilling>());
+
+    registerStore();
+    ServiceLocator::Register<IStoreBilling>(std::make_unique<Store>(notes));
+    EXPECT_EQ(notes, u"gonegone"_s);
+    EXPECT_FALSE(ServiceLocator::IsRegistered<IActiveStore>());
+    EXPECT_THAT(log.warnings, ElementsAre(u"Service IStoreBilling already registered. Overwriting..."_s));
+
+    ServiceLocator::Clear();
+    EXPECT_EQ(notes, u"gonegonegone"_s);
 }
 
 TEST_F(ServicesTest, ASecondRegistrationReplacesTheFirstUnlessItIsNull) {

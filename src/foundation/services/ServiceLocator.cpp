@@ -12,48 +12,55 @@ namespace {
 
 struct Entry {
     std::type_index type;
-    std::unique_ptr<IService> service;
+    void* service;
+    /// Shared by the entries of one service, one for each type that it was registered as.
+    std::shared_ptr<void> owner;
 };
 
 std::vector<Entry> services;
 
-/// Takes a service out of the registry, so that its destructor can safely look up others.
-std::unique_ptr<IService> Take(std::type_index type) {
+/// Takes a service out of the registry under all of its types, so that its destructor can safely look up others.
+std::shared_ptr<void> Take(std::type_index type) {
     const auto entry = std::ranges::find(services, type, &Entry::type);
     if (entry == services.end()) {
         return nullptr;
     }
-    std::unique_ptr<IService> service = std::move(entry->service);
-    services.erase(entry);
-    return service;
+    std::shared_ptr<void> owner = entry->owner;
+    std::erase_if(services, [&](const Entry& other) { return other.owner == owner; });
+    return owner;
 }
 
 } // namespace
 
-void ServiceLocator::Store(const std::type_info& type, std::unique_ptr<IService> service) {
+void ServiceLocator::Store(std::shared_ptr<void> service, std::initializer_list<View> views) {
+    const std::type_info& type = views.begin()->type;
     if (!service) {
         Log::Error(u"Null service registration attempt for %1"_s.arg(FullTypeName(type)));
         return;
     }
-    if (Take(type)) {
-        Log::Warning(u"Service %1 already registered. Overwriting..."_s.arg(FullTypeName(type)));
+    for (const View& view : views) {
+        if (Take(view.type)) {
+            Log::Warning(u"Service %1 already registered. Overwriting..."_s.arg(FullTypeName(view.type)));
+        }
     }
-    services.push_back({type, std::move(service)});
+    for (const View& view : views) {
+        services.push_back({view.type, view.service, service});
+    }
     Log::Info(u"Service %1 registered successfully"_s.arg(FullTypeName(type)));
 }
 
-IService* ServiceLocator::Lookup(const std::type_info& type) {
+void* ServiceLocator::Lookup(const std::type_info& type) {
     const auto entry = std::ranges::find(services, std::type_index(type), &Entry::type);
-    return entry == services.end() ? nullptr : entry->service.get();
+    return entry == services.end() ? nullptr : entry->service;
 }
 
-IService& ServiceLocator::Require(const std::type_info& type) {
-    IService* service = Lookup(type);
+void* ServiceLocator::Require(const std::type_info& type) {
+    void* service = Lookup(type);
     if (!service) {
         Log::Error(u"Service %1 not found"_s.arg(FullTypeName(type)));
         throw std::logic_error(u"Service %1 not registered"_s.arg(FullTypeName(type)).toStdString());
     }
-    return *service;
+    return service;
 }
 
 void ServiceLocator::Erase(const std::type_info& type) {
