@@ -1,0 +1,26 @@
+#include "team/TeamRegistration.h"
+
+#include "team/care/PlayerCareService.h"
+#include "team/fixtures/MatchesService.h"
+#include "team/friendly/FriendlyMatchService.h"
+#include "team/home/HomePage.h"
+#include "team/hub/TeamManagementPage.h"
+#include "team/leagues/LeaguesService.h"
+#include "team/management/TeamManagementService.h"
+#include "team/rewards/MatchRewardsService.h"
+#include "team/viewer/LiveMatchService.h"
+#include "ui/menu/MenuPages.h"
+
+void RegisterTeam() {
+    ServiceLocator::Register(std::make_unique<LeaguesService>());
+    ServiceLocator::Register(std::make_unique<MatchRewardsService>());
+    ServiceLocator::Register(std::make_unique<MatchesService>());
+    ServiceLocator::Register(std::make_unique<LiveMatchService>());
+    ServiceLocator::Register(std::make_unique<FriendlyMatchService>());
+    ServiceLocator::Register(std::make_unique<TeamManagementService>());
+    ServiceLocator::Register(std::make_unique<PlayerCareService>());
+
+    auto& pages = ServiceLocator::Find<MenuPages>();
+    pages.Add<HomePage>(MenuSlot::Home);
+    pages.Add<TeamManagementPage>(MenuSlot::Team);
+}
