@@ -6,17 +6,25 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 
+#include <stdexcept>
+
 namespace {
 
 const QString Suffix = u"Template.qml"_s;
 
 } // namespace
 
-TemplateLoader::TemplateLoader(QQmlEngine& engine) : _engine(engine) {
-    for (QDirIterator files(u":/Kickvale"_s, {u'*' + Suffix}, QDir::Files, QDirIterator::Subdirectories);
-         files.hasNext();) {
-        const QUrl url(u"qrc"_s + files.next());
-        _files.insert(files.fileName().chopped(Suffix.size()), url);
+TemplateLoader::TemplateLoader(QQmlEngine& engine, const QString& root) : _engine(engine) {
+    for (QDirIterator files(root, {u'*' + Suffix}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString path = files.next();
+        const QUrl url = path.startsWith(u':') ? QUrl(u"qrc"_s + path) : QUrl::fromLocalFile(path);
+        const QString name = files.fileName().chopped(Suffix.size());
+        if (_files.contains(name)) {
+            throw std::logic_error(u"Two templates are called %1: %2 and %3"_s
+                                       .arg(name, _files.value(name).toDisplayString(), url.toDisplayString())
+                                       .toStdString());
+        }
+        _files.insert(name, url);
     }
 }
 

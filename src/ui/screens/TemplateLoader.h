@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/ScopedInstance.h"
+#include "platform/core/Strings.h"
 
 #include <QHash>
 #include <QObject>
@@ -15,7 +16,8 @@ class QQuickItem;
 /// the folder of a path only tells what kind of screen it is.
 class TemplateLoader : public QObject, public ScopedInstance<TemplateLoader> {
 public:
-    explicit TemplateLoader(QQmlEngine& engine);
+    /// Reads the templates below `root`. Two of one name are a fault of the build, thrown as std::logic_error.
+    explicit TemplateLoader(QQmlEngine& engine, const QString& root = u":/Kickvale"_s);
 
     /// The path of a screen's template in `folder`. A class without one of its own shares that of its base class.
     QString PathFor(const QString& folder, const QObject& screen) const;
