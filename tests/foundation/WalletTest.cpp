@@ -12,7 +12,7 @@ using testing::IsEmpty;
 namespace {
 
 WalletDto Wallet(Decimal coin, Decimal cash) {
-    return {{{u"GOLD_COIN"_s, {}, coin}, {u"cash"_s, {}, cash}, {u"coin"_s, {}, 999}}};
+    return {QList<WalletEntryDto>{{u"GOLD_COIN"_s, {}, coin}, {u"cash"_s, {}, cash}, {u"coin"_s, {}, 999}}};
 }
 
 class WalletTest : public PlatformTest {

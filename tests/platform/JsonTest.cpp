@@ -2,6 +2,8 @@
 
 #include "support/Testing.h"
 
+#include <QFile>
+
 namespace {
 
 using testing::ElementsAre;
@@ -42,6 +44,28 @@ struct Sample {
     }
 };
 
+/// A figure of this process's memory, such as its peak "VmHWM", in bytes.
+qint64 MemoryFigure(const QByteArray& name) {
+    QFile status(u"/proc/self/status"_s);
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name + ':')) {
+            return line.mid(name.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
+        }
+    }
+    return 0;
+}
+
+/// How far the memory peaks above where it stands, while the work runs.
+qint64 PeakGrowth(const std::function<void()>& work) {
+    QFile peak(u"/proc/self/clear_refs"_s);
+    EXPECT_TRUE(peak.open(QIODevice::WriteOnly) && peak.write("5") == 1); // Lowers the peak to the present.
+    peak.close();
+    const qint64 before = MemoryFigure("VmRSS");
+    work();
+    return MemoryFigure("VmHWM") - before;
+}
+
 Sample Read(const char* json) {
     return Json::Parse<Sample>(QString::fromUtf8(json));
 }
@@ -71,6 +95,21 @@ TEST(Json, ReadsLeniently) {
     EXPECT_TRUE(sample.flag);
     EXPECT_EQ(sample.clubs.size(), 1);
     EXPECT_THAT(sample.gaps, ElementsAre(3));
+}
+
+TEST(Json, WhatNoFieldKeepsIsPassedOverUnstored) {
+    QByteArray json = R"({"text":"kept","history":[)";
+    while (json.size() < 4'000'000) {
+        json += R"({"id":"m1","score":[1,2,3,4],"note":"a long text about the match","more":{"a":1.5,"b":null}},)";
+    }
+    json += R"({}],"clubs":[{"name":"a","founded":1900}],"COUNT":3})";
+    const QString text = QString::fromUtf8(json);
+    Sample sample;
+    // Building the members as a tree would take twenty times the text.
+    EXPECT_LT(PeakGrowth([&] { sample = Json::Parse<Sample>(text); }), 3 * json.size());
+    EXPECT_EQ(sample.text, u"kept"_s);
+    EXPECT_EQ(sample.clubs.size(), 1);
+    EXPECT_EQ(sample.count, 3);
 }
 
 TEST(Json, NoRecordIsNotAnErrorWhereOneMayBeAbsent) {

@@ -12,9 +12,9 @@ Decimal GetBalance(const QList<WalletEntryDto>& entries, bool (*isCurrency)(cons
 } // namespace
 
 std::optional<WalletBalances> WalletBalances::Of(const std::optional<WalletDto>& wallet) {
-    if (!wallet || wallet->entries.isEmpty()) {
+    if (!wallet || !wallet->entries || wallet->entries->isEmpty()) {
         return std::nullopt;
     }
-    return WalletBalances{GetBalance(wallet->entries, CurrencyFormatter::IsCoin),
-                          GetBalance(wallet->entries, CurrencyFormatter::IsCash)};
+    return WalletBalances{GetBalance(*wallet->entries, CurrencyFormatter::IsCoin),
+                          GetBalance(*wallet->entries, CurrencyFormatter::IsCash)};
 }

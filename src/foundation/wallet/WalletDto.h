@@ -15,7 +15,8 @@ struct WalletEntryDto {
 };
 
 struct WalletDto {
-    QList<WalletEntryDto> entries;
+    /// None when the answer left the list out.
+    std::optional<QList<WalletEntryDto>> entries;
 
     static void Fields(auto& field, auto& self) { field("entries", self.entries); }
 };

@@ -61,10 +61,6 @@ void Expect(const JsonValue& json, Kind kind) {
     }
 }
 
-void Read(const JsonValue& json, JsonValue& value) {
-    value = json;
-}
-
 void Read(const JsonValue& json, QString& value) {
     if (json.GetKind() == Kind::Array || json.IsObject()) {
         Reject(json, u"a text"_s);

@@ -25,10 +25,10 @@ enum NullRule { WriteNull, OmitNull };
 
 namespace Detail {
 
-struct FieldReader;
+struct MemberReader;
 
 template <class T>
-concept Record = requires(FieldReader& field, T& record) { T::Fields(field, record); };
+concept Record = requires(MemberReader& field, T& record) { T::Fields(field, record); };
 
 template <class T>
 inline constexpr bool CanBeNull = std::same_as<T, JsonValue>;
@@ -38,27 +38,40 @@ template <class T>
 inline constexpr bool CanBeNull<std::shared_ptr<T>> = true;
 
 /// Null passes for any kind.
-void Expect(const JsonValue& json, JsonValue::Kind kind);
+void Expect(const JsonValue& token, JsonValue::Kind kind);
 
-void Read(const JsonValue& json, JsonValue& value);
-void Read(const JsonValue& json, QString& value);
-void Read(const JsonValue& json, bool& value);
-void Read(const JsonValue& json, int& value);
-void Read(const JsonValue& json, qint64& value);
-void Read(const JsonValue& json, float& value);
-void Read(const JsonValue& json, double& value);
-void Read(const JsonValue& json, Decimal& value);
-void Read(const JsonValue& json, Instant& value);
+/// A scalar token into a value. An array or object fails.
+void Read(const JsonValue& token, QString& value);
+void Read(const JsonValue& token, bool& value);
+void Read(const JsonValue& token, int& value);
+void Read(const JsonValue& token, qint64& value);
+void Read(const JsonValue& token, float& value);
+void Read(const JsonValue& token, double& value);
+void Read(const JsonValue& token, Decimal& value);
+void Read(const JsonValue& token, Instant& value);
+
+/// Takes a token into a value; for an array or object, gives the frame that takes its children.
 template <class T>
-void Read(const JsonValue& json, std::optional<T>& value);
+JsonFrame Accept(T& value, JsonValue&& token);
+inline JsonFrame Accept(JsonValue& value, JsonValue&& token) {
+    return JsonValue::Keep(&value, std::move(token));
+}
 template <class T>
-void Read(const JsonValue& json, std::shared_ptr<T>& value);
+JsonFrame Accept(std::optional<T>& value, JsonValue&& token);
 template <class T>
-void Read(const JsonValue& json, QList<T>& list);
+JsonFrame Accept(std::shared_ptr<T>& value, JsonValue&& token);
 template <class T>
-void Read(const JsonValue& json, QMap<QString, T>& map);
+JsonFrame Accept(QList<T>& list, JsonValue&& token);
+template <class T>
+JsonFrame Accept(QMap<QString, T>& map, JsonValue&& token);
 template <Record T>
-void Read(const JsonValue& json, T& record);
+JsonFrame Accept(T& record, JsonValue&& token);
+
+/// The frame that takes a document, or a part of one, into the value.
+template <class T>
+JsonFrame Into(T& value) {
+    return {&value, [](void* target, JsonValue&& token) { return Accept(*static_cast<T*>(target), std::move(token)); }};
+}
 
 JsonValue Write(const JsonValue& value);
 JsonValue Write(const QString& value);
@@ -80,12 +93,16 @@ JsonValue Write(const QMap<QString, T>& map);
 template <Record T>
 JsonValue Write(const T& record);
 
-struct FieldReader {
-    const JsonValue& object;
+/// Hands a member to the field of its name. A member that no field names is skipped.
+struct MemberReader {
+    JsonValue& member;
+    JsonFrame frame;
+    bool isFound = false;
 
-    void operator()(const char* name, auto& value, NullRule = WriteNull) const {
-        if (const JsonValue* member = object.Find(QLatin1StringView(name), Qt::CaseInsensitive)) {
-            Read(*member, value);
+    void operator()(const char* name, auto& value, NullRule = WriteNull) {
+        if (!isFound && QLatin1StringView(name).compare(member.Name(), Qt::CaseInsensitive) == 0) {
+            isFound = true;
+            frame = Accept(value, std::move(member));
         }
     }
 };
@@ -101,42 +118,61 @@ struct FieldWriter {
 };
 
 template <class T>
-void Read(const JsonValue& json, std::optional<T>& value) {
-    json.IsNull() ? value.reset() : Read(json, value.emplace());
+JsonFrame Accept(T& value, JsonValue&& token) {
+    Read(token, value);
+    return {};
 }
 
 template <class T>
-void Read(const JsonValue& json, std::shared_ptr<T>& value) {
-    json.IsNull() ? value.reset() : Read(json, *(value = std::make_shared<T>()));
+JsonFrame Accept(std::optional<T>& value, JsonValue&& token) {
+    if (token.IsNull()) {
+        value.reset();
+        return {};
+    }
+    return Accept(value.emplace(), std::move(token));
 }
 
 template <class T>
-void Read(const JsonValue& json, QList<T>& list) {
-    Expect(json, JsonValue::Kind::Array);
+JsonFrame Accept(std::shared_ptr<T>& value, JsonValue&& token) {
+    if (token.IsNull()) {
+        value.reset();
+        return {};
+    }
+    return Accept(*(value = std::make_shared<T>()), std::move(token));
+}
+
+template <class T>
+JsonFrame Accept(QList<T>& list, JsonValue&& token) {
+    Expect(token, JsonValue::Kind::Array);
     list.clear();
-    for (const JsonValue& element : json.Children()) {
-        if (CanBeNull<T> || !element.IsNull()) {
-            Read(element, list.emplace_back());
-        }
-    }
+    return {&list, [](void* target, JsonValue&& element) {
+                if (!CanBeNull<T> && element.IsNull()) {
+                    return JsonFrame();
+                }
+                return Accept(static_cast<QList<T>*>(target)->emplace_back(), std::move(element));
+            }};
 }
 
 template <class T>
-void Read(const JsonValue& json, QMap<QString, T>& map) {
-    Expect(json, JsonValue::Kind::Object);
+JsonFrame Accept(QMap<QString, T>& map, JsonValue&& token) {
+    Expect(token, JsonValue::Kind::Object);
     map.clear();
-    for (const JsonValue& member : json.Children()) {
-        if (CanBeNull<T> || !member.IsNull()) {
-            Read(member, map[member.Name()]);
-        }
-    }
+    return {&map, [](void* target, JsonValue&& member) {
+                if (!CanBeNull<T> && member.IsNull()) {
+                    return JsonFrame();
+                }
+                return Accept((*static_cast<QMap<QString, T>*>(target))[member.Name()], std::move(member));
+            }};
 }
 
 template <Record T>
-void Read(const JsonValue& json, T& record) {
-    Expect(json, JsonValue::Kind::Object);
-    FieldReader reader{json};
-    T::Fields(reader, record);
+JsonFrame Accept(T& record, JsonValue&& token) {
+    Expect(token, JsonValue::Kind::Object);
+    return {&record, [](void* target, JsonValue&& member) {
+                MemberReader reader{member};
+                T::Fields(reader, *static_cast<T*>(target));
+                return reader.frame;
+            }};
 }
 
 template <class T>
@@ -181,19 +217,20 @@ template <class T>
 T ReadOrDefault(const JsonValue& json) {
     T value{};
     if (!json.IsNull()) {
-        Detail::Read(json, value);
+        json.Stream(Detail::Into(value));
     }
     return value;
 }
 
-/// Reads a document. An empty text or null is "no record", which only a std::optional accepts. Throws JsonError.
+/// Reads a document as it is parsed: what the record has no field for is passed over, unstored. An empty text or
+/// null is "no record", which only a std::optional accepts. Throws JsonError.
 template <class T>
 T Parse(const QString& text) {
-    const JsonValue json = JsonValue::Parse(text);
-    if (json.IsNull() && !requires(T value) { value.has_value(); }) {
+    T value{};
+    if (!JsonValue::Stream(text.toUtf8(), Detail::Into(value)) && !requires(T record) { record.has_value(); }) {
         throw JsonError(QStringLiteral("The document is empty."));
     }
-    return ReadOrDefault<T>(json);
+    return value;
 }
 
 template <class T>

@@ -12,28 +12,45 @@ using Kind = JsonValue::Kind;
 
 constexpr std::size_t MaxDepth = 64;
 
-class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
+/// Hands each token to the frame of the array or object that holds it. Inside what a frame skips, no token is built.
+class TokenReader final : public nlohmann::json_sax<nlohmann::json> {
 public:
-    JsonValue root;
+    explicit TokenReader(JsonFrame root) : _open{root} {}
 
-    bool null() override { return Add(JsonValue()); }
-    bool boolean(bool value) override { return Add(JsonValue(Kind::Bool, value ? u"true"_s : u"false"_s)); }
-    bool number_integer(number_integer_t value) override { return AddNumber(QString::number(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return AddNumber(QString::number(value)); }
-    bool number_float(number_float_t, const string_t& text) override {
-        // The parser swaps the point for the C locale's decimal mark.
-        static const QString mark = QString::fromLocal8Bit(std::localeconv()->decimal_point, 1);
-        return AddNumber(QString::fromLocal8Bit(text.c_str()).replace(mark, u"."_s));
+    bool IsNull() const { return _isNull; }
+
+    bool null() override {
+        return Scalar(Kind::Null, [] { return QString(); });
     }
-    bool string(string_t& text) override { return Add(JsonValue(Kind::String, QString::fromStdString(text))); }
+    bool boolean(bool value) override {
+        return Scalar(Kind::Bool, [value] { return value ? u"true"_s : u"false"_s; });
+    }
+    bool number_integer(number_integer_t value) override {
+        return Scalar(Kind::Number, [value] { return QString::number(value); });
+    }
+    bool number_unsigned(number_unsigned_t value) override {
+        return Scalar(Kind::Number, [value] { return QString::number(value); });
+    }
+    bool number_float(number_float_t, const string_t& text) override {
+        return Scalar(Kind::Number, [&text] {
+            // The parser swaps the point for the C locale's decimal mark.
+            static const QString mark = QString::fromLocal8Bit(std::localeconv()->decimal_point, 1);
+            return QString::fromLocal8Bit(text.c_str()).replace(mark, u"."_s);
+        });
+    }
+    bool string(string_t& text) override {
+        return Scalar(Kind::String, [&text] { return QString::fromStdString(text); });
+    }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return Add(JsonValue(Kind::Object)); }
-    bool start_array(std::size_t) override { return Add(JsonValue(Kind::Array)); }
+    bool start_object(std::size_t) override { return Open(Kind::Object); }
+    bool start_array(std::size_t) override { return Open(Kind::Array); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
 
     bool key(string_t& name) override {
-        _name = QString::fromStdString(name);
+        if (!IsSkipping()) {
+            _name = QString::fromStdString(name);
+        }
         return true;
     }
 
@@ -42,17 +59,29 @@ public:
     }
 
 private:
-    bool AddNumber(QString text) { return Add(JsonValue(Kind::Number, std::move(text))); }
+    bool IsSkipping() const { return _open.back().child == &JsonFrame::Skip; }
 
-    bool Add(JsonValue value) {
-        JsonValue& added =
-            _open.empty() ? root = std::move(value) : _open.back()->Append(std::move(value), std::exchange(_name, {}));
-        if (added.GetKind() == Kind::Array || added.IsObject()) {
-            if (_open.size() == MaxDepth) {
-                throw JsonError(u"JSON nested too deeply."_s);
-            }
-            _open.push_back(&added);
+    JsonFrame Deliver(Kind kind, auto text) {
+        if (IsSkipping()) {
+            return {};
         }
+        if (_open.size() == 1) {
+            _isNull = kind == Kind::Null;
+        }
+        const JsonFrame frame = _open.back();
+        return frame.child(frame.target, JsonValue(kind, text(), std::exchange(_name, {})));
+    }
+
+    bool Scalar(Kind kind, auto text) {
+        Deliver(kind, text);
+        return true;
+    }
+
+    bool Open(Kind kind) {
+        if (_open.size() > MaxDepth) {
+            throw JsonError(u"JSON nested too deeply."_s);
+        }
+        _open.push_back(Deliver(kind, [] { return QString(); }));
         return true;
     }
 
@@ -61,9 +90,17 @@ private:
         return true;
     }
 
-    std::vector<JsonValue*> _open;
+    /// The document's frame, then one for each array or object that is open.
+    std::vector<JsonFrame> _open;
     QString _name;
+    bool _isNull = false;
 };
+
+JsonFrame KeepChild(void* target, JsonValue&& token) {
+    const QString name = token.Name();
+    JsonValue& child = static_cast<JsonValue*>(target)->Append(std::move(token), name);
+    return child.IsContainer() ? JsonFrame{&child, &KeepChild} : JsonFrame{};
+}
 
 QString Quote(const QString& text) {
     return QString::fromStdString(nlohmann::json(text.toStdString()).dump());
@@ -72,11 +109,31 @@ QString Quote(const QString& text) {
 } // namespace
 
 JsonValue JsonValue::Parse(const QString& json) {
-    TreeBuilder builder;
-    if (!QStringView(json).trimmed().isEmpty()) {
-        nlohmann::json::sax_parse(json.toStdString(), &builder);
+    JsonValue root;
+    Stream(json.toUtf8(), {&root, &Keep});
+    return root;
+}
+
+bool JsonValue::Stream(QByteArrayView json, JsonFrame root) {
+    if (json.trimmed().isEmpty()) {
+        return false;
     }
-    return std::move(builder.root);
+    TokenReader reader(root);
+    nlohmann::json::sax_parse(json.begin(), json.end(), &reader);
+    return !reader.IsNull();
+}
+
+JsonFrame JsonValue::Keep(void* target, JsonValue&& token) {
+    JsonValue& value = *static_cast<JsonValue*>(target);
+    value = std::move(token);
+    return value.IsContainer() ? JsonFrame{&value, &KeepChild} : JsonFrame{};
+}
+
+void JsonValue::Stream(JsonFrame frame) const {
+    const JsonFrame inner = frame.child(frame.target, JsonValue(_kind, _text, _name));
+    for (const JsonValue& child : _children) {
+        child.Stream(inner);
+    }
 }
 
 QString JsonValue::ToJson() const {

@@ -42,12 +42,10 @@ LoginResult StartupAnswers::ReadLogin(const QString& text) {
 }
 
 PlayerProfileDto StartupAnswers::ReadProfile(const QString& text) {
-    const JsonValue json = JsonValue::Parse(text);
-    auto profile = Json::ReadOrDefault<PlayerProfileDto>(json);
+    auto profile = Json::Parse<PlayerProfileDto>(text);
     Require(profile.player && !profile.player->id.isEmpty(), u"the player"_s);
     Require(profile.player->progression.has_value(), u"the player's progression"_s);
-    Require(profile.wallet && (!profile.wallet->entries.isEmpty() || !json["wallet"]["entries"].IsNull()),
-            u"the wallet"_s);
+    Require(profile.wallet && profile.wallet->entries, u"the wallet"_s);
     return profile;
 }
 
