@@ -3,9 +3,13 @@
 #include "startup/Game.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -17,11 +21,32 @@ QStringList Arguments(int argc, char** argv) {
     return arguments;
 }
 
+/// Says in a window why the game can't start, until the player closes it: a player never sees standard error.
+void ShowStartFailure(const std::runtime_error& error) {
+    std::cerr << "kickvale: " << error.what() << '\n';
+    QQmlEngine engine;
+    engine.addImportPath(u":/"_s);
+    QQmlComponent component(&engine, QUrl(u"qrc:/Kickvale/Startup/StartFailureWindow.qml"_s));
+    const std::unique_ptr<QObject> window(
+        component.createWithInitialProperties({{u"reason"_s, QString::fromLocal8Bit(error.what())}}));
+    if (!window) {
+        std::cerr << component.errorString().toStdString();
+        return;
+    }
+    QGuiApplication::exec();
+}
+
 int Play(const CommandLine& line, int argc, char** argv) {
     qSetMessagePattern(u"%{time hh:mm:ss.zzz} %{type} %{if-category}%{category}: %{endif}%{message}"_s);
     QGuiApplication::setApplicationName(u"Kickvale"_s);
     const QGuiApplication application(argc, argv);
-    const Platform platform(line.dataDir);
+    std::optional<Platform> platform;
+    try {
+        platform.emplace(line.dataDir);
+    } catch (const std::runtime_error& error) {
+        ShowStartFailure(error);
+        return EXIT_FAILURE;
+    }
     const Game game(line.settings);
     return QGuiApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "foundation/store/Keys.h"
 #include "foundation/wallet/WalletAnalytics.h"
 #include "journeys/Journey.h"
+#include "support/FullDisk.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/popups/InfoPopup.h"
 #include "ui/popups/PopupManager.h"
@@ -112,6 +113,24 @@ TEST_F(StartupJourney, AnAnswerItCannotUseIsAskedForAgainAndStoresNothing) {
     Retry();
     Retry();
     Await(u"Menu"_s);
+}
+
+TEST_F(StartupJourney, AFullDiskAtTheFirstStartSignsNobodyInUntilTheDeviceIdIsKept) {
+    auto full = std::make_optional<FullDisk>();
+    Launch();
+    AwaitText(u"AlertPopup"_s, u"حافظه‌ی دستگاه پر است"_s);
+    EXPECT_EQ(TextOf(u"AlertPopup/okay"_s), u"تلاش دوباره"_s);
+    Tap(u"AlertPopup/okay"_s);
+    AwaitText(u"AlertPopup"_s, u"حافظه‌ی دستگاه پر است"_s);
+    EXPECT_EQ(server.Count(u"POST"_s, u"/auth/guest"_s), 0);
+
+    full.reset();
+    Screenshot(u"full-disk-alert"_s);
+    Tap(u"AlertPopup/okay"_s);
+    Await(u"Menu"_s);
+    EXPECT_EQ(DataManager::Get<PlayerId>(), Coach().id);
+    LaunchToMenu();
+    EXPECT_EQ(server.Count(u"POST"_s, u"/auth/guest"_s), 1);
 }
 
 TEST_F(StartupJourney, QuittingDuringTheAlertEndsSilently) {

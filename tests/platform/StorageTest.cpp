@@ -1,11 +1,13 @@
 #include "platform/device/Device.h"
 #include "platform/storage/InstallationKey.h"
+#include "support/FullDisk.h"
 #include "support/PlatformTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +97,24 @@ TEST_F(StorageTest, AFolderThatCannotBeMadeIsReported) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("can't write")));
 }
 
+TEST_F(StorageTest, WhatTheFolderMakesIsOwnerOnlyUnderAnyUmask) {
+    const QTemporaryDir parent;
+    const QString fresh = parent.filePath(u"deep/data"_s);
+    const QString loose = parent.filePath(u"loose"_s);
+    const mode_t umaskBefore = umask(0);
+    ASSERT_TRUE(QDir().mkdir(loose) && QFile(loose + u"/lock"_s).open(QIODevice::WriteOnly));
+    for (const QString& path : {fresh, loose}) {
+        const DataFolder folder(path);
+        EXPECT_TRUE(DataFolder::MakeFolder(u"files"_s));
+        for (const QString& name : {path, path + u"/files"_s, path + u"/lock"_s}) {
+            const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+            EXPECT_FALSE(QFile::permissions(name) & others) << name.toStdString();
+        }
+    }
+    umask(umaskBefore);
+}
+
 TEST_F(StorageTest, EveryUnreadableStoreIsKeptAside) {
     for (const QByteArray content : {"{\"cut", "[1]"}) {
         DataFolder::WriteFile(storeFile, content);
@@ -110,13 +130,10 @@ TEST_F(StorageTest, AFullDiskKeepsTheOldStoreAndTheNextFlushCatchesUp) {
     preferences.Flush();
     preferences.SetString(u"key"_s, u"new"_s);
 
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{4, roomy.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    preferences.Flush();
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    {
+        const FullDisk full;
+        preferences.Flush();
+    }
     EXPECT_EQ(Reopen().GetString(u"key"_s), u"old"_s);
     EXPECT_EQ(log.errors.size(), 1);
 
@@ -138,6 +155,16 @@ TEST_F(StorageTest, ASecretOpensOnlyUntouchedAndUnderItsOwnKey) {
     EXPECT_EQ(Reopen().GetSecret(u"tampered"_s, u"absent"_s), u"absent"_s);
     EXPECT_EQ(Reopen().GetSecret(u"plain"_s, u"absent"_s), u"absent"_s);
     EXPECT_EQ(Preferences(SecretBox(SecretBox::NewKey())).GetSecret(u"token"_s, u"absent"_s), u"absent"_s);
+}
+
+TEST_F(StorageTest, ADeviceIdThatCannotBeKeptIsNotHandedOut) {
+    {
+        const FullDisk full;
+        EXPECT_EQ(Device::UniqueId(), u""_s);
+    }
+    const QString id = Device::UniqueId();
+    EXPECT_EQ(id.size(), 32);
+    EXPECT_EQ(Device::UniqueId(), id);
 }
 
 TEST_F(StorageTest, TheDeviceIdBelongsToTheFolderAndOutlivesTheStore) {

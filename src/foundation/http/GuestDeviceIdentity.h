@@ -5,6 +5,7 @@
 /// Who a guest is to the server.
 namespace GuestDeviceIdentity {
 
+/// Empty while the device can't keep one.
 QString Current();
 
 /// Chat-test builds run several copies on one computer, and each copy needs an identity of its own.

@@ -89,8 +89,11 @@ Task<bool> TokenRenewal::TryLoginAsGuestAsync(SessionGuard isSessionCurrent) {
     if (!isSessionCurrent()) {
         co_return false;
     }
-    HttpRequest request =
-        JsonPost(_baseUrl + u"/api/v1/auth/guest"_s, Json::Serialize(GuestLoginData{GuestDeviceIdentity::Current()}));
+    const QString deviceId = GuestDeviceIdentity::Current();
+    if (deviceId.isEmpty()) {
+        co_return false;
+    }
+    HttpRequest request = JsonPost(_baseUrl + u"/api/v1/auth/guest"_s, Json::Serialize(GuestLoginData{deviceId}));
     request.deadline = _timeout;
     Log::Info(
         u"[HTTP Manager] Sending request to : %1 , method : %2, body : [redacted]"_s.arg(request.url, request.method));

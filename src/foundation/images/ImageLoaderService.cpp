@@ -72,7 +72,7 @@ ImageLoaderService::ImageLoaderService(QString baseUrl) : _baseUrl(std::move(bas
     while (_baseUrl.endsWith(u'/')) {
         _baseUrl.chop(1);
     }
-    QDir().mkpath(DataFolder::FilePath(CacheFolder));
+    DataFolder::MakeFolder(CacheFolder);
 }
 
 void ImageLoaderService::LoadTexture(const QString& imageUrl, Action<const QImage&> onSuccess, Action<> onError) {

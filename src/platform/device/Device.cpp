@@ -10,7 +10,9 @@ QString Device::UniqueId() {
     QByteArray id = DataFolder::ReadFile(fileName).trimmed();
     if (id.isEmpty()) {
         id = QUuid::createUuid().toByteArray(QUuid::Id128);
-        DataFolder::WriteFile(fileName, id);
+        if (!DataFolder::WriteFile(fileName, id)) {
+            return {};
+        }
     }
     return QString::fromLatin1(id);
 }

@@ -13,6 +13,15 @@
 
 namespace {
 
+constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+/// Whatever the umask, and also where an earlier run left it open: anybody could swap the key store else.
+bool MakeOwnerOnly(const QString& folder) {
+    const QString path = QDir::cleanPath(folder);
+    return (QDir(path).exists() || (QDir().mkpath(QFileInfo(path).path()) && QDir().mkdir(path, OwnerOnly))) &&
+           QFile::setPermissions(path, OwnerOnly);
+}
+
 QString Resolve(const QString& path) {
     return path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/kickvale"_s
                           : QDir(path).absolutePath();
@@ -21,7 +30,8 @@ QString Resolve(const QString& path) {
 } // namespace
 
 DataFolder::DataFolder(const QString& path) : _path(Resolve(path)), _lock(_path + u"/lock"_s) {
-    if (!QDir().mkpath(_path) || !_lock.open(QIODevice::WriteOnly)) {
+    if (!MakeOwnerOnly(_path) || !_lock.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner) ||
+        !_lock.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
         throw std::runtime_error("can't write to the data folder " + _path.toStdString());
     }
     // The kernel frees this lock however its holder dies. A QLockFile that a crash left empty would hold for good.
@@ -32,6 +42,14 @@ DataFolder::DataFolder(const QString& path) : _path(Resolve(path)), _lock(_path 
 
 QString DataFolder::FilePath(const QString& name) {
     return Instance()->_path + u'/' + name;
+}
+
+bool DataFolder::MakeFolder(const QString& name) {
+    if (MakeOwnerOnly(FilePath(name))) {
+        return true;
+    }
+    Log::Error(u"[DataFolder] Can't make the folder "_s + FilePath(name));
+    return false;
 }
 
 bool DataFolder::WriteFile(const QString& name, const QByteArray& content) {

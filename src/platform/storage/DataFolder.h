@@ -8,11 +8,14 @@
 /// The folder that holds everything the game keeps between runs. One game at a time may use it.
 class DataFolder : public ScopedInstance<DataFolder> {
 public:
-    /// Creates and locks the folder; an empty path is the user's own data folder. Throws std::runtime_error, with a
-    /// message for the player, when it can't be had.
+    /// Creates and locks the folder, owner-only as all that it makes; an empty path is the user's own data folder.
+    /// Throws std::runtime_error, with a message for the player, when it can't be had.
     explicit DataFolder(const QString& path);
 
     static QString FilePath(const QString& name);
+
+    /// Creates a folder inside, owner-only. False, logged, when it can't.
+    static bool MakeFolder(const QString& name);
 
     /// Replaces a file all at once, readable by its owner only. A failure is logged.
     static bool WriteFile(const QString& name, const QByteArray& content);

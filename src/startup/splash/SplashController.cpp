@@ -26,6 +26,9 @@ const QString ConnectionErrorMessage = u"خطا در اتصال به سرور ب
 const QString ForceUpdateMessage = u"نسخه جدیدی از بازی منتشر شده است. برای ادامه باید بازی را بروزرسانی کنید."_s;
 const QString OptionalUpdateMessage = u"نسخه جدیدی از بازی منتشر شده است. برای تجربه بهتر، بازی را بروزرسانی کنید."_s;
 const QString TeamStatusMessage = u"در حال دریافت وضعیت بازیکن ..."_s;
+const QString FullDiskMessage =
+    u"حافظه‌ی دستگاه پر است و بازی نمی‌تواند شناسه‌ی شما را نگه دارد. کمی جا باز کنید و دوباره تلاش کنید."_s;
+const QString RetryText = u"تلاش دوباره"_s;
 constexpr TimeSpan RetryDelay = 1000ms;
 
 void SetProgress(float progress, const QString& message) {
@@ -35,9 +38,9 @@ void SetProgress(float progress, const QString& message) {
     }
 }
 
-Task<> WaitForUserRetryAsync() {
+Task<> WaitForUserRetryAsync(QString message = ConnectionErrorMessage, QString buttonText = AlertPopup::OkayText) {
     const Completion<> confirmed;
-    AlertPopup::Show(ConnectionErrorMessage, [confirmed] { confirmed.Complete(); });
+    PopupManager::Show<AlertPopup>(message, buttonText, [confirmed] { confirmed.Complete(); });
     co_await confirmed.Wait();
     co_await Delay(RetryDelay);
 }
@@ -87,9 +90,13 @@ Task<> SplashController::RunAsync() {
 }
 
 Task<> SplashController::SignInAsGuestAsync() {
-    const ApiCall call{.method = u"POST"_s,
-                       .path = u"/api/v1/auth/guest"_s,
-                       .body = Json::Serialize(GuestLoginData{GuestDeviceIdentity::Current()})};
+    // Signed in with an id that isn't on disk, the coach would be lost at the next start.
+    QString deviceId;
+    while ((deviceId = GuestDeviceIdentity::Current()).isEmpty()) {
+        co_await WaitForUserRetryAsync(FullDiskMessage, RetryText);
+    }
+    const ApiCall call{
+        .method = u"POST"_s, .path = u"/api/v1/auth/guest"_s, .body = Json::Serialize(GuestLoginData{deviceId})};
     const LoginResult login = co_await RequestAsync(0.1F, u"در حال اتصال"_s, call, &StartupAnswers::ReadLogin);
     SetProgress(0.4F, u"در حال دریافت اطلاعات"_s);
     StartupAnswers::StoreLogin(login);
