@@ -175,8 +175,14 @@ QPointF WindowDriver::Reach(const QString& path) {
     QDeadlineTimer atRest(QDeadlineTimer::Forever);
     int looks = 0;
     Await(path + u" to be within reach"_s, [&] {
+        // For a moment after a change the popups take no click. A player's next tap comes later, so the game's clock
+        // hurries past it.
+        const bool isShielded = Find(u"inputShield"_s) != nullptr;
+        if (isShielded) {
+            Pass(LongestStep);
+        }
         const QQuickItem* item = Find(path);
-        const bool isReady = item && item->isEnabled() &&
+        const bool isReady = item && item->isEnabled() && !isShielded &&
                              (path == u"background" || (!IsInBlockedPopup(item) && !Find(u"LoadingPopup"_s)));
         if (isReady) {
             ScrollTo(*item);

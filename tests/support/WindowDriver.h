@@ -29,7 +29,8 @@ public:
     /// Until every visible remote picture has arrived.
     void AwaitPictures();
 
-    /// Waits until the item is there, enabled, at rest and not under a wait popup, scrolls to it, and clicks it.
+    /// Waits until the item is there, enabled, at rest, not under a wait popup and the popups take clicks again,
+    /// scrolls to it, and clicks it.
     void Tap(const QString& path);
     /// Two clicks with no time between them.
     void DoubleTap(const QString& path);

@@ -74,6 +74,18 @@ TEST_F(PopupManagerTest, AFadingPopupHasLeftTheStackButStillCountsAsOpen) {
     EXPECT_TRUE(popup.isNull());
 }
 
+TEST_F(PopupManagerTest, TheSecondClickOfADoubleClickNeitherClosesANewPopupNorReachesThroughAClosedOne) {
+    const Popup* bottom = Show(u"bottom"_s);
+    Show(u"top"_s)->OnClosed([this] { Show(u"next"_s); });
+    DoubleTap(u"close#1"_s);
+    DoubleTap(u"close#1"_s);
+    EXPECT_THAT(happened, ElementsAre(u"top"_s, u"next"_s));
+    EXPECT_FALSE(bottom->IsPaused());
+
+    Tap(u"close"_s);
+    EXPECT_FALSE(popups->HasOpenPopups());
+}
+
 TEST_F(PopupManagerTest, AMissingTemplateLeavesTheStackAlone) {
     EXPECT_EQ(popups->ShowPopup<Popup>(), nullptr);
     EXPECT_TRUE(log.Contains(u"Popups/Popup"_s));

@@ -3,13 +3,20 @@
 #include "platform/core/Log.h"
 #include "ui/screens/TemplateLoader.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QStyleHints>
 
-PopupManager::PopupManager(QQuickItem* popupContainer) : _popupContainer(popupContainer) {}
+PopupManager::PopupManager(QQuickItem* popupContainer)
+    : _popupContainer(popupContainer),
+      _inputShield(TemplateLoader::Instance()->Create(u"Popups/InputShield"_s, {}, popupContainer)) {
+    connect(this, &PopupManager::stackChanged, this, &PopupManager::GuardInput);
+}
 
 // A template must go before the popup that its bindings read.
 PopupManager::~PopupManager() {
     qDeleteAll(_frames);
+    delete _inputShield;
 }
 
 void PopupManager::ClosePopup(Popup* popup) {
@@ -100,6 +107,12 @@ Task<> PopupManager::CloseRoutine(Popup* popup, bool resumesNext) {
             delete popup;
         },
         Qt::QueuedConnection);
+}
+
+void PopupManager::GuardInput() {
+    _inputShield->setVisible(true);
+    _inputGuard.Once(std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval()),
+                     [this] { _inputShield->setVisible(false); });
 }
 
 Task<> PopupManager::CloseAllRoutine() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/ScopedInstance.h"
+#include "platform/time/Timer.h"
 #include "ui/popups/Popup.h"
 
 #include <QPointer>
@@ -9,7 +10,9 @@
 
 class QQuickItem;
 
-/// The stack of a scene's popups.
+/// The stack of a scene's popups. For a double click's time after one opens or begins to close, the popup layer takes
+/// every click, so that the second half of a double click neither closes the popup that the first half opened nor
+/// reaches through one that it closed.
 class PopupManager : public QObject, public ScopedInstance<PopupManager> {
     Q_OBJECT
 
@@ -76,8 +79,11 @@ private:
     void CloseTopmost(const QMetaObject& type);
     Task<> CloseRoutine(Popup* popup, bool resumesNext);
     Task<> CloseAllRoutine();
+    void GuardInput();
 
     QQuickItem* _popupContainer;
+    QQuickItem* _inputShield;
+    Timer _inputGuard;
     QList<Popup*> _activePopups;
     QHash<Popup*, QQuickItem*> _frames;
     int _closingCount = 0;
