@@ -43,11 +43,28 @@ TEST_F(PopupManagerTest, OnlyClosingTheTopResumesThePopupBelow) {
     middle->Close();
     middle->Close();
     EXPECT_TRUE(bottom->IsPaused());
-    Await(u"the dimming"_s, [&] { return Find(u"InfoPopup"_s)->opacity() == 0.5; });
 
     popups->ClosePopup<InfoPopup>();
     EXPECT_FALSE(bottom->IsPaused());
     EXPECT_THAT(happened, ElementsAre(u"hovering"_s, u"middle"_s, u"top"_s));
+}
+
+TEST_F(PopupManagerTest, ACoveredPopupIsDimmedWithoutShowingWhatLiesBehindIt) {
+    const auto colourAt = [this](QColor ground, QPoint point) {
+        Window().setColor(ground);
+        return Window().grabWindow().pixelColor(point);
+    };
+    PopupManager::Show<InfoPopup>(u"below"_s, u"below\n"_s.repeated(12));
+    Await(u"the popup to open"_s, [&] { return !Find(u"inputShield"_s); });
+    const QQuickItem& close = *Find(u"InfoPopup/close"_s);
+    const QPoint titleBar = close.mapToScene({close.width() + 20, close.height() / 2}).toPoint();
+    const QColor uncovered = colourAt(Qt::red, titleBar);
+
+    PopupManager::Show<InfoPopup>(u"above"_s, u"above"_s);
+    Screenshot(u"popup-covered"_s);
+    const QColor covered = colourAt(Qt::red, titleBar);
+    EXPECT_EQ(covered, colourAt(Qt::blue, titleBar));
+    EXPECT_LT(covered.lightness(), uncovered.lightness() / 2);
 }
 
 TEST_F(PopupManagerTest, ClosesAllAtOnceEvenWhenASubscriberThrows) {

@@ -10,7 +10,7 @@ Item {
     property bool isRevealed: false
 
     anchors.fill: parent
-    opacity: !root.isRevealed || root.popup.isClosing ? 0 : root.popup.isPaused ? 0.5 : 1
+    opacity: !root.isRevealed || root.popup.isClosing ? 0 : 1
 
     Behavior on opacity {
         NumberAnimation { duration: 200; easing.type: Easing.OutQuad }
