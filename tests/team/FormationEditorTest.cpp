@@ -101,6 +101,8 @@ TEST_F(FormationEditorTest, PaysOnlyForANewFormationWhileTheCountdownRunsAndKeep
     };
     Open();
     Exchange(u"pitch/player1"_s, u"bench/player0"_s);
+    EXPECT_EQ(TextOf(u"submit"_s), u"ثبت ترکیب"_s);
+    Screenshot(u"formation-free-reshuffle"_s);
     EXPECT_FALSE(submitInVain());
 
     Tap(u"formations/narrow"_s);

@@ -21,6 +21,10 @@ bool IsUnlocked(const FormationCatalogEntry& formation) {
 
 } // namespace
 
+ChangeFormationAndArrangementPopup::ChangeFormationAndArrangementPopup() {
+    connect(&_freeChange, &FreeChangeCountdown::changed, this, &ChangeFormationAndArrangementPopup::changed);
+}
+
 void ChangeFormationAndArrangementPopup::Setup(std::shared_ptr<TeamFormationSetupDto> setup,
                                                SharedCallback<TeamFormationSetupDto> onUpdated) {
     _setup = std::move(setup);
@@ -50,6 +54,10 @@ QString ChangeFormationAndArrangementPopup::UnavailableWarning() const {
 bool ChangeFormationAndArrangementPopup::CanSubmit() const {
     return !_isSubmitting && !_setup->lineupLocked && HasPendingChanges() &&
            !MatchdayRules::FirstUnavailableInMatchdaySquad(_workingRosterState);
+}
+
+QString ChangeFormationAndArrangementPopup::SubmitCost() const {
+    return IsSubmitPaid() ? _freeChange.CostText() : QString();
 }
 
 void ChangeFormationAndArrangementPopup::OnFormationSelected(const QString& formationId) {
@@ -89,11 +97,10 @@ void ChangeFormationAndArrangementPopup::OnSubmitClicked() {
     if (!CanSubmit() || _setup->teamInstanceId.isEmpty() || !formation) {
         return;
     }
-    const bool spendPaid = IsFormationChanged() && !(_setup->formationChange && _setup->formationChange->canChangeFree);
     const Action<> endRequest =
         BusyWait(this, &ChangeFormationAndArrangementPopup::_isSubmitting, u"در حال ثبت تغییرات"_s);
     ServiceLocator::Find<TeamManagementService>().ApplyTeamFormationSetup(
-        _setup->teamInstanceId, _selectedFormationId, spendPaid, _workingRosterState.BuildSubmitRoster(*formation),
+        _setup->teamInstanceId, _selectedFormationId, IsSubmitPaid(), _workingRosterState.BuildSubmitRoster(*formation),
         [endRequest, onUpdated = _onUpdated, close = WhileAlive(this, [this] { Close(); })](const auto& setup) {
             endRequest();
             onUpdated(setup);
@@ -159,6 +166,10 @@ const FormationCatalogEntry* ChangeFormationAndArrangementPopup::FindFormation(c
 
 bool ChangeFormationAndArrangementPopup::IsFormationChanged() const {
     return _selectedFormationId != _setup->currentFormationId;
+}
+
+bool ChangeFormationAndArrangementPopup::IsSubmitPaid() const {
+    return IsFormationChanged() && !(_setup->formationChange && _setup->formationChange->canChangeFree);
 }
 
 bool ChangeFormationAndArrangementPopup::HasPendingChanges() const {

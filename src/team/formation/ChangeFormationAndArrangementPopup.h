@@ -39,8 +39,11 @@ class ChangeFormationAndArrangementPopup : public Popup {
     Q_PROPERTY(QString lineupLockedMessage READ BuildLineupLockedMessage NOTIFY changed)
     Q_PROPERTY(QString unavailableWarning READ UnavailableWarning NOTIFY changed)
     Q_PROPERTY(bool canSubmit READ CanSubmit NOTIFY changed)
+    Q_PROPERTY(QString submitCost READ SubmitCost NOTIFY changed)
 
 public:
+    ChangeFormationAndArrangementPopup();
+
     /// `onUpdated` gets the server's new document after a successful submit.
     void Setup(std::shared_ptr<TeamFormationSetupDto> setup, SharedCallback<TeamFormationSetupDto> onUpdated);
 
@@ -54,6 +57,8 @@ public:
     QString BuildLineupLockedMessage() const;
     QString UnavailableWarning() const;
     bool CanSubmit() const;
+    /// Empty unless the submit would be paid: only a new formation costs, and only while the countdown runs.
+    QString SubmitCost() const;
 
     Q_INVOKABLE void OnFormationSelected(const QString& formationId);
     Q_INVOKABLE void OnLockedFormationSelected(const QString& formationId);
@@ -72,6 +77,7 @@ private:
 
     const FormationCatalogEntry* FindFormation(const QString& formationId) const;
     bool IsFormationChanged() const;
+    bool IsSubmitPaid() const;
     bool HasPendingChanges() const;
     void RebuildFormationButtons();
     void RefreshRosterViews();

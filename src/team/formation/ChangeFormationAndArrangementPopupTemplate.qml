@@ -120,7 +120,7 @@ Sheet {
             implicitHeight: 46
             enabled: root.popup.canSubmit
             text: price !== "" ? "ثبت" : "ثبت ترکیب"
-            price: root.popup.freeChange.costText
+            price: root.popup.submitCost
             currency: root.popup.freeChange.currency
             onClicked: root.popup.OnSubmitClicked()
 
