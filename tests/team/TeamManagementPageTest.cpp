@@ -164,6 +164,27 @@ TEST_F(TeamManagementPageTest, TheTrainingOpensEvenWhenTheSquadCannotBeLoaded) {
     EXPECT_TRUE(http.Last().endsWith(u"/training"));
 }
 
+TEST_F(TeamManagementPageTest, TheHubShowsTheProgressOfTheTrainingPopupAtEveryMoment) {
+    Show(HealthyHub);
+    TeamTrainingDto training;
+    training.trainingSlots = {{.category = u"goalkeeper"_s,
+                               .isActive = true,
+                               .startedAt = Clock::UtcNow() - 1650s,
+                               .endsAt = Clock::UtcNow() + 4350s,
+                               .progressPercent = 0}};
+    Tap(u"training"_s);
+    http.Answer(Json::Serialize(training));
+    http.Answer(BareDocument);
+    for (const QString& percent : {u"27%"_s, u"37%"_s}) {
+        AwaitText(u"TeamTrainingPopup/goalkeeper/progress"_s, percent);
+        EXPECT_TRUE(TextOf(u"training/slot#0"_s).contains(percent)) << TextOf(u"training/slot#0"_s).toStdString();
+        Pass(10min);
+    }
+    Pass(1h);
+    Await(u"TeamTrainingPopup/goalkeeper/claim"_s);
+    EXPECT_TRUE(TextOf(u"training/slot#0"_s).contains(u"قابل دریافت"_s));
+}
+
 TEST_F(TeamManagementPageTest, AClaimedTrainingShowsWithoutAReload) {
     Show(HealthyHub);
     TeamTrainingDto training{.claimedPlayer = {{.playerInstanceId = u"p"_s, .playerPower = 72.5}}};

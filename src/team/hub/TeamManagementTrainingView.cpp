@@ -2,6 +2,7 @@
 
 #include "team/management/TeamManagementLabels.h"
 #include "team/management/TeamManagementService.h"
+#include "team/management/TrainingProgress.h"
 #include "team/management/TrainingSlotCategory.h"
 #include "team/training/TeamTrainingPopup.h"
 #include "ui/popups/AlertPopup.h"
@@ -13,11 +14,12 @@ TeamManagementTrainingSlotView SlotViewOf(const TrainingSlotSummary& summary, co
     TeamManagementTrainingSlotView view{.icon = icon,
                                         .category = TeamManagementLabels::GetTrainingCategoryLabel(summary.category)};
     if (summary.isActive) {
+        const int percent = TrainingProgress::PercentNow(summary.progressPercent, summary.startedAt, summary.endsAt);
         view.isActive = true;
-        view.canClaim = summary.canClaim;
+        view.canClaim = summary.canClaim || TrainingProgress::HasEnded(summary.endsAt);
         view.playerName = summary.playerName;
-        view.status = summary.canClaim ? u"قابل دریافت"_s : QString::number(summary.progressPercent) + u'%';
-        view.progress = summary.canClaim ? 1 : summary.progressPercent / 100.0;
+        view.status = view.canClaim ? u"قابل دریافت"_s : QString::number(percent) + u'%';
+        view.progress = view.canClaim ? 1 : percent / 100.0;
     }
     return view;
 }
@@ -29,9 +31,23 @@ void TeamManagementTrainingView::Setup(const QList<TrainingSlotSummary>& summari
     for (const TrainingSlotSummary& summary : summaries) {
         byCategory.insert(TrainingSlotCategory::GetSortIndex(summary.category), summary);
     }
-    QList<TeamManagementTrainingSlotView> views;
+    _summaries.clear();
     for (int index = 0; index < std::ssize(TrainingSlotCategory::Icons); ++index) {
-        views.append(SlotViewOf(byCategory.value(index), TrainingSlotCategory::Icons.at(index)));
+        _summaries.append(byCategory.value(index));
+    }
+    _countdown.Every(1s, [this] { RefreshSlots(); });
+    RefreshSlots();
+}
+
+void TeamManagementTrainingView::RefreshSlots() {
+    QList<TeamManagementTrainingSlotView> views;
+    for (int index = 0; index < std::ssize(_summaries); ++index) {
+        views.append(SlotViewOf(_summaries.at(index), TrainingSlotCategory::Icons.at(index)));
+    }
+    const bool isCounting = std::ranges::any_of(
+        views, [](const TeamManagementTrainingSlotView& view) { return view.isActive && !view.canClaim; });
+    if (!isCounting) {
+        _countdown.Stop();
     }
     _slots.Set(std::move(views));
 }
@@ -50,6 +66,7 @@ void TeamManagementTrainingView::OnOpenTrainingPopupClicked() {
 
 void TeamManagementTrainingView::OnTrainingLoaded(const QString& teamInstanceId,
                                                   const std::shared_ptr<TeamTrainingDto>& training) {
+    emit trainingUpdated(*training); // The popup shows the newer document, and the hub shows what the popup does.
     const auto onSetup = [this, training](const std::shared_ptr<TeamFormationSetupDto>& setup) {
         ShowPopup(training, setup);
     };

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/time/Timer.h"
 #include "team/hub/HubFetch.h"
+#include "team/management/TeamManagementPageDto.h"
 #include "team/management/TeamTrainingDto.h"
 #include "ui/kit/lists/RowModel.h"
 
 struct TeamFormationSetupDto;
-struct TrainingSlotSummary;
 
 struct TeamManagementTrainingSlotView {
     Q_GADGET
@@ -27,7 +28,8 @@ public:
     bool canClaim = false;
 };
 
-/// The training slots, one for each line of the team, and the way to the training popup.
+/// The training slots, one for each line of the team, and the way to the training popup. A running training counts
+/// on by the second, as it does in the popup.
 class TeamManagementTrainingView : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -45,10 +47,14 @@ signals:
     void trainingUpdated(const TeamTrainingDto& training);
 
 private:
+    void RefreshSlots();
     void OnTrainingLoaded(const QString& teamInstanceId, const std::shared_ptr<TeamTrainingDto>& training);
     void ShowPopup(const std::shared_ptr<TeamTrainingDto>& training,
                    const std::shared_ptr<TeamFormationSetupDto>& formationSetup);
 
+    /// One for each category, in their order.
+    QList<TrainingSlotSummary> _summaries;
     RowModel<TeamManagementTrainingSlotView> _slots;
+    Timer _countdown;
     HubFetch _fetch;
 };

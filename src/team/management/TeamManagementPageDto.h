@@ -9,6 +9,9 @@ struct TrainingSlotSummary {
     int progressPercent = 0;
     bool canClaim = false;
     QString playerName;
+    /// Where the server names them, the progress follows the clock.
+    std::optional<Instant> startedAt;
+    std::optional<Instant> endsAt;
 
     static void Fields(auto& field, auto& self) {
         field("category", self.category);
@@ -17,6 +20,8 @@ struct TrainingSlotSummary {
         field("progress_percent", self.progressPercent);
         field("can_claim", self.canClaim);
         field("player_name", self.playerName);
+        field("started_at", self.startedAt);
+        field("ends_at", self.endsAt);
     }
 };
 

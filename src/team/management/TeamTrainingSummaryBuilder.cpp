@@ -10,7 +10,9 @@ QList<TrainingSlotSummary> TeamTrainingSummaryBuilder::FromTrainingSlots(const Q
                           .isActive = slot.isActive,
                           .progressPercent = slot.progressPercent,
                           .canClaim = slot.canClaim,
-                          .playerName = slot.playerName});
+                          .playerName = slot.playerName,
+                          .startedAt = slot.startedAt,
+                          .endsAt = slot.endsAt});
     }
     return SortByCategory(std::move(summaries));
 }

@@ -2,8 +2,8 @@
 
 #include "foundation/images/IconRetrieverService.h"
 #include "foundation/notifications/TrainingReminderScheduler.h"
-#include "foundation/text/RtlCountdownFormatter.h"
 #include "team/management/TeamManagementService.h"
+#include "team/management/TrainingProgress.h"
 #include "team/management/TrainingSlotCategory.h"
 #include "team/seams/ShortfallOfferPresenter.h"
 #include "team/training/FinishTrainingAnimationPopup.h"
@@ -26,10 +26,9 @@ void ShowFinishAnimation(const std::optional<TrainingClaimedPlayerView>& claimed
     }
 }
 
-/// The device's clock only offers the claim; the server still decides it.
 void MarkEndedTrainingsClaimable(TeamTrainingDto& training) {
     for (TrainingSlotView& slot : training.trainingSlots) {
-        if (slot.isActive && !slot.canClaim && slot.endsAt && RtlCountdownFormatter::HasExpired(*slot.endsAt)) {
+        if (slot.isActive && !slot.canClaim && TrainingProgress::HasEnded(slot.endsAt)) {
             slot.canClaim = true;
             slot.progressPercent = 100;
         }

@@ -3,6 +3,7 @@
 #include "foundation/text/PersianFloatNumberFixer.h"
 #include "foundation/text/RtlCountdownFormatter.h"
 #include "team/management/TeamManagementLabels.h"
+#include "team/management/TrainingProgress.h"
 #include "team/management/TrainingSlotCategory.h"
 #include "team/squad/PlayerPositionSigns.h"
 
@@ -36,13 +37,9 @@ TeamTrainingSlotView TeamTrainingSlotView::Setup(const QString& categoryId, cons
         view.player.power += u" (+%1)"_s.arg(PersianFloatNumberFixer::Fix(slot.pendingPowerGain, 1));
     }
     if (slot.endsAt && !slot.canClaim) {
-        const TimeSpan remaining = RtlCountdownFormatter::GetRemaining(*slot.endsAt);
-        view.timerText = RtlCountdownFormatter::FormatRemainingForRtlDisplay(remaining);
-        // The server's figure is as old as its answer; the bar moves on with the countdown.
-        if (slot.startedAt && *slot.endsAt > *slot.startedAt) {
-            const TimeSpan length = *slot.endsAt - *slot.startedAt;
-            view.progressPercent = std::max(view.progressPercent, int(100 * (length - remaining) / length));
-        }
+        view.timerText =
+            RtlCountdownFormatter::FormatRemainingForRtlDisplay(RtlCountdownFormatter::GetRemaining(*slot.endsAt));
+        view.progressPercent = TrainingProgress::PercentNow(slot.progressPercent, slot.startedAt, slot.endsAt);
     }
     return view;
 }
