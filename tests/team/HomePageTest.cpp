@@ -210,6 +210,15 @@ TEST_F(HomePageTest, TheLastResultShowsUntilItIsDismissedOrWatched) {
     team.lastResult = {.matchId = u"a"_s, .opponentName = u"Rivals"_s, .myGoals = 2, .opponentGoals = 1};
     Open(team);
     EXPECT_EQ(TextOf(u"lastResultStrip/result"_s), u"بازی قبل مقابل Rivals: برد 1 – 2"_s);
+    Screenshot(u"home-last-result"_s);
+    const QQuickItem& strip = *Find(u"lastResultStrip"_s);
+    const QQuickItem& watch = *Find(u"lastResultStrip/watch"_s);
+    const QList<QQuickItem*> parts = watch.childItems();
+    const double lip = (*std::ranges::find_if(parts, [](QQuickItem* part) { return part->property("lip").isValid(); }))
+                           ->property("lip")
+                           .toDouble();
+    EXPECT_EQ(watch.mapToItem(&strip, {0, (watch.height() - lip) / 2}).y(), strip.height() / 2)
+        << "The button's face, above its lip, lies in the middle of the strip.";
     Tap(u"dismiss"_s);
     EXPECT_FALSE(Find(u"lastResultStrip"_s));
 

@@ -32,7 +32,9 @@ Rectangle {
         }
         GameButton {
             objectName: "watch"
+            Layout.topMargin: Theme.lip // The face, above its lip, lies in the middle of the strip.
             text: "تماشا"
+            icon: "play"
             tone: Theme.blue
             compact: true
             onClicked: root.panel.OnLastResultWatchClicked()
