@@ -27,6 +27,9 @@ signals:
     void changed();
 
 private:
+    /// Where the tween is, and the target once it has ended.
+    double Shown() const;
+
     double _fill = 0;
     QString _currentLoadingText = u"در حال بارگذاری"_s;
     QVariantAnimation _currentProgress;
