@@ -54,7 +54,12 @@ TEST_F(KeyStoreTest, TheFirstCorruptJsonIsRetained) {
         EXPECT_EQ(preferences.GetString(u"TutorialProgress"_s), text);
     }
     EXPECT_EQ(preferences.GetString(u"TutorialProgress.corrupt"_s), u"{"_s);
-    EXPECT_EQ(log.warnings.size(), 2);
+    EXPECT_THAT(
+        log.warnings,
+        ElementsAre(u"[JsonData] Invalid saved data for TutorialProgress; using defaults. Original retained in "
+                    u"TutorialProgress.corrupt."_s,
+                    u"[JsonData] Invalid saved data for TutorialProgress; using defaults. An earlier one is kept "
+                    u"in TutorialProgress.corrupt; this one is dropped."_s));
 }
 
 } // namespace
