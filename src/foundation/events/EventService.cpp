@@ -14,8 +14,8 @@ void EventService::UnregisterEventListener(IEventListener* eventListener) {
 }
 
 void EventService::PropagateEvent(const IEvent& event, EventSender sender) {
-    Log::Info(u"[EventService] Propagate Event %1 by %2"_s.arg(ShortTypeName(typeid(event)),
-                                                               sender.type ? ShortTypeName(*sender.type) : QString()));
+    Log::Debug(u"[EventService] Propagate Event %1 by %2"_s.arg(ShortTypeName(typeid(event)),
+                                                                sender.type ? ShortTypeName(*sender.type) : QString()));
     const QList<IEventListener*> snapshot = _eventListeners;
     for (IEventListener* listener : snapshot) {
         if (_eventListeners.contains(listener)) {

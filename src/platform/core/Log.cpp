@@ -10,6 +10,10 @@ Q_LOGGING_CATEGORY(gameLog, "kickvale")
 
 } // namespace
 
+void Log::Debug(const QString& message) {
+    qCDebug(gameLog).noquote() << message;
+}
+
 void Log::Info(const QString& message) {
     qCInfo(gameLog).noquote() << message;
 }

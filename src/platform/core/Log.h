@@ -7,6 +7,8 @@
 
 namespace Log {
 
+/// What only someone tracing a flow wants: it comes often.
+void Debug(const QString& message);
 void Info(const QString& message);
 void Warning(const QString& message);
 void Error(const QString& message);
