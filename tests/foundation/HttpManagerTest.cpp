@@ -54,8 +54,11 @@ protected:
     }
 
     Outcome<HttpResponse> Buy() {
-        return http.SendRequestAsync(u"/buy"_s, u"POST"_s, u"{}"_s, {}, {{u"Idempotency-Key"_s, u"k"_s}},
-                                     [this] { return isSessionCurrent; });
+        return http.SendRequestAsync({.method = u"POST"_s,
+                                      .path = u"/buy"_s,
+                                      .body = u"{}"_s,
+                                      .headers = {{u"Idempotency-Key"_s, u"k"_s}},
+                                      .isSessionCurrent = [this] { return isSessionCurrent; }});
     }
 
     /// Answers the next request, which must be the expected one, and waits until the manager has seen the answer.
@@ -89,9 +92,13 @@ protected:
 };
 
 TEST_F(HttpManagerTest, SendsJsonWithTheTokenAndSetsTheClockFromTheAnswer) {
-    const Outcome response =
-        http.SendRequestAsync(u"/a?b=1"_s, u"PUT"_s, uR"({"n":"تیم %1"})"_s, {}, {{u"authorization"_s, u"other"_s}});
+    const Outcome response = http.SendRequestAsync({.method = u"PUT"_s,
+                                                    .path = u"/a?b=1"_s,
+                                                    .body = uR"({"n":"تیم %1"})"_s,
+                                                    .headers = {{u"authorization"_s, u"other"_s}}});
+    EXPECT_EQ(http.RequestsUnderWay(), 1);
     const auto request = Serve("PUT /a?b=1", 200, "جواب", "X-Server-Time: 2030-01-01T00:00:00Z\r\n");
+    EXPECT_EQ(http.RequestsUnderWay(), 0);
 
     EXPECT_EQ(request.body, R"({"n":"تیم %1"})");
     EXPECT_EQ(request.Header("Authorization"), "Bearer SECRET-a1");
@@ -108,14 +115,17 @@ TEST_F(HttpManagerTest, SendsJsonWithTheTokenAndSetsTheClockFromTheAnswer) {
 
 TEST_F(HttpManagerTest, NoBodyIsZeroBytesAndAnAbsentRecordIsNull) {
     DataManager::Set<AccessToken>({});
-    http.SendRequestAsync(u"/a"_s, u"POST"_s);
+    http.SendRequestAsync({.method = u"POST"_s, .path = u"/a"_s});
     const auto bare = Serve("POST /a", 204);
     EXPECT_EQ(bare.body, "");
     EXPECT_EQ(bare.Header("Content-Type"), "application/json");
     EXPECT_FALSE(bare.head.contains("Authorization"));
 
     for (const QString& method : {u"POST"_s, u"GET"_s}) {
-        http.SendRequestAsync(u"/a"_s, method, std::optional<GuestLoginData>(), server.Url(u"/other"_s));
+        http.SendRequestAsync({.method = method,
+                               .path = u"/a"_s,
+                               .body = Json::Serialize(std::optional<GuestLoginData>()),
+                               .baseUrl = server.Url(u"/other"_s)});
         EXPECT_EQ(Serve(method.toLatin1() + " /other/a", 200).body, "null");
     }
 }
@@ -144,6 +154,7 @@ TEST_F(HttpManagerTest, RenewsTheTokenAndResendsOnceAfterTwoSeconds) {
 
     clock.Advance(1999ms);
     EXPECT_EQ(client.sent, 2);
+    EXPECT_EQ(http.RequestsUnderWay(), 1);
     clock.Advance(1ms);
     const auto resend = Serve("POST /buy", 401, "still no");
     EXPECT_EQ(resend.Header("Authorization"), "Bearer SECRET-a2");
@@ -225,6 +236,7 @@ TEST_F(HttpManagerTest, AnUnreadableRenewalThrowsAndFreesTheLocks) {
         Serve(Guest, 200, "{}");
         EXPECT_THROW(noTokens.Get(), JsonError);
     }
+    EXPECT_EQ(http.RequestsUnderWay(), 0);
 }
 
 TEST_F(HttpManagerTest, AChangedSessionEndsTheRequestAtEveryStageAndStoresNothing) {
@@ -254,17 +266,19 @@ TEST_F(HttpManagerTest, AChangedSessionEndsTheRequestAtEveryStageAndStoresNothin
     ExpectFailure(Buy(), 0, u"session_changed"_s);
     EXPECT_EQ(log.lines.size(), logged);
     EXPECT_EQ(client.sent, client.answered);
+    EXPECT_EQ(http.RequestsUnderWay(), 0);
 }
 
-TEST_F(HttpManagerTest, TheBodiesOfSensitivePathsStayOutOfTheLog) {
-    for (const QByteArray path : {"/api/v1/me/push-registration", "/api/v1/auth/guest", "/api/v1/chat/messages",
-                                  "/api/v1/reports", "/api/v1/stickers/1", "/api/v1/player/stickers",
-                                  "/api/v1/player/shop/stickers/1", "/api/v1/player/iap/verify"}) {
-        const Outcome response = http.SendRequestAsync(QString::fromLatin1(path), u"POST"_s, u"SECRET-out"_s);
-        Serve("POST " + path, 200, "SECRET-in");
-        EXPECT_EQ(response.Get().Data, u"SECRET-in"_s);
+TEST_F(HttpManagerTest, TheBodiesOfARedactedCallStayOutOfTheLog) {
+    for (const bool isRedacted : {true, false}) {
+        const QString secret = isRedacted ? u"SECRET"_s : u"plain"_s;
+        const Outcome response = http.SendRequestAsync(
+            {.method = u"POST"_s, .path = u"/a"_s, .body = secret + u"-out"_s, .isRedacted = isRedacted});
+        Serve("POST /a", 200, (secret + u"-in"_s).toUtf8());
+        EXPECT_EQ(response.Get().Data, secret + u"-in"_s);
     }
-    EXPECT_EQ(log.lines.filter(u"[redacted]"_s).size(), 16);
+    EXPECT_EQ(log.lines.filter(u"[redacted]"_s).size(), 2);
+    EXPECT_TRUE(log.Contains(u"plain-out"_s) && log.Contains(u"plain-in"_s));
 }
 
 TEST(GuestDeviceIdentity, EachChatTestCopyIsAGuestOfItsOwn) {

@@ -1,4 +1,5 @@
 #include "devserver/matches/Friendlies.h"
+#include "foundation/http/HttpManager.h"
 #include "foundation/store/Keys.h"
 #include "journeys/Journey.h"
 #include "platform/core/Log.h"
@@ -101,9 +102,7 @@ protected:
 
     /// Waits until the game has dealt with all that it has asked for.
     void Settle() {
-        Await(u"the answers"_s, [this] {
-            return log.lines.filter(u"] Sending request to"_s).size() == log.lines.filter(u"] Response from"_s).size();
-        });
+        Await(u"the answers"_s, [] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; });
         AwaitGone(u"LoadingPopup"_s);
     }
 

@@ -29,7 +29,7 @@ protected:
     /// Read without the game's records, so that a field which they lack is missed.
     QJsonObject ServedRoster() {
         const QString path = u"/api/v1/football-domain/team-instances/%1/formation-setup"_s.arg(Club().id);
-        const Outcome answer(ServiceLocator::Find<HttpManager>().SendRequestAsync(path, u"GET"_s));
+        const Outcome answer(ServiceLocator::Find<HttpManager>().SendRequestAsync({.method = u"GET"_s, .path = path}));
         return QJsonDocument::fromJson(answer.Get().Data.toUtf8())[u"roster"].toObject();
     }
 

@@ -1,4 +1,5 @@
 #include "foundation/analytics/IFirebaseService.h"
+#include "foundation/http/GuestDeviceIdentity.h"
 #include "foundation/services/StartupParticipants.h"
 #include "foundation/store/Keys.h"
 #include "foundation/wallet/WalletAnalytics.h"
@@ -44,6 +45,9 @@ TEST_F(StartupJourney, SignsInAsGuestOnlyAtTheFirstLaunch) {
     EXPECT_EQ(TextOf(u"header/cash"_s), u"5.2 میلیارد"_s);
     EXPECT_EQ(DataManager::Get<PlayerId>(), Coach().id);
     EXPECT_THAT(DataManager::Get<ReportedDesignEvents>(), Contains(u"startup:7_completed"_s));
+    for (const QString& secret : {GuestDeviceIdentity::Current(), DataManager::Get<RefreshToken>()}) {
+        EXPECT_FALSE(log.Contains(secret)) << secret.toStdString();
+    }
     Screenshot(u"menu"_s);
 
     DataManager::Set<ReportedDesignEvents>({});

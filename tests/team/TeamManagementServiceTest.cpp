@@ -90,7 +90,10 @@ TEST_F(TeamManagementServiceTest, AFailedHubReadLeavesNothingBehind) {
         ReadHub();
         http.Answer(body, status);
     }
-    TeamManagementService broken([](const QString&) -> Task<HttpResponse> { throw std::runtime_error("broken"); });
+    TeamManagementService broken([](QString) -> Task<std::shared_ptr<TeamManagementPageDto>> {
+        throw std::runtime_error("broken");
+        co_return {};
+    });
     broken.GetTeamManagementPage(Team, {}, NoteError());
     EXPECT_EQ(happened, QStringList(4, u"خطا در دریافت اطلاعات صفحه اصلی تیم"_s));
 }

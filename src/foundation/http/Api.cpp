@@ -15,17 +15,19 @@ QString NullIfEmpty(const QString& body) {
     return body.contains(emptyObject) ? u"null"_s : body;
 }
 
-Task<> Deliver(Task<HttpResponse> request, QString fallback, Callback<QString> onBody, FailureCallback onFailure) {
-    ApiFailure failure{.message = fallback};
+void AnnounceIfUnknown(const QString& method, const ApiFailure& failure) {
+    if (method != u"GET" && failure.MayHaveActed()) {
+        ServiceLocator::Find<EventService>().PropagateEvent(UnknownOutcomeEvent(), {});
+    }
+}
+
+Task<> Observe(Task<> flow, QString fallback, FailureCallback onFailure) {
+    ApiFailure failure{.message = std::move(fallback)};
     try {
-        const HttpResponse response = co_await request;
-        if (response.IsSuccess) {
-            onBody(NullIfEmpty(response.Data));
-            co_return;
-        }
-        failure = {.code = FootballDomainApiErrors::GetCode(response),
-                   .message = FootballDomainApiErrors::GetMessage(response, fallback),
-                   .refusal = response};
+        co_await std::move(flow);
+        co_return;
+    } catch (const ApiError& error) {
+        failure = error.Failure();
     } catch (const std::exception& exception) {
         Log::Exception(exception);
     }
@@ -33,6 +35,8 @@ Task<> Deliver(Task<HttpResponse> request, QString fallback, Callback<QString> o
 }
 
 } // namespace
+
+ApiError::ApiError(ApiFailure failure) : _failure(std::move(failure)), _what(_failure.message.toUtf8()) {}
 
 QString Api::FootballPath(const QString& tail) {
     return u"/api/v1/football-domain"_s + tail;
@@ -55,20 +59,37 @@ FailureCallback Api::Offering(std::optional<ContextualOfferRequest> offer, Failu
     };
 }
 
-FailureCallback Api::AnnouncingUnknownOutcome(const QString& method, FailureCallback onFailure) {
-    return [isChange = method != u"GET", onFailure = std::move(onFailure)](const ApiFailure& failure) {
-        if (isChange && failure.MayHaveActed()) {
-            ServiceLocator::Find<EventService>().PropagateEvent(UnknownOutcomeEvent(), {});
+Task<HttpResponse> Api::Exchange(ApiCall call) {
+    ApiFailure failure{.message = call.fallback};
+    try {
+        HttpResponse response = co_await ServiceLocator::Find<HttpManager>().SendRequestAsync(call);
+        if (response.IsSuccess) {
+            response.Data = NullIfEmpty(response.Data);
+            co_return response;
         }
-        onFailure(failure);
-    };
+        failure = {.code = FootballDomainApiErrors::GetCode(response),
+                   .message = FootballDomainApiErrors::GetMessage(response, call.fallback),
+                   .refusal = response};
+    } catch (const std::exception& exception) {
+        Log::Exception(exception);
+    }
+    throw ApiError(failure);
 }
 
-Task<HttpResponse> Api::Request(const ApiCall& call) {
-    return ServiceLocator::Find<HttpManager>().SendRequestAsync(call.path, call.method, call.body);
+Task<> Api::Read(ApiCall call, Callback<QString> read) {
+    ApiFailure failure{.message = call.fallback};
+    try {
+        read((co_await Exchange(call)).Data);
+        co_return;
+    } catch (const ApiError& error) {
+        failure = error.Failure();
+    } catch (const std::exception& exception) {
+        Log::Exception(exception);
+    }
+    AnnounceIfUnknown(call.method, failure);
+    throw ApiError(failure);
 }
 
-void Api::ReceiveBody(Task<HttpResponse> request, QString fallback, Callback<QString> onBody,
-                      FailureCallback onFailure) {
-    Start(Deliver(std::move(request), std::move(fallback), std::move(onBody), std::move(onFailure)));
+void Api::Report(Task<> flow, QString fallback, FailureCallback onFailure) {
+    Start(Observe(std::move(flow), std::move(fallback), std::move(onFailure)));
 }

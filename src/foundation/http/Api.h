@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/football/ContextualOfferRequest.h"
+#include "foundation/http/ApiCall.h"
 #include "foundation/http/HttpResponse.h"
 #include "platform/async/Task.h"
 #include "platform/core/Action.h"
@@ -13,14 +14,6 @@ using Callback = Action<const T&>;
 /// Receives a cached document, which the cache and its readers share.
 template <class T>
 using SharedCallback = Callback<std::shared_ptr<T>>;
-
-struct ApiCall {
-    QString method;
-    QString path;
-    /// The message when the server gives no better one.
-    QString fallback;
-    QString body;
-};
 
 struct ApiFailure {
     /// The server's error code, if it sent one.
@@ -39,8 +32,22 @@ struct ApiFailure {
 /// Every operation reports its failure in this one shape; a screen tells special cases apart by the failure's code.
 using FailureCallback = Action<const ApiFailure&>;
 
-/// The one path of a service's operations: send, check, parse, log and report. An answer that doesn't read as a T,
-/// and an exception from the callback, are logged and reported with the fallback. Only a std::optional T accepts null.
+/// How a call of the task form fails. What went wrong has been logged by then.
+class ApiError final : public std::exception {
+public:
+    explicit ApiError(ApiFailure failure);
+
+    const ApiFailure& Failure() const { return _failure; }
+    const char* what() const noexcept override { return _what.constData(); }
+
+private:
+    ApiFailure _failure;
+    QByteArray _what;
+};
+
+/// The one path of a service's operations: send, check, read, log and report. An answer that doesn't read, and an
+/// exception from the code that reads it, are logged and reported with the fallback. Only a std::optional T accepts
+/// null, and an answer of `{}` is null.
 namespace Api {
 
 /// A path in the football domain: FootballPath(u"/leagues"_s).
@@ -53,26 +60,32 @@ FailureCallback MessageTo(Callback<QString> show);
 /// Attaches the offer that fits the operation, should it have been short of money, to a refusal.
 FailureCallback Offering(std::optional<ContextualOfferRequest> offer, FailureCallback onFailure);
 
-/// Reports a failure after telling the game, by an UnknownOutcomeEvent, of a change that the server may have made.
-FailureCallback AnnouncingUnknownOutcome(const QString& method, FailureCallback onFailure);
+/// Sends the call and checks its status. A success comes with `{}` as null; a failure is thrown as ApiError with the
+/// message of the error catalogue. It announces nothing, as its caller reads the answer and knows what it means.
+Task<HttpResponse> Exchange(ApiCall call);
 
-Task<HttpResponse> Request(const ApiCall& call);
+/// Exchanges the call and reads a successful body. When either fails, it first tells the game, by an
+/// UnknownOutcomeEvent, of a change that the server may have made all the same, and then throws ApiError.
+Task<> Read(ApiCall call, Callback<QString> read);
 
-/// Waits for a request that is under way, and hands its body or its failure on.
-void ReceiveBody(Task<HttpResponse> request, QString fallback, Callback<QString> onBody, FailureCallback onFailure);
-
+/// The task form of a call: its answer as a T.
 template <class T>
-void Receive(Task<HttpResponse> request, QString fallback, Callback<T> callback, FailureCallback onFailure) {
-    ReceiveBody(
-        std::move(request), std::move(fallback),
-        [callback = std::move(callback)](const QString& body) { callback(Json::Parse<T>(body)); },
-        std::move(onFailure));
+Task<T> Fetch(ApiCall call) {
+    std::optional<T> answer;
+    co_await Read(std::move(call), [&answer](const QString& body) { answer = Json::Parse<T>(body); });
+    co_return std::move(*answer);
 }
 
+/// Runs a flow of the task form on its own and hands its failure on. Any other exception is logged and reported with
+/// the fallback.
+void Report(Task<> flow, QString fallback, FailureCallback onFailure);
+
 template <class T>
-void Send(const ApiCall& call, Callback<T> callback, FailureCallback onFailure) {
-    Receive(Request(call), call.fallback, std::move(callback),
-            AnnouncingUnknownOutcome(call.method, std::move(onFailure)));
+void Send(ApiCall call, Callback<T> callback, FailureCallback onFailure) {
+    QString fallback = call.fallback;
+    Report(Read(std::move(call),
+                [callback = std::move(callback)](const QString& body) { callback(Json::Parse<T>(body)); }),
+           std::move(fallback), std::move(onFailure));
 }
 
 template <class T>
@@ -84,6 +97,21 @@ void Get(const QString& path, const QString& fallback, Callback<T> callback, Fai
 template <class T>
 void Post(const QString& path, const QString& fallback, Callback<T> callback, FailureCallback onFailure) {
     Send({u"POST"_s, path, fallback}, std::move(callback), std::move(onFailure));
+}
+
+namespace Detail {
+
+template <class T>
+Task<> HandOver(Task<T> answer, Callback<T> callback) {
+    callback(co_await std::move(answer));
+}
+
+} // namespace Detail
+
+/// Hands the answer of a task, such as one that several callers share, to the callback, or its failure on.
+template <class T>
+void Receive(Task<T> answer, QString fallback, Callback<T> callback, FailureCallback onFailure) {
+    Report(Detail::HandOver(std::move(answer), std::move(callback)), std::move(fallback), std::move(onFailure));
 }
 
 /// Answers with a cached value, by the same rule for exceptions. It holds a copy, as the callback may drop the cache.

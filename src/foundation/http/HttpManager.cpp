@@ -5,41 +5,36 @@
 #include "platform/async/Delay.h"
 #include "platform/core/Log.h"
 
-#include <algorithm>
-#include <array>
-
 namespace {
 
 constexpr int Unauthorized = 401;
 constexpr int MaxRenewals = 5;
 constexpr TimeSpan PauseAfterRenewal = 2s;
 
-bool IsSensitiveRequest(const QString& url) {
-    static constexpr std::array paths{
-        "/me/push-registration"_L1,
-        "/auth/"_L1,
-        "/api/v1/chat/"_L1,
-        "/api/v1/reports"_L1,
-        "/api/v1/stickers/"_L1,
-        "/api/v1/player/stickers"_L1,
-        "/api/v1/player/shop/stickers/"_L1,
-        "/iap/verify"_L1,
-    };
-    return std::ranges::any_of(paths, [&url](QLatin1StringView path) { return url.contains(path); });
+QString Loggable(const ApiCall& call, const QString& body) {
+    return call.isRedacted ? u"[redacted]"_s : body;
 }
 
-QString Loggable(const QString& url, const QString& body) {
-    return IsSensitiveRequest(url) ? u"[redacted]"_s : body;
-}
+/// Counts a request for as long as its coroutine runs, however it ends.
+class UnderWay {
+public:
+    explicit UnderWay(int& count) : _count(++count) {}
+    UnderWay(const UnderWay&) = delete;
+    UnderWay& operator=(const UnderWay&) = delete;
+    ~UnderWay() { --_count; }
+
+private:
+    int& _count;
+};
 
 HttpResponse SessionChanged() {
     return {.ErrorMessage = u"session_changed"_s};
 }
 
-HttpResponse HandleResponse(const QString& url, const HttpReply& reply) {
+HttpResponse HandleResponse(const QString& url, const ApiCall& call, const HttpReply& reply) {
     const QString text = QString::fromUtf8(reply.body);
     Log::Info(u"[HTTP Manager] Response from : %1 with status code: %2 with data : %3"_s.arg(
-        url, QString::number(reply.status), Loggable(url, text)));
+        url, QString::number(reply.status), Loggable(call, text)));
     ServerClock::SyncFromHeader(FindHeader(reply.headers, u"X-Server-Time"_s).value_or(QString()));
 
     HttpResponse response{.IsSuccess = reply.IsSuccess(),
@@ -58,25 +53,23 @@ HttpResponse HandleResponse(const QString& url, const HttpReply& reply) {
 HttpManager::HttpManager(QString baseUrl, int timeoutSeconds)
     : _baseUrl(std::move(baseUrl)), _timeout(timeoutSeconds * 1s), _renewal(_baseUrl, _timeout) {}
 
-Task<HttpResponse> HttpManager::SendRequestAsync(QString url, QString method, QString jsonData, QString baseUrl,
-                                                 HttpHeaders headers, SessionGuard isSessionCurrent) {
-    if (!isSessionCurrent) {
-        isSessionCurrent = [] { return true; };
-    }
+Task<HttpResponse> HttpManager::SendRequestAsync(ApiCall call) {
+    const UnderWay underWay(_underWay);
+    const SessionGuard isSessionCurrent = call.isSessionCurrent ? call.isSessionCurrent : [] { return true; };
     if (!isSessionCurrent()) {
         co_return SessionChanged();
     }
 
-    url.prepend(baseUrl.isEmpty() ? _baseUrl : baseUrl);
-    const auto send = [&] { return HttpClient::Instance()->Send(CreateRequest(url, method, jsonData, headers)); };
-    Log::Info(u"[HTTP Manager] Sending request to : %1 , method : %2 , jsonData : %3"_s.arg(url, method,
-                                                                                            Loggable(url, jsonData)));
+    const QString url = (call.baseUrl.isEmpty() ? _baseUrl : call.baseUrl) + call.path;
+    const auto send = [&] { return HttpClient::Instance()->Send(CreateRequest(url, call)); };
+    Log::Info(u"[HTTP Manager] Sending request to : %1 , method : %2 , jsonData : %3"_s.arg(url, call.method,
+                                                                                            Loggable(call, call.body)));
     const HttpReply reply = co_await send();
     if (!isSessionCurrent()) {
         co_return SessionChanged();
     }
     if (reply.status != Unauthorized) {
-        co_return HandleResponse(url, reply);
+        co_return HandleResponse(url, call, reply);
     }
 
     Log::Warning(u"Got 401 Unauthorized. Trying to refresh token..."_s);
@@ -90,17 +83,16 @@ Task<HttpResponse> HttpManager::SendRequestAsync(QString url, QString method, QS
             if (!isSessionCurrent()) {
                 co_return SessionChanged();
             }
-            co_return HandleResponse(url, co_await send());
+            co_return HandleResponse(url, call, co_await send());
         }
     }
     co_return HttpResponse{.StatusCode = Unauthorized, .ErrorMessage = u"unauthorized"_s};
 }
 
-HttpRequest HttpManager::CreateRequest(const QString& url, const QString& method, const QString& jsonData,
-                                       const HttpHeaders& headers) const {
-    HttpRequest request{.method = method, .url = url, .body = jsonData.toUtf8(), .deadline = _timeout};
+HttpRequest HttpManager::CreateRequest(const QString& url, const ApiCall& call) const {
+    HttpRequest request{.method = call.method, .url = url, .body = call.body.toUtf8(), .deadline = _timeout};
     SetHeader(request.headers, u"Content-Type"_s, u"application/json"_s);
-    for (const auto& [name, value] : headers) {
+    for (const auto& [name, value] : call.headers) {
         SetHeader(request.headers, name, value);
     }
     if (const QString token = DataManager::Get<AccessToken>(); !token.isEmpty()) {

@@ -3,30 +3,24 @@
 #include "foundation/http/HttpResponse.h"
 #include "foundation/http/TokenRenewal.h"
 #include "foundation/services/ServiceLocator.h"
-#include "platform/json/Json.h"
 
 /// The one client of the game server's REST interface. It adds the bearer token, and renews it when it is refused.
 class HttpManager final : public IService {
 public:
     HttpManager(QString baseUrl, int timeoutSeconds);
 
-    /// `url` is appended as it is to `baseUrl`, or to the manager's own when that is empty. Once `isSessionCurrent`
-    /// turns false, the answer is "session_changed". Throws JsonError when a renewal's answer can't be read.
-    Task<HttpResponse> SendRequestAsync(QString url, QString method, QString jsonData = {}, QString baseUrl = {},
-                                        HttpHeaders headers = {}, SessionGuard isSessionCurrent = {});
+    /// The call's path is appended as it is to its base address. Its fallback is not the manager's business.
+    /// Throws JsonError when a renewal's answer can't be read.
+    Task<HttpResponse> SendRequestAsync(ApiCall call);
 
-    /// Sends a record; an absent one is the text null.
-    template <class Body>
-        requires(!std::convertible_to<Body, QString>)
-    Task<HttpResponse> SendRequestAsync(QString url, QString method, const Body& body, QString baseUrl = {}) {
-        return SendRequestAsync(std::move(url), std::move(method), Json::Serialize(body), std::move(baseUrl));
-    }
+    /// Those sent and not yet ended, renewals and pauses included.
+    int RequestsUnderWay() const { return _underWay; }
 
 private:
-    HttpRequest CreateRequest(const QString& url, const QString& method, const QString& jsonData,
-                              const HttpHeaders& headers) const;
+    HttpRequest CreateRequest(const QString& url, const ApiCall& call) const;
 
     QString _baseUrl;
     TimeSpan _timeout;
     TokenRenewal _renewal;
+    int _underWay = 0;
 };

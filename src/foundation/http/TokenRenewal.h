@@ -1,12 +1,7 @@
 #pragma once
 
+#include "foundation/http/ApiCall.h"
 #include "platform/async/AsyncLock.h"
-#include "platform/net/HttpClient.h"
-
-#include <functional>
-
-/// Says whether the session that a request was made for still holds.
-using SessionGuard = std::function<bool()>;
 
 /// Replaces the stored tokens: by the refresh token or, once the server rejects that, by signing in again.
 class TokenRenewal {

@@ -95,8 +95,10 @@ Task<> SplashController::SignInAsGuestAsync() {
     while ((deviceId = GuestDeviceIdentity::Current()).isEmpty()) {
         co_await WaitForUserRetryAsync(FullDiskMessage, RetryText);
     }
-    const ApiCall call{
-        .method = u"POST"_s, .path = u"/api/v1/auth/guest"_s, .body = Json::Serialize(GuestLoginData{deviceId})};
+    const ApiCall call{.method = u"POST"_s,
+                       .path = u"/api/v1/auth/guest"_s,
+                       .body = Json::Serialize(GuestLoginData{deviceId}),
+                       .isRedacted = true};
     const LoginResult login = co_await RequestAsync(0.1F, u"در حال اتصال"_s, call, &StartupAnswers::ReadLogin);
     SetProgress(0.4F, u"در حال دریافت اطلاعات"_s);
     StartupAnswers::StoreLogin(login);
@@ -176,10 +178,11 @@ Task<Answer> SplashController::RequestAsync(float progress, QString message, Api
         SetProgress(progress, message);
         ThrowIfCancelled(Application::ExitToken());
         try {
-            if (const HttpResponse response = co_await Api::Request(call);
-                response.StatusCode == 200 && response.IsSuccess) {
+            if (const HttpResponse response = co_await Api::Exchange(call); response.StatusCode == 200) {
                 co_return read(response.Data);
             }
+        } catch (const ApiError&) {
+            // Logged on its way: the alert below is the player's part.
         } catch (const JsonError& error) {
             Log::Exception(error); // A captive portal's page, for one: asking again may well work.
         }

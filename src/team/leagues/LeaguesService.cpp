@@ -15,15 +15,9 @@ const QString UnusableLeaguesFallback = u"خطا در دریافت اطلاغا�
 
 } // namespace
 
-Task<HttpResponse> LeaguesService::ReadTeamStatus() {
-    return Api::Request({u"GET"_s, TeamStatusPath()});
-}
-
 QString LeaguesService::TeamStatusPath() {
     return FootballPath(u"/me/team-instance"_s);
 }
-
-LeaguesService::LeaguesService(TeamStatusReader readTeamStatus) : _readTeamStatus(std::move(readTeamStatus)) {}
 
 void LeaguesService::SetTeamStatus(std::optional<TeamInstanceStatus> status) {
     _teamStatus = std::move(status);
@@ -39,8 +33,8 @@ void LeaguesService::GetTeamStatus(Callback<std::optional<TeamInstanceStatus>> c
             NotifyStatusChanged();
         }
     };
-    Api::Receive<std::optional<TeamInstanceStatus>>(_readTeamStatus(), u"خطا در دریافت وضعیت تیم"_s, onStatus,
-                                                    std::move(onFailure));
+    Api::Send<std::optional<TeamInstanceStatus>>({u"GET"_s, TeamStatusPath(), u"خطا در دریافت وضعیت تیم"_s}, onStatus,
+                                                 std::move(onFailure));
 }
 
 void LeaguesService::GetLeagues(Callback<QList<LeagueDto>> callback, FailureCallback onFailure) {

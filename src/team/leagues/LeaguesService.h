@@ -9,12 +9,7 @@
 /// Knows which team and league are the player's, and makes the league, contract and season requests.
 class LeaguesService final : public IService {
 public:
-    using TeamStatusReader = std::function<Task<HttpResponse>()>;
-
-    static Task<HttpResponse> ReadTeamStatus();
     static QString TeamStatusPath();
-
-    explicit LeaguesService(TeamStatusReader readTeamStatus = &ReadTeamStatus);
 
     const std::optional<TeamInstanceStatus>& CachedTeamStatus() const { return _teamStatus; }
     bool HasTeam() const { return _teamStatus && _teamStatus->hasTeamInstance; }
@@ -56,5 +51,4 @@ private:
 
     QList<LeagueDto> _leagues;
     std::optional<TeamInstanceStatus> _teamStatus;
-    const TeamStatusReader _readTeamStatus;
 };

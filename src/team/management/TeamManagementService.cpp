@@ -3,7 +3,6 @@
 #include "foundation/analytics/Analytics.h"
 #include "foundation/events/Events.h"
 #include "foundation/wallet/WalletAnalytics.h"
-#include "platform/core/Log.h"
 #include "team/management/TeamManagementRequests.h"
 
 using Api::TeamPath;
@@ -47,8 +46,9 @@ void TeamManagementService::Change(std::shared_ptr<Document>& cache, const ApiCa
         std::move(onFailure));
 }
 
-Task<HttpResponse> TeamManagementService::ReadHub(const QString& teamInstanceID) {
-    return Api::Request({u"GET"_s, TeamPath(teamInstanceID, u"/hub"_s)});
+Task<std::shared_ptr<TeamManagementPageDto>> TeamManagementService::ReadHub(const QString& teamInstanceID) {
+    return Api::Fetch<std::shared_ptr<TeamManagementPageDto>>(
+        {u"GET"_s, TeamPath(teamInstanceID, u"/hub"_s), HubFallback});
 }
 
 TeamManagementService::TeamManagementService(HubReader readHub) : _readHub(std::move(readHub)) {
@@ -65,16 +65,16 @@ void TeamManagementService::GetTeamManagementPage(const QString& teamInstanceID,
     }
     const int generation = _hubGeneration;
     const auto readAgain = [=, this] { GetTeamManagementPage(teamInstanceID, callback, onFailure); };
-    const auto onBody = [=, this](const QString& body) {
+    const auto onPage = [=, this](const std::shared_ptr<TeamManagementPageDto>& page) {
         if (generation != _hubGeneration) {
             readAgain();
             return;
         }
-        _teamManagementPage = Json::Parse<std::shared_ptr<TeamManagementPageDto>>(body);
+        _teamManagementPage = page;
         Api::AnswerWith(_teamManagementPage, HubFallback, callback, onFailure);
     };
-    Api::ReceiveBody(
-        JoinHubRead({teamInstanceID, generation}), HubFallback, onBody,
+    Api::Receive<std::shared_ptr<TeamManagementPageDto>>(
+        JoinHubRead({teamInstanceID, generation}), HubFallback, onPage,
         [=, this](const ApiFailure& failure) { generation == _hubGeneration ? onFailure(failure) : readAgain(); });
 }
 
@@ -181,23 +181,12 @@ void TeamManagementService::InvalidateTeamManagementPage() {
     ++_hubGeneration;
 }
 
-Task<HttpResponse> TeamManagementService::JoinHubRead(const HubKey& key) {
-    const bool isUnderWay = _hubRequests.contains(key);
-    const Completion<HttpResponse> answer = _hubRequests[key];
-    if (!isUnderWay) {
-        Start(RunHubRead(key));
+Task<std::shared_ptr<TeamManagementPageDto>> TeamManagementService::JoinHubRead(const HubKey& key) {
+    if (!_hubRead || _hubRead->IsCompleted() || _hubReadKey != key) {
+        _hubRead = SharedTask(_readHub(key.first));
+        _hubReadKey = key;
     }
-    return answer.Wait();
-}
-
-Task<> TeamManagementService::RunHubRead(HubKey key) {
-    HttpResponse response;
-    try {
-        response = co_await _readHub(key.first);
-    } catch (const std::exception& exception) {
-        Log::Exception(exception);
-    }
-    _hubRequests.take(key).Complete(response);
+    return _hubRead->Wait();
 }
 
 void TeamManagementService::ChangeSetting(const ApiCall& call, const SettingEffects& effects,

@@ -4,20 +4,18 @@
 #include "foundation/events/EventSubscription.h"
 #include "foundation/http/Api.h"
 #include "foundation/services/ServiceLocator.h"
-#include "platform/async/Completion.h"
+#include "platform/async/SharedTask.h"
 #include "team/management/TeamFormationSetupDto.h"
 #include "team/management/TeamManagementPageDto.h"
 #include "team/management/TeamTrainingDto.h"
-
-#include <QHash>
 
 /// Reads and changes how the coach runs the team, and keeps the server's four documents about it.
 /// A callback gets the cached document itself, never null, and at once when it is already there.
 class TeamManagementService final : public IService {
 public:
-    using HubReader = std::function<Task<HttpResponse>(const QString& teamInstanceID)>;
+    using HubReader = std::function<Task<std::shared_ptr<TeamManagementPageDto>>(const QString& teamInstanceID)>;
 
-    static Task<HttpResponse> ReadHub(const QString& teamInstanceID);
+    static Task<std::shared_ptr<TeamManagementPageDto>> ReadHub(const QString& teamInstanceID);
 
     explicit TeamManagementService(HubReader readHub = &ReadHub);
 
@@ -70,8 +68,7 @@ private:
         QString itemId;
     };
 
-    Task<HttpResponse> JoinHubRead(const HubKey& key);
-    Task<> RunHubRead(HubKey key);
+    Task<std::shared_ptr<TeamManagementPageDto>> JoinHubRead(const HubKey& key);
 
     template <class Document>
     void Read(std::shared_ptr<Document>& cache, const ApiCall& call, SharedCallback<Document> callback,
@@ -97,7 +94,9 @@ private:
     std::shared_ptr<TeamFormationSetupDto> _teamFormationSetup;
     std::shared_ptr<TeamTrainingDto> _teamTraining;
     const HubReader _readHub;
-    QHash<HubKey, Completion<HttpResponse>> _hubRequests;
+    /// The newest hub read. Those that it replaced run on for the callers who joined them.
+    std::optional<SharedTask<std::shared_ptr<TeamManagementPageDto>>> _hubRead;
+    HubKey _hubReadKey;
     int _hubGeneration = 0;
     EventSubscription _events;
 };

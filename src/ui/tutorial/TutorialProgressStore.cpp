@@ -1,6 +1,6 @@
 #include "ui/tutorial/TutorialProgressStore.h"
 
-#include "foundation/http/HttpManager.h"
+#include "foundation/http/Api.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -19,14 +19,13 @@ struct ProgressBody {
 
 Task<> SyncProgressToServerAsync(ProgressBody body) {
     try {
-        const HttpResponse response =
-            co_await ServiceLocator::Find<HttpManager>().SendRequestAsync(ProgressEndpoint, u"POST"_s, body);
-        if (!response.IsSuccess) {
-            Log::Warning(u"[Tutorial] Progress sync rejected for '%1': %2"_s.arg(
-                body.SequenceId, response.StatusCode == 0 ? u"no response"_s : QString::number(response.StatusCode)));
-        }
-    } catch (const std::exception& exception) {
-        Log::Warning(u"[Tutorial] Progress sync failed: "_s + QString::fromUtf8(exception.what()));
+        co_await Api::Exchange({.method = u"POST"_s, .path = ProgressEndpoint, .body = Json::Serialize(body)});
+    } catch (const ApiError& error) {
+        const std::optional<HttpResponse>& refusal = error.Failure().refusal;
+        Log::Warning(u"[Tutorial] Progress sync rejected for '%1': %2"_s.arg(
+            body.SequenceId, !refusal                   ? u"no usable answer"_s
+                             : refusal->StatusCode == 0 ? u"no response"_s
+                                                        : QString::number(refusal->StatusCode)));
     }
 }
 
