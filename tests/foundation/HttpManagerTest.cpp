@@ -1,5 +1,6 @@
 #include "foundation/http/HttpManager.h"
 
+#include "foundation/http/Api.h"
 #include "foundation/http/GuestDeviceIdentity.h"
 #include "foundation/http/LoginRecords.h"
 #include "foundation/http/ServerClock.h"
@@ -279,6 +280,21 @@ TEST_F(HttpManagerTest, TheBodiesOfARedactedCallStayOutOfTheLog) {
     }
     EXPECT_EQ(log.lines.filter(u"[redacted]"_s).size(), 2);
     EXPECT_TRUE(log.Contains(u"plain-out"_s) && log.Contains(u"plain-in"_s));
+}
+
+TEST_F(HttpManagerTest, AnIdFromOutsideTextIsExactlyOnePathSegment) {
+    for (const auto& [id, segment] : {std::pair(u"a/b"_s, "a%2Fb"),
+                                      {u"a?b=1"_s, "a%3Fb%3D1"},
+                                      {u"a#b"_s, "a%23b"},
+                                      {u"50%"_s, "50%25"},
+                                      {u"%2F"_s, "%252F"},
+                                      {u" a b "_s, "%20a%20b%20"},
+                                      {u"تیم"_s, "%D8%AA%DB%8C%D9%85"},
+                                      {u"Ali-1.x_~"_s, "Ali-1.x_~"}}) {
+        const Outcome response = http.SendRequestAsync({.method = u"GET"_s, .path = Api::TeamPath(id, u"/hub"_s)});
+        Serve("GET /api/v1/football-domain/team-instances/" + QByteArray(segment) + "/hub", 200);
+        EXPECT_TRUE(response.Get().IsSuccess);
+    }
 }
 
 TEST(GuestDeviceIdentity, EachChatTestCopyIsAGuestOfItsOwn) {

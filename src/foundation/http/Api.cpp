@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 
@@ -43,7 +44,11 @@ QString Api::FootballPath(const QString& tail) {
 }
 
 QString Api::TeamPath(const QString& teamInstanceId, const QString& tail) {
-    return FootballPath(u"/team-instances/"_s + teamInstanceId + tail);
+    return FootballPath(u"/team-instances/"_s + Segment(teamInstanceId) + tail);
+}
+
+QString Api::Segment(const QString& id) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
 FailureCallback Api::MessageTo(Callback<QString> show) {

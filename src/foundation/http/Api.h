@@ -54,6 +54,9 @@ namespace Api {
 QString FootballPath(const QString& tail);
 QString TeamPath(const QString& teamInstanceId, const QString& tail);
 
+/// An id from outside text as exactly one path segment: every character that could end or change one is escaped.
+QString Segment(const QString& id);
+
 /// Passes on only the message of a failure, for a screen that just shows it.
 FailureCallback MessageTo(Callback<QString> show);
 

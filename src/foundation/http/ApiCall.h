@@ -10,6 +10,7 @@ using SessionGuard = std::function<bool()>;
 /// One request to the game server, and how it is to be treated on its way.
 struct ApiCall {
     QString method;
+    /// An id from outside text goes in through Api::Segment.
     QString path;
     /// The message when the server gives no better one.
     QString fallback;

@@ -67,6 +67,7 @@ void PlayerCareService::TreatInjury(const QString& teamInstanceID, const QString
     auto context = ContextualOfferRequest::Create(u"clinic_shortfall"_s, teamInstanceID, playerInstanceID);
     context.playerInstanceId = playerInstanceID;
     Api::Send<TreatInjuryResultDto>(
-        {u"POST"_s, TeamPath(teamInstanceID, u"/player-care/treat/"_s + playerInstanceID), u"خطا در درمان بازیکن"_s},
+        {u"POST"_s, TeamPath(teamInstanceID, u"/player-care/treat/"_s + Api::Segment(playerInstanceID)),
+         u"خطا در درمان بازیکن"_s},
         onTreated, Api::Offering(context, std::move(onFailure)));
 }

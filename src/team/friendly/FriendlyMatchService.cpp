@@ -63,7 +63,8 @@ void FriendlyMatchService::WatchFriendly(const QString& friendlyMatchId, Callbac
         }
         onFailure(failure);
     };
-    Api::Send<FriendlyWatchDto>({u"GET"_s, Api::FootballPath(u"/friendly-matches/%1/watch"_s.arg(friendlyMatchId)),
+    Api::Send<FriendlyWatchDto>({u"GET"_s,
+                                 Api::FootballPath(u"/friendly-matches/%1/watch"_s.arg(Api::Segment(friendlyMatchId))),
                                  u"خطا در دریافت گزارش بازی دوستانه"_s},
                                 onReport, onFailed);
 }

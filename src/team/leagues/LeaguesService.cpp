@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 using Api::FootballPath;
+using Api::Segment;
 using Api::TeamPath;
 
 namespace {
@@ -57,8 +58,8 @@ void LeaguesService::GetLeagues(Callback<QList<LeagueDto>> callback, FailureCall
 
 void LeaguesService::GetLeagueInstance(const QString& leagueID, Callback<LeagueInstanceDto> callback,
                                        FailureCallback onFailure) {
-    Api::Post(FootballPath(u"/leagues/%1/select-instance"_s.arg(leagueID)), LeagueFallback, std::move(callback),
-              std::move(onFailure));
+    Api::Post(FootballPath(u"/leagues/%1/select-instance"_s.arg(Segment(leagueID))), LeagueFallback,
+              std::move(callback), std::move(onFailure));
 }
 
 void LeaguesService::GetContractPreview(const QString& leagueID, const QString& teamID, Callback<ContractDto> callback,
@@ -69,14 +70,15 @@ void LeaguesService::GetContractPreview(const QString& leagueID, const QString& 
         }
         callback(contract);
     };
-    Api::Get<ContractDto>(FootballPath(u"/leagues/%1/teams/%2/contract-preview"_s.arg(leagueID, teamID)),
-                          u"خطا در دریافت اطلاعات قرارداد"_s, onContract, std::move(onFailure));
+    Api::Get<ContractDto>(
+        FootballPath(u"/leagues/%1/teams/%2/contract-preview"_s.arg(Segment(leagueID), Segment(teamID))),
+        u"خطا در دریافت اطلاعات قرارداد"_s, onContract, std::move(onFailure));
 }
 
 void LeaguesService::GetTeamPlayers(const QString& teamID, Callback<PlayerListDto> callback,
                                     FailureCallback onFailure) {
-    Api::Get(FootballPath(u"/teams/%1/players"_s.arg(teamID)), u"خطا در دریافت لیست بازیکن ها"_s, std::move(callback),
-             std::move(onFailure));
+    Api::Get(FootballPath(u"/teams/%1/players"_s.arg(Segment(teamID))), u"خطا در دریافت لیست بازیکن ها"_s,
+             std::move(callback), std::move(onFailure));
 }
 
 void LeaguesService::AcceptContract(const QString& leagueID, const QString& teamInstanceID, const QString& teamID,

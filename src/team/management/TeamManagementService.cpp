@@ -163,10 +163,10 @@ void TeamManagementService::UnlockTeamFormation(const QString& teamInstanceID, c
         callback(setup);
         UpdateWalletBalance(setup->wallet, ItemTypes::PurchaseFormation);
     };
-    Change(
-        _teamFormationSetup,
-        {u"POST"_s, TeamPath(teamInstanceID, u"/formations/%1/unlock"_s.arg(formationId)), u"خطا در باز کردن چیدمان"_s},
-        onUnlocked, Api::Offering(context, std::move(onFailure)));
+    Change(_teamFormationSetup,
+           {u"POST"_s, TeamPath(teamInstanceID, u"/formations/%1/unlock"_s.arg(Api::Segment(formationId))),
+            u"خطا در باز کردن چیدمان"_s},
+           onUnlocked, Api::Offering(context, std::move(onFailure)));
 }
 
 void TeamManagementService::InvalidateTeamManagement() {

@@ -33,8 +33,8 @@ void TeamManagementService::StartTeamTraining(const QString& teamInstanceID, con
         callback(training);
     };
     Change(_teamTraining,
-           {u"POST"_s, TeamPath(teamInstanceID, u"/training/%1/start"_s.arg(category)), u"خطا در شروع تمرین"_s,
-            Json::Serialize(StartTrainingRequest{playerInstanceId})},
+           {u"POST"_s, TeamPath(teamInstanceID, u"/training/%1/start"_s.arg(Api::Segment(category))),
+            u"خطا در شروع تمرین"_s, Json::Serialize(StartTrainingRequest{playerInstanceId})},
            onStarted, std::move(onFailure));
 }
 
@@ -51,7 +51,7 @@ void TeamManagementService::CompleteTeamTraining(const QString& teamInstanceID, 
     const auto context = instantFinish ? std::optional(TrainingShortfall(teamInstanceID, category)) : std::nullopt;
     const FailureCallback report = Api::Offering(context, std::move(onFailure));
     Change(_teamTraining,
-           {u"POST"_s, TeamPath(teamInstanceID, u"/training/%1/complete"_s.arg(category)),
+           {u"POST"_s, TeamPath(teamInstanceID, u"/training/%1/complete"_s.arg(Api::Segment(category))),
             instantFinish ? u"خطا در اتمام فوری تمرین"_s : CompleteTrainingFallback,
             Json::Serialize(CompleteTrainingRequest{instantFinish})},
            onCompleted, [report](const ApiFailure& failure) {

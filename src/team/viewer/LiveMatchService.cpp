@@ -14,7 +14,7 @@ void LiveMatchService::WatchMatch(const QString& matchId, Callback<MatchWatchDto
         }
         callback(report);
     };
-    Api::Send<MatchWatchDto>(
-        {u"GET"_s, Api::FootballPath(u"/matches/%1/watch"_s.arg(matchId)), u"خطا در دریافت اطلاعات بازی"_s}, onReport,
-        std::move(onFailure));
+    Api::Send<MatchWatchDto>({u"GET"_s, Api::FootballPath(u"/matches/%1/watch"_s.arg(Api::Segment(matchId))),
+                              u"خطا در دریافت اطلاعات بازی"_s},
+                             onReport, std::move(onFailure));
 }
