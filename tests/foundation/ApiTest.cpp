@@ -57,10 +57,34 @@ TEST_F(ApiTest, TheTaskFormChecksReadsAndTellsOfChangesThatMayHaveBeenMade) {
 
 TEST_F(ApiTest, TheCallbackFormFailsLikeAnUnreadableAnswerWhenItsCallbackThrows) {
     Api::Send<Named>(
-        {u"POST"_s, u"/x"_s, Fallback}, [](const Named&) { throw std::runtime_error("screen"); },
-        NoteError());
+        {u"POST"_s, u"/x"_s, Fallback}, [](const Named&) { throw std::runtime_error("screen"); }, NoteError());
     http.Answer(uR"({"name":"a"})"_s);
     EXPECT_THAT(happened, ElementsAre(Unknown, Fallback));
+}
+
+/// A paid action in the task form, as a flow that awaits it.
+Task<> Buy() {
+    co_await Api::Fetch<Named>({u"POST"_s, u"/buy"_s, Fallback});
+}
+
+TEST_F(ApiTest, AReportedFlowCarriesItsOfferOnARefusalOnly) {
+    const ContextualOfferRequest offer = ContextualOfferRequest::Create(u"shortfall"_s, u"T"_s);
+    const struct {
+        QString body;
+        int status;
+        QStringList outcome;
+    } cases[]{
+        {uR"({"code":"insufficient_funds"})"_s, 400, {u"insufficient_funds shortfall:T:current"_s}},
+        {{}, 0, {Unknown, u" shortfall:T:current"_s}},
+        {u"<html>"_s, 200, {Unknown, u" none"_s}},
+    };
+    for (const auto& [body, status, outcome] : cases) {
+        Api::Report(Buy(), Fallback, Api::Offering(offer, [this](const ApiFailure& failure) {
+                        happened.append(failure.code + u' ' + (failure.offer ? failure.offer->contextKey : u"none"_s));
+                    }));
+        http.Answer(body, status);
+        EXPECT_EQ(std::exchange(happened, {}), outcome) << body.toStdString();
+    }
 }
 
 TEST_F(ApiTest, AnExchangeHandsTheAnswerToItsCallerAndAnnouncesNothing) {
