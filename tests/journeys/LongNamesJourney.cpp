@@ -1,3 +1,4 @@
+#include "foundation/http/HttpManager.h"
 #include "foundation/store/Keys.h"
 #include "journeys/Journey.h"
 #include "platform/device/Device.h"
@@ -272,12 +273,13 @@ TEST_F(LongNamesJourney, TheMatchesShowLongNamesAtEveryStage) {
     Tap(u"RateAppPopup/close"_s);
 
     Pass(2h);
-    // Each match pays as it ends; two hours at once bring two of them.
+    // Each match pays as it ends; two hours at once bring more than one.
+    Await(u"finishLeague"_s);
+    Await(u"the claims"_s, [] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; });
     for (Await(u"MatchRewardsPopup"_s); Find(u"MatchRewardsPopup"_s);) {
         Tap(u"MatchRewardsPopup/confirm"_s);
         ProcessEvents();
     }
-    Await(u"finishLeague"_s);
     Picture(u"home-season-over"_s);
     Tap(u"finishLeague"_s);
     Await(u"LeagueResultPopup"_s);
