@@ -4,17 +4,20 @@
 #include "platform/net/HttpClient.h"
 #include "platform/storage/DataFolder.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QImageReader>
 #include <QScopeGuard>
 
 namespace {
 
 const QString CacheFolder = u"files/"_s;
 
-// About a screenful of portraits, so that reopening a screen decodes none of them.
-constexpr qsizetype RecentBytes = 6 << 20;
+// A few screenfuls of portraits at twice the pixels that they are drawn at.
+constexpr qsizetype DecodedBytes = 32 << 20;
+
+// A large picture takes a worker for a second or so; more at once would only add to the memory that they need.
+constexpr int Decoders = 2;
 
 // Every other picture waits behind a download that stalls.
 constexpr TimeSpan DownloadDeadline = 20s;
@@ -23,43 +26,20 @@ QString CacheName(const QString& url) {
     return CacheFolder + QString::fromLatin1(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
-QImage TryLoadCachedImage(const QString& url) {
-    const QString name = CacheName(url);
-    QFile file(DataFolder::FilePath(name));
-    if (!file.exists()) {
-        return {};
-    }
-    QImage image = QImage::fromData(DataFolder::ReadFile(name));
-    if (image.isNull()) {
-        Log::Error(u"[ImageLoader] The cached copy of %1 is unreadable."_s.arg(url));
-        if (!file.remove()) {
-            Log::Error(u"[ImageLoader] Can't delete %1: %2"_s.arg(name, file.errorString()));
-        }
-    }
-    return image;
+bool IsOnDisk(const QString& url) {
+    return QFile::exists(DataFolder::FilePath(CacheName(url)));
 }
 
-void WriteToCache(const QString& url, const QImage& image) {
-    QBuffer png;
-    image.save(&png, "PNG");
-    DataFolder::WriteFile(CacheName(url), png.data());
-}
-
-Task<QImage> ProcessPendingDownload(QString url) {
-    if (QImage cached = TryLoadCachedImage(url); !cached.isNull()) {
-        co_return cached;
+/// Runs on a worker. Reading at a smaller size makes a smaller image, not always a faster one: most formats are read
+/// whole and then scaled.
+QImage Decode(const QString& path, QSize pixels, Qt::AspectRatioMode mode) {
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    const QSize fitted = full.scaled(pixels, mode).expandedTo({1, 1});
+    if (!fitted.isEmpty() && fitted.width() < full.width()) {
+        reader.setScaledSize(fitted);
     }
-
-    Log::Info(u"[ImageLoader] Downloading image: "_s + url + u']');
-    const HttpReply reply =
-        co_await HttpClient::Instance()->Send({.method = u"GET"_s, .url = url, .deadline = DownloadDeadline});
-    QImage image = reply.IsSuccess() ? QImage::fromData(reply.body) : QImage();
-    if (image.isNull()) {
-        Log::Error(u"Error in downloading image: "_s + (reply.IsSuccess() ? u"not a picture"_s : reply.error));
-    } else {
-        WriteToCache(url, image);
-    }
-    co_return image;
+    return reader.read();
 }
 
 } // namespace
@@ -68,34 +48,26 @@ void ImageLoaderService::Request::Answer(const QImage& image) const {
     Log::Isolate([&] { image.isNull() ? onError() : onSuccess(image); });
 }
 
-ImageLoaderService::ImageLoaderService(QString baseUrl) : _baseUrl(std::move(baseUrl)), _recent(RecentBytes) {
+ImageLoaderService::ImageLoaderService(QString baseUrl) : _baseUrl(std::move(baseUrl)), _decoded(DecodedBytes) {
     while (_baseUrl.endsWith(u'/')) {
         _baseUrl.chop(1);
     }
     DataFolder::MakeFolder(CacheFolder);
+    _decoders.setMaxThreadCount(Decoders);
 }
 
-void ImageLoaderService::LoadTexture(const QString& imageUrl, Action<const QImage&> onSuccess, Action<> onError) {
-    const QString url = BuildFullUrl(imageUrl);
+void ImageLoaderService::LoadTexture(const QString& imageUrl, QSize pixels, Qt::AspectRatioMode mode,
+                                     Action<const QImage&> onSuccess, Action<> onError) {
+    Key key{BuildFullUrl(imageUrl), pixels, mode};
     Request request{std::move(onSuccess), std::move(onError)};
-    // A picture that only this table still holds is on no screen any more.
-    _shown.removeIf([this](const auto& entry) {
-        if (!entry.value().isDetached()) {
-            return false;
-        }
-        _recent.insert(entry.key(), new QImage(entry.value()), entry.value().sizeInBytes());
-        return true;
-    });
-    QImage& shown = _shown[url];
-    if (shown.isNull()) {
-        const std::unique_ptr<QImage> recent(_recent.take(url));
-        shown = recent ? *recent : TryLoadCachedImage(url);
+    if (const QImage* decoded = _decoded.object(key)) {
+        request.Answer(QImage(*decoded));
+        return;
     }
-    if (!shown.isNull()) {
-        request.Answer(QImage(shown));
-    } else {
-        _shown.remove(url);
-        EnqueueDownload(url, std::move(request));
+    QList<Request>& waiting = _waiting[key];
+    waiting.append(std::move(request));
+    if (waiting.size() == 1) {
+        Start(Produce(std::move(key)));
     }
 }
 
@@ -107,32 +79,62 @@ QString ImageLoaderService::BuildFullUrl(const QString& imageUrl) const {
     return imageUrl.startsWith(u'/') ? _baseUrl + imageUrl : _baseUrl + u'/' + imageUrl;
 }
 
-void ImageLoaderService::EnqueueDownload(const QString& url, Request request) {
-    if (!_pendingByUrl.contains(url)) {
-        _downloadQueue.enqueue(url);
+Task<> ImageLoaderService::Produce(Key key) {
+    QImage image;
+    try {
+        if (IsOnDisk(key.url)) {
+            image = co_await ReadFromDisk(key);
+        }
+        if (image.isNull() && co_await Downloaded(key.url)) {
+            image = co_await ReadFromDisk(key);
+        }
+    } catch (const std::exception& exception) {
+        Log::Exception(exception);
     }
-    _pendingByUrl[url].append(std::move(request));
-    if (!_isProcessingQueue) {
-        Start(ProcessDownloadQueue());
+    if (!image.isNull()) {
+        _decoded.insert(key, new QImage(image), image.sizeInBytes());
+    }
+    for (const Request& request : _waiting.take(key)) {
+        request.Answer(image);
     }
 }
 
-Task<> ImageLoaderService::ProcessDownloadQueue() {
-    _isProcessingQueue = true;
-    const auto finished = qScopeGuard([this] { _isProcessingQueue = false; });
-    while (!_downloadQueue.isEmpty()) {
-        const QString url = _downloadQueue.dequeue();
-        QImage image;
-        try {
-            image = co_await ProcessPendingDownload(url);
-        } catch (const std::exception& exception) {
-            Log::Exception(exception);
-        }
-        if (!image.isNull()) {
-            _shown.insert(url, image);
-        }
-        for (const Request& request : _pendingByUrl.take(url)) {
-            request.Answer(image);
+Task<QImage> ImageLoaderService::ReadFromDisk(Key key) {
+    const QString name = CacheName(key.url);
+    const Completion<QImage> decoded;
+    _decoders.start([decoded, key, path = DataFolder::FilePath(name), receiver = &_receiver] {
+        QImage image = Decode(path, key.pixels, key.mode);
+        QMetaObject::invokeMethod(
+            receiver, [decoded, image = std::move(image)] { decoded.Complete(image); }, Qt::QueuedConnection);
+    });
+    QImage image = co_await decoded.Wait();
+    if (image.isNull()) {
+        Log::Error(u"[ImageLoader] %1 is no picture that can be read."_s.arg(key.url));
+        if (QFile file(DataFolder::FilePath(name)); file.exists() && !file.remove()) {
+            Log::Error(u"[ImageLoader] Can't delete %1: %2"_s.arg(name, file.errorString()));
         }
     }
+    co_return image;
+}
+
+Task<bool> ImageLoaderService::Downloaded(QString url) {
+    const auto forget = qScopeGuard([this, url] { _downloading.remove(url); });
+    auto running = _downloading.constFind(url);
+    if (running == _downloading.cend()) {
+        running = _downloading.insert(url, SharedTask<bool>(Download(url)));
+    }
+    const SharedTask<bool> download = *running;
+    co_return co_await download.Wait();
+}
+
+Task<bool> ImageLoaderService::Download(QString url) {
+    const AsyncLock::Holder turn = co_await _downloads.Acquire();
+    Log::Info(u"[ImageLoader] Downloading image: "_s + url + u']');
+    const HttpReply reply =
+        co_await HttpClient::Instance()->Send({.method = u"GET"_s, .url = url, .deadline = DownloadDeadline});
+    if (!reply.IsSuccess()) {
+        Log::Error(u"Error in downloading image: "_s + reply.error);
+        co_return false;
+    }
+    co_return DataFolder::WriteFile(CacheName(url), reply.body);
 }

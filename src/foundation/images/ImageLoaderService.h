@@ -1,24 +1,40 @@
 #pragma once
 
 #include "foundation/services/ServiceLocator.h"
-#include "platform/async/Task.h"
+#include "platform/async/AsyncLock.h"
+#include "platform/async/SharedTask.h"
 #include "platform/core/Action.h"
 
 #include <QCache>
 #include <QHash>
 #include <QImage>
-#include <QQueue>
+#include <QObject>
+#include <QThreadPool>
 
-/// Turns the picture addresses of the server's documents into images. Downloads run one at a time and stay on disk.
-/// Items that show the same address share its pixels, and the pictures shown last stay decoded for a while.
+/// Turns the picture addresses of the server's documents into images. Downloads run one at a time and stay on disk
+/// as they came; pictures are decoded on worker threads, no larger than asked, and the last ones asked for stay
+/// decoded within one budget of bytes.
 class ImageLoaderService final : public IService {
 public:
     explicit ImageLoaderService(QString baseUrl);
 
-    /// The address is absolute or relative to the base. A cached picture calls back before this returns.
-    void LoadTexture(const QString& imageUrl, Action<const QImage&> onSuccess, Action<> onError = {});
+    /// The address is absolute or relative to the base. The picture is scaled down, never up, to fit the pixels, or
+    /// to cover them when the mode expands. A decoded picture calls back before this returns, any other afterwards.
+    void LoadTexture(const QString& imageUrl, QSize pixels, Qt::AspectRatioMode mode,
+                     Action<const QImage&> onSuccess, Action<> onError = {});
 
 private:
+    struct Key {
+        QString url;
+        QSize pixels;
+        Qt::AspectRatioMode mode;
+
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed) {
+            return qHashMulti(seed, key.url, key.pixels.width(), key.pixels.height(), key.mode);
+        }
+    };
+
     struct Request {
         Action<const QImage&> onSuccess;
         Action<> onError;
@@ -28,13 +44,19 @@ private:
     };
 
     QString BuildFullUrl(const QString& imageUrl) const;
-    void EnqueueDownload(const QString& url, Request request);
-    Task<> ProcessDownloadQueue();
+    Task<> Produce(Key key);
+    Task<QImage> ReadFromDisk(Key key);
+    /// Shares one download among the sizes asked of a picture. False when the server gave none.
+    Task<bool> Downloaded(QString url);
+    Task<bool> Download(QString url);
 
     QString _baseUrl;
-    QQueue<QString> _downloadQueue;
-    QHash<QString, QList<Request>> _pendingByUrl;
-    QHash<QString, QImage> _shown;
-    QCache<QString, QImage> _recent;
-    bool _isProcessingQueue = false;
+    QHash<Key, QList<Request>> _waiting;
+    QCache<Key, QImage> _decoded;
+    QHash<QString, SharedTask<bool>> _downloading;
+    AsyncLock _downloads;
+    /// Takes the workers' answers on the main thread; once it is gone, late answers are dropped.
+    QObject _receiver;
+    /// Declared last, so that it waits for its workers before anything that they answer to goes.
+    QThreadPool _decoders;
 };

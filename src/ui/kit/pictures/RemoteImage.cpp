@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 
 RemoteImage::RemoteImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
@@ -14,6 +15,13 @@ RemoteImage::RemoteImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
 void RemoteImage::componentComplete() {
     QQuickPaintedItem::componentComplete();
     connect(this, &RemoteImage::urlChanged, this, &RemoteImage::Load);
+    connect(this, &RemoteImage::textureSizeChanged, this, [this] {
+        const QSize pixels = Pixels();
+        if (pixels.width() > _asked.width() || pixels.height() > _asked.height()) {
+            Ask();
+        }
+    });
+    connect(this, &RemoteImage::shapeChanged, this, &RemoteImage::Ask);
     Load();
 }
 
@@ -21,16 +29,26 @@ void RemoteImage::Load() {
     if (!_keepsPrevious) {
         Show({});
     }
-    if (_url.isEmpty()) {
+    Ask();
+}
+
+void RemoteImage::Ask() {
+    _asked = Pixels() * 2;
+    if (_url.isEmpty() || _asked.isEmpty()) {
         return;
     }
-    const auto showIfWanted = [this, url = _url](const QImage& image) {
-        if (url == _url) {
+    const auto showIfWanted = [this, url = _url, asked = _asked](const QImage& image) {
+        if (url == _url && asked == _asked) {
             Show(image);
         }
     };
     ServiceLocator::Find<ImageLoaderService>().LoadTexture(
-        _url, WhileAlive(this, showIfWanted), [warning = _failurePrefix + _url] { Log::Warning(warning); });
+        _url, _asked, _crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio, WhileAlive(this, showIfWanted),
+        [warning = _failurePrefix + _url] { Log::Warning(warning); });
+}
+
+QSize RemoteImage::Pixels() const {
+    return window() ? textureSize() * window()->effectiveDevicePixelRatio() : textureSize();
 }
 
 void RemoteImage::Show(const QImage& image) {

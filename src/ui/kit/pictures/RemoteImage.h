@@ -5,7 +5,8 @@
 #include <QImage>
 #include <QQuickPaintedItem>
 
-/// Loads and draws the image of a Picture. Round corners are painted, as they need no shader that way.
+/// Loads and draws the image of a Picture. Round corners are painted, as they need no shader that way. It asks for
+/// twice the pixels that it covers, and asks again only when it outgrows them.
 class RemoteImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +34,8 @@ protected:
 
 private:
     void Load();
+    void Ask();
+    QSize Pixels() const;
     void Show(const QImage& image);
 
     QString _url;
@@ -40,6 +43,7 @@ private:
     QString _failurePrefix = u"Load image failed "_s;
     bool _crop = false;
     qreal _radius = 0;
+    QSize _asked;
     QImage _image;
     QImage _scaled;
 };
