@@ -20,8 +20,8 @@ public:
 
     /// The address is absolute or relative to the base. The picture is scaled down, never up, to fit the pixels, or
     /// to cover them when the mode expands. A decoded picture calls back before this returns, any other afterwards.
-    void LoadTexture(const QString& imageUrl, QSize pixels, Qt::AspectRatioMode mode,
-                     Action<const QImage&> onSuccess, Action<> onError = {});
+    void LoadTexture(const QString& imageUrl, QSize pixels, Qt::AspectRatioMode mode, Action<const QImage&> onSuccess,
+                     Action<> onError = {});
 
 private:
     struct Key {
