@@ -5,7 +5,6 @@
 #include "platform/storage/DataFolder.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QImageReader>
 #include <QScopeGuard>
 
