@@ -19,16 +19,30 @@ Popup* ShowClaim(const Result& claim) {
 } // namespace
 
 MatchRewardsController::MatchRewardsController() {
-    _events.On<MatchWatchClosedEvent>([] { ServiceLocator::Find<MatchRewardsService>().Claim(&ShowClaim); });
+    _events.On<MatchWatchClosedEvent>([this] { ClaimAndShow(); });
     _events.On<TeamStatusChangedEvent>([this] {
         // Start-up and sign-in claim for themselves; an open viewer claims as it closes.
         const std::optional<QString> id = LastResultId();
         const std::optional<QString> previous = std::exchange(_lastResultId, id);
         if (previous && id && previous != id && !id->isEmpty() &&
             !PopupManager::Instance()->IsPopupActive<LiveMatchPopup>()) {
-            ServiceLocator::Find<MatchRewardsService>().Claim(&ShowClaim);
+            ClaimAndShow();
         }
     });
+}
+
+// A second call while a claim is under way would share its answer, and show it twice.
+void MatchRewardsController::ClaimAndShow() {
+    if (std::exchange(*_isClaiming, true)) {
+        return;
+    }
+    const auto done = [isClaiming = _isClaiming] { *isClaiming = false; };
+    ServiceLocator::Find<MatchRewardsService>().Claim(
+        [done](const Result& claim) {
+            done();
+            ShowClaim(claim);
+        },
+        [done](const ApiFailure& /*logged by the service*/) { done(); });
 }
 
 std::optional<QString> MatchRewardsController::LastResultId() {

@@ -17,10 +17,13 @@ public:
     Task<> ShowPreparedAsync(CancellationToken token);
 
 private:
+    void ClaimAndShow();
     /// None while the coach has no team, or his status is unknown.
     static std::optional<QString> LastResultId();
 
     std::optional<QString> _lastResultId = LastResultId();
+    /// Shared with the callbacks, which may outlive the menu.
+    std::shared_ptr<bool> _isClaiming = std::make_shared<bool>(false);
     std::optional<SharedTask<MatchRewardsService::Result>> _preparedClaim;
     EventSubscription _events;
 };

@@ -147,6 +147,7 @@ TEST_F(MatchRewardsTest, AMatchThatHasJustFinishedIsClaimedWithoutTheViewer) {
         leagues.SetTeamStatus(statusWith(lastMatchId));
         EXPECT_EQ(http.Unanswered(), claims) << qPrintable(lastMatchId);
         if (claims > 0) {
+            CloseViewer(); // Its claim joins the one under way, whose answer shows once.
             http.Answer(Claim(u"{}"_s, u"20"_s, u"0"_s));
             Tap(u"confirm"_s);
             AwaitGone(u"MatchRewardsPopup"_s);
