@@ -4,11 +4,36 @@
 #include "support/Outcome.h"
 #include "support/PlatformTest.h"
 
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
 
 namespace {
+
+/// Calls back while the next reply tells of its failure. Qt tells of it an event before the reply finishes.
+class FailureWatch final : public QObject {
+public:
+    explicit FailureWatch(std::function<void()> onFailure) : _onFailure(std::move(onFailure)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool hasSeenFailure = false;
+
+private:
+    bool eventFilter(QObject* watched, QEvent*) override {
+        if (auto* reply = qobject_cast<QNetworkReply*>(watched)) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            connect(reply, &QNetworkReply::errorOccurred, this, [this, reply] {
+                hasSeenFailure = !reply->isFinished();
+                _onFailure();
+            });
+        }
+        return false;
+    }
+
+    std::function<void()> _onFailure;
+};
 
 class NetworkHttpClientTest : public PlatformTest {
 protected:
@@ -132,6 +157,34 @@ TEST_F(NetworkHttpClientTest, TheDeadlineEndsAnAnswerThatKeepsTrickling) {
     EXPECT_TRUE(reply.IsReady());
     EXPECT_FALSE(reply.Get().IsSuccess());
     EXPECT_TRUE(WaitUntil([&] { return request.socket->state() == QTcpSocket::UnconnectedState; }));
+}
+
+TEST_F(NetworkHttpClientTest, AReplyThatHasFailedEndsOnceWhateverComesBeforeItFinishes) {
+    const HttpRequest request{.method = u"POST"_s, .url = server.Url(u"/a"_s), .deadline = 3s};
+    struct Case {
+        const char* name;
+        bool isDropped;
+        bool isQuitting;
+    };
+    // Quitting comes last: nothing is sent after it.
+    for (const auto& [name, isDropped, isQuitting] :
+         {Case{"dropped, then the deadline", true, false}, Case{"a 500, then the deadline", false, false},
+          Case{"dropped, then quitting", true, true}}) {
+        SCOPED_TRACE(name);
+        FailureWatch watch(
+            [&, isQuitting] { isQuitting ? application.CancelFlows() : clock.Advance(request.deadline); });
+        const Outcome reply = client.Send(request);
+        const auto arrived = server.Take();
+        isDropped ? arrived.Drop() : arrived.Answer(500);
+        ASSERT_TRUE(WaitUntil([&] { return reply.IsReady(); }));
+        EXPECT_TRUE(watch.hasSeenFailure);
+        if (isQuitting) {
+            EXPECT_THROW(reply.Get(), OperationCanceled);
+        } else {
+            EXPECT_FALSE(reply.Get().IsSuccess());
+        }
+        ProcessEvents();
+    }
 }
 
 TEST_F(NetworkHttpClientTest, GivesUpOnAnEndlessAnswer) {

@@ -36,7 +36,11 @@ private:
 
 struct CloseReply {
     void operator()(QNetworkReply* reply) const {
-        reply->abort();
+        // A reply that has told of its failure is off the wire already, though it finishes an event later. Aborting
+        // it would fail it a second time.
+        if (reply->error() == QNetworkReply::NoError) {
+            reply->abort();
+        }
         reply->deleteLater();
     }
 };
