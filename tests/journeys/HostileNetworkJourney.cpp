@@ -82,6 +82,8 @@ struct Errand {
     bool takesEmptyAsDone = false;
     /// What the change alters on the screen that the taps lead back to.
     const char* reflects = "";
+    /// A GET that the taps send anew after a good answer, in the same run of the game.
+    bool asksAgain = false;
 };
 
 class HostileNetwork : public Journey, public testing::WithParamInterface<Errand> {
@@ -97,7 +99,17 @@ protected:
     }
 
     void AwaitRequest(int sentBefore) {
-        Await(u"the request"_s, [&] { return Sent() > sentBefore; });
+        AwaitPaced(u"the request"_s, [&] { return Sent() > sentBefore; });
+    }
+
+    /// Also runs the game's clock on by the pace at each look.
+    void AwaitPaced(const QString& what, const std::function<bool()>& condition) {
+        Await(what, [&] {
+            if (pace > TimeSpan()) {
+                Pass(pace);
+            }
+            return condition();
+        });
     }
 
     /// Waits until the game has dealt with all that it has asked for.
@@ -111,6 +123,9 @@ protected:
             Pass(Deadline);
         }
     }
+
+    /// Game time that passes at each look while the test waits, beyond the real time.
+    TimeSpan pace{};
 };
 
 class HostileMenuJourney : public HostileNetwork {
@@ -201,16 +216,34 @@ protected:
         }
     }
 
-    /// The header and the screen show what a new run of the game reads from the server.
-    void ExpectServersTruth() {
+    /// A game whose taps send the request anew. A change made on the server needs a new run, with nothing bought.
+    void ReadyToActAgain() {
+        if (GetParam().asksAgain) {
+            LeavePopups();
+        } else {
+            Restart();
+        }
+    }
+
+    /// The header shows what the server holds.
+    void ExpectServersCoins() {
         EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(Coach().wallet.coins));
         if (GetParam().isPaid) {
             EXPECT_LT(Coach().wallet.coins, _coachAtFirst.wallet.coins) << "The server hasn't acted.";
         }
-        const QString shown = Reflected();
+    }
+
+    /// Each text was shown after the same change from the same start, whose answer went astray each time. A new run
+    /// of the game reads the same change from the server, so it shows the same.
+    void ExpectServersTruth(const QStringList& shownAfterLosses) {
+        if (!*GetParam().reflects) {
+            return;
+        }
         Relaunch();
-        EXPECT_EQ(shown, Reflected());
-        EXPECT_TRUE(!*GetParam().reflects || shown != _reflectedAtFirst) << "The change shows nowhere.";
+        for (const QString& shown : shownAfterLosses) {
+            EXPECT_EQ(shown, Reflected());
+            EXPECT_NE(shown, _reflectedAtFirst) << "The change shows nowhere.";
+        }
     }
 
     void LeavePopups() {
@@ -237,12 +270,12 @@ protected:
         Await(u"the screens to go"_s, [&] { return std::ranges::all_of(screens, &QPointer<Popup>::isNull); });
     }
 
-private:
-    static QStringList Split(const char* taps) { return QString::fromLatin1(taps).split(u' ', Qt::SkipEmptyParts); }
-
     QString Reflected() const {
         return *GetParam().reflects ? TextOf(QString::fromLatin1(GetParam().reflects)) : QString();
     }
+
+private:
+    static QStringList Split(const char* taps) { return QString::fromLatin1(taps).split(u' ', Qt::SkipEmptyParts); }
 
     devserver::Coach _coachAtFirst;
     QString _reflectedAtFirst;
@@ -266,11 +299,12 @@ TEST_P(HostileMenuJourney, Survives) {
             Restart();
         }
     }
-    Log::Info(u"The server is well again"_s);
-    server.ClearOverrides();
+    Log::Info(u"The server is well again, though with nulls in the lists of its answers"_s);
+    AnswerWith(NullsInLists);
     Act();
     ExpectSuccess();
 
+    QStringList shownAfterLosses;
     for (const BadAnswer& loss : Method() == u"GET" ? QList<BadAnswer>() : LostAnswers()) {
         SCOPED_TRACE(loss.name);
         Log::Info(u"Answering with "_s + QLatin1StringView(loss.name));
@@ -283,18 +317,14 @@ TEST_P(HostileMenuJourney, Survives) {
         LeavePopups();
         ExpectSentOnce();
         server.ClearOverrides();
-        ExpectServersTruth();
+        ExpectServersCoins();
+        shownAfterLosses.append(Reflected());
     }
-
-    Log::Info(u"Answering with nulls in lists"_s);
-    AnswerWith(NullsInLists);
-    Restart();
-    Act();
-    ExpectSuccess();
+    ExpectServersTruth(shownAfterLosses);
 
     Log::Info(u"Closing the screen before the answer"_s);
     server.ClearOverrides();
-    Restart();
+    ReadyToActAgain();
     AnswerWith(devserver::Hold());
     Act();
     CloseScreens();
@@ -304,7 +334,7 @@ TEST_P(HostileMenuJourney, Survives) {
     ExpectSentOnce();
 
     Log::Info(u"Quitting before the answer"_s);
-    Restart();
+    ReadyToActAgain();
     AnswerWith(devserver::Hold());
     Act();
     Quit();
@@ -316,10 +346,18 @@ TEST_P(HostileMenuJourney, Survives) {
 const Errand MenuErrands[]{
     {"Leagues", "GET football-domain/leagues", Career::NoClub, "", "HomePage/play", "league1"},
     {"LeagueInstance", "POST /select-instance", Career::NoClub, "", "HomePage/play league1", "team0"},
-    {"ContractPreview", "GET /contract-preview", Career::NoClub, "", "HomePage/play league1 team0/openContract",
-     "accept"},
-    {"ClubPlayers", "GET football-domain/teams/", Career::NoClub, "",
-     "HomePage/play league1 team0/openContract allPlayers", "PlayerListPopup/player0"},
+    {.name = "ContractPreview",
+     .request = "GET /contract-preview",
+     .career = Career::NoClub,
+     .taps = "HomePage/play league1 team0/openContract",
+     .shows = "accept",
+     .asksAgain = true},
+    {.name = "ClubPlayers",
+     .request = "GET football-domain/teams/",
+     .career = Career::NoClub,
+     .taps = "HomePage/play league1 team0/openContract allPlayers",
+     .shows = "PlayerListPopup/player0",
+     .asksAgain = true},
     {"AcceptContract", "POST /contracts/accept", Career::NoClub, "", "HomePage/play league1 team0/openContract accept",
      "AlertPopup", true, true, "withoutTeamPanel"},
     {"Hub", "GET /hub", Career::NewClub, "", "navHome navTeam", "TeamManagementPage/squad/player"},
@@ -336,7 +374,12 @@ const Errand MenuErrands[]{
      "TeamManagementPage/formation formation-4231 submit", "club", true, false, "TeamManagementPage/formation"},
     {"UnlockFormation", "POST /unlock", Career::NewClub, "navTeam",
      "TeamManagementPage/formation formation-352 ConfirmPopup/confirm", "pitch/player2", true},
-    {"Training", "GET /training", Career::NewClub, "navTeam", "TeamManagementPage/training", "defender/start"},
+    {.name = "Training",
+     .request = "GET /training",
+     .firstTaps = "navTeam",
+     .taps = "TeamManagementPage/training",
+     .shows = "defender/start",
+     .asksAgain = true},
     {"StartTraining", "POST /start", Career::NewClub, "navTeam",
      "TeamManagementPage/training defender/start TrainingPlayerPickerPopup/player0", "defender/timer"},
     {"FinishTraining", "POST /complete", Career::NewClub,
@@ -349,20 +392,29 @@ const Errand MenuErrands[]{
      "friendlyMatch RefillEnergyPopup/refill", "StartFriendlyMatchPopup", true},
     {"Treatment", "POST /treat/", Career::NewClub, "navTeam", "clinic/viewAll ClinicPopup/treat", "club", true, false,
      "TeamManagementPage/injuredCount"},
-    {"FriendlyStatus", "GET /friendly-matches/status", Career::NewClub, "", "friendlyMatch", "StartFriendlyMatchPopup"},
+    {.name = "FriendlyStatus",
+     .request = "GET /friendly-matches/status",
+     .taps = "friendlyMatch",
+     .shows = "StartFriendlyMatchPopup",
+     .asksAgain = true},
     {"StartFriendly", "POST /friendly-matches", Career::NewClub, "", "friendlyMatch", "StartFriendlyMatchPopup", true},
     {"TiredFriendly", "POST /friendly-matches", Career::TiredTeam, "", "friendlyMatch ConfirmPopup/confirm",
      "StartFriendlyMatchPopup", true},
     {"LastFriendlyAtItsPrice", "POST /friendly-matches", Career::LastFriendlyAtItsPrice, "",
      "friendlyMatch AlertPopup/okay", "StartFriendlyMatchPopup", true},
     {"FriendlyReport", "GET /watch", Career::NewClub, "friendlyMatch", "friendlyMatch", "LiveMatchPopup"},
-    {"Table", "GET /leaderboard", Career::NewClub, "", "leagueTable", "standing0"},
+    {.name = "Table", .request = "GET /leaderboard", .taps = "leagueTable", .shows = "standing0", .asksAgain = true},
     {"OwnFixtures", "GET /my-matches", Career::NewClub, "", "leagueCalendar", "myMatches/match0"},
     {"Calendar", "GET /matches", Career::NewClub, "", "leagueCalendar MatchListPopup/tab1", "leagueMatches/match0"},
     {"MatchReport", "GET /watch", Career::TwoRoundsPlayed, "", "leagueCalendar myMatches/match0", "LiveMatchPopup"},
     {"MatchRewards", "POST /match-rewards/claim", Career::TwoRoundsPlayed, "",
      "leagueCalendar myMatches/match0 LiveMatchPopup/close", "MatchRewardsPopup"},
-    {"SeasonResult", "GET /season-result", Career::SeasonOver, "", "finishLeague", "LeagueResultPopup/finalRank"},
+    {.name = "SeasonResult",
+     .request = "GET /season-result",
+     .career = Career::SeasonOver,
+     .taps = "finishLeague",
+     .shows = "LeagueResultPopup/finalRank",
+     .asksAgain = true},
     {"AcknowledgeSeason", "POST /acknowledge-season", Career::SeasonOver, "", "finishLeague LeagueResultPopup/finish",
      "AlertPopup", false, true, "withoutTeamPanel"},
 };
@@ -447,7 +499,12 @@ protected:
     }
 };
 
-class HostileRenewalJourney : public HostileBackgroundJourney {};
+class HostileRenewalJourney : public HostileBackgroundJourney {
+protected:
+    // Each request that meets a 401 renews, a request at a time, with deadlines and pauses on the game's clock. The
+    // renewals of another request go on after the game has given up on the table, and the next one queues behind them.
+    HostileRenewalJourney() { pace = 500ms; }
+};
 
 TEST_P(HostileRenewalJourney, Survives) {
     const auto openTable = [this] {
@@ -458,13 +515,11 @@ TEST_P(HostileRenewalJourney, Survives) {
         Tap(u"leagueTable"_s);
     };
     AnswerUselessly(openTable, [this] {
-        Await(u"the game to give up"_s, [this] {
-            Pass(500ms);
-            return Find(u"AlertPopup"_s) != nullptr;
-        });
+        AwaitPaced(u"the game to give up"_s, [this] { return Find(u"AlertPopup"_s) != nullptr; });
         Tap(u"AlertPopup/okay"_s);
     });
     openTable();
+    AwaitPaced(u"the table"_s, [this] { return Find(u"LeagueLeaderboardPopup"_s) != nullptr; });
     Tap(u"LeagueLeaderboardPopup/close"_s);
     QuitDuring(openTable);
 }
