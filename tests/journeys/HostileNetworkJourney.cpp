@@ -216,7 +216,7 @@ protected:
         }
     }
 
-    /// A game whose taps send the request anew. A change made on the server needs a new run, with nothing bought.
+    /// A game whose taps send the request anew: a new run with nothing bought, unless the row asks again in this one.
     void ReadyToActAgain() {
         if (GetParam().asksAgain) {
             LeavePopups();
