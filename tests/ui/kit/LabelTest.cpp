@@ -1,6 +1,7 @@
 #include "KitTest.h"
 #include "ui/kit/text/RtlText.h"
 
+#include <QElapsedTimer>
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QRawFont>
@@ -117,6 +118,61 @@ TEST_F(LabelTest, NeverReadsMarkup) {
     const qreal plain = Show("Label { verbatim: true; text: 'A' }").implicitWidth();
 
     EXPECT_GT(Show("Label { verbatim: true; text: '<b>A</b>' }").implicitWidth(), 3 * plain);
+}
+
+// An outside text of a million characters, in a label that elides it, appears within a frame and looks as the whole
+// text would: only what can't be seen is left out.
+TEST_F(LabelTest, ShapesOnlyWhatALongTextCanShow) {
+    const QString name = u"سروش پارسیِ "_s;
+    const QString latin = u"Soroush Parsi "_s;
+    struct Long {
+        QString text;
+        bool verbatim;
+        QByteArray options;
+        qint64 budgetMs; // A frame; fitting the size lays the text out again and again.
+    };
+    const QList<Long> cases{
+        {name, true, "size: 11", 16},
+        {latin, true, "size: 11", 16},
+        {name + u"12 "_s, false, "size: 11", 16},
+        {name, true, "size: 11; wraps: true; maximumLineCount: 3", 16},
+        {name, true, "size: 20; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 8", 10 * 16},
+    };
+    for (const auto& [unit, verbatim, options, budgetMs] : cases) {
+        const QByteArray common = "x: 20; width: 200; " + options;
+        QQuickItem& label = Show("Label { " + common + " }", {{u"verbatim"_s, verbatim}});
+        const QString million = unit.repeated(1'000'000 / unit.size());
+        QElapsedTimer timer;
+        timer.start();
+        label.setProperty("text", million);
+        EXPECT_TRUE(label.property("truncated").toBool());
+        EXPECT_LT(timer.elapsed(), budgetMs) << options.toStdString();
+        EXPECT_LT(label.property("glyphs").toString().size(), 5'000);
+        const QImage shown = Draw();
+
+        // The same text in full, long enough to elide and short enough to shape.
+        const QString whole = RtlText::Arrange(unit.repeated(20'000 / unit.size()), verbatim, qInf());
+        QByteArray plain = common;
+        plain.replace("size:", "font.pixelSize:").replace("wraps: true", "wrapMode: Text.Wrap");
+        Show("Glyphs { font.family: Theme.fontFamily; color: Theme.ink; horizontalAlignment: Text.AlignRight; "
+             "elide: Text.ElideRight; " +
+                 plain + " }",
+             {{u"glyphs"_s, whole}});
+        EXPECT_EQ(Draw(), shown) << options.toStdString();
+    }
+}
+
+TEST_F(LabelTest, CutsALongTextBetweenClusters) {
+    const QString accented = u"e\u0301"_s;
+    const QString emoji = u"\U0001F600"_s;
+    for (const QString& cluster : {accented, emoji, u"\u0628\u0650\u200C"_s}) {
+        const QString shown = RtlText::Arrange(cluster.repeated(10'000), true, 10);
+        ASSERT_TRUE(shown.endsWith(u'\u2026'));
+        EXPECT_LT(shown.size(), 1'000);
+        EXPECT_EQ(cluster.repeated(10'000).first(shown.size() - 1), shown.chopped(1));
+        EXPECT_EQ((shown.size() - 1) % cluster.size(), 0) << cluster.toStdString();
+    }
+    EXPECT_EQ(RtlText::Arrange(u"Ali"_s, true, 1), u"Ali"_s);
 }
 
 TEST_F(LabelTest, AnIconIsFoundByItsWholeName) {

@@ -1,21 +1,25 @@
 import QtQuick
 import Kickvale.Ui
 
-// Every text of the game. See RtlText for how numbers are laid out.
+// Every text of the game. See RtlText for how numbers are laid out. A label is built often: what it can, it passes
+// straight to the font, without a binding of its own.
 Glyphs {
+    id: root
+
     property string text
     property bool verbatim: false
-    property int size: Theme.textBody
-    property bool bold: false
-    property int weight: bold ? Font.Bold : Font.Normal
+    property alias size: root.font.pixelSize
+    property alias bold: root.font.bold
+    property alias weight: root.font.weight
     property bool centered: false
     property bool wraps: false
 
-    glyphs: RtlText.Arrange(text, verbatim)
+    // No label of the canvas is longer than its longer side, nor shows more lines than it may.
+    glyphs: RtlText.Arrange(text, verbatim,
+                            (wraps ? maximumLineCount : 1) * Theme.canvasMaxHeight / Math.min(size, minimumPixelSize))
     color: Theme.ink
     font.family: Theme.fontFamily
-    font.pixelSize: size
-    font.weight: weight
+    font.pixelSize: Theme.textBody
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignRight
     wrapMode: wraps ? Text.Wrap : Text.NoWrap
     elide: Text.ElideRight

@@ -5,6 +5,10 @@
 namespace {
 
 constexpr QChar RightToLeftMark = u'\u200F';
+constexpr QChar Ellipsis = u'\u2026';
+
+// The narrowest character of our fonts, a narrow space, is 0.064 em wide.
+constexpr qreal NarrowestAdvance = 1.0 / 16;
 constexpr char16_t PersianZero = u'\u06F0';
 
 constexpr QStringView Signs = u"+-\u2212";
@@ -125,12 +129,50 @@ private:
     QString _result;
 };
 
+/// Marks and format characters take no room of their own.
+bool TakesRoom(char32_t code) {
+    switch (QChar::category(code)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Other_Control:
+        return false;
+    default:
+        return true;
+    }
+}
+
+/// The text up to the first character that can't be seen in `room` ems. Cut before a character that takes room, no
+/// cluster loses its marks. Eliding keeps the start of the text, so what shows is the same as for the whole text.
+QStringView Visible(QStringView text, qreal room) {
+    if (!(room < qreal(text.size()) * NarrowestAdvance)) {
+        return text;
+    }
+    const qsizetype characters = qsizetype(room / NarrowestAdvance) + 1;
+    qsizetype seen = 0;
+    for (qsizetype index = 0; index < text.size();) {
+        const bool isPair =
+            text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate();
+        const char32_t code = isPair ? QChar::surrogateToUcs4(text[index], text[index + 1]) : text[index].unicode();
+        if (TakesRoom(code) && ++seen > characters) {
+            return text.first(index);
+        }
+        index += isPair ? 2 : 1;
+    }
+    return text;
+}
+
 } // namespace
 
 QString RtlText::Isolate(const QString& text) {
     return Isolated(text);
 }
 
-QString RtlText::Arrange(const QString& text, bool verbatim) {
-    return text.isEmpty() ? text : Arranger(text, verbatim).Run();
+QString RtlText::Arrange(const QString& text, bool verbatim, qreal room) {
+    if (text.isEmpty()) {
+        return text;
+    }
+    const QStringView visible = Visible(text, room);
+    QString arranged = Arranger(visible, verbatim).Run();
+    return visible.size() < text.size() ? arranged + Ellipsis : arranged;
 }

@@ -18,6 +18,7 @@ public:
     /// calls `Isolated` (foundation/text/Isolation.h), which this is.
     Q_INVOKABLE static QString Isolate(const QString& text);
 
-    /// What a Label draws for its text.
-    Q_INVOKABLE static QString Arrange(const QString& text, bool verbatim);
+    /// What a Label draws for its text. `room` is the most that the label can show, in ems of its smallest size: text
+    /// beyond it is cut off before it is shaped, and an ellipsis marks the cut.
+    Q_INVOKABLE static QString Arrange(const QString& text, bool verbatim, qreal room);
 };
