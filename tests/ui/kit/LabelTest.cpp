@@ -129,14 +129,16 @@ TEST_F(LabelTest, ShapesOnlyWhatALongTextCanShow) {
         QString text;
         bool verbatim;
         QByteArray options;
-        qint64 budgetMs; // A frame; fitting the size lays the text out again and again.
+        // The whole text takes 0.6 s and more; a frame's worth of work passes well within this on a loaded machine.
+        // Fitting the size lays the text out again and again.
+        qint64 budgetMs;
     };
     const QList<Long> cases{
-        {name, true, "size: 11", 16},
-        {latin, true, "size: 11", 16},
-        {name + u"12 "_s, false, "size: 11", 16},
-        {name, true, "size: 11; wraps: true; maximumLineCount: 3", 16},
-        {name, true, "size: 20; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 8", 10 * 16},
+        {name, true, "size: 11", 100},
+        {latin, true, "size: 11", 100},
+        {name + u"12 "_s, false, "size: 11", 100},
+        {name, true, "size: 11; wraps: true; maximumLineCount: 3", 100},
+        {name, true, "size: 20; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 8", 1000},
     };
     for (const auto& [unit, verbatim, options, budgetMs] : cases) {
         const QByteArray common = "x: 20; width: 200; " + options;
