@@ -43,11 +43,11 @@ TEST_F(PlayerCareServiceTest, TheOfferAnswersOnlyForItsTeamAndUntilTheStatusChan
     EXPECT_THAT(happened, ElementsAre(u"خطا در دریافت اطلاعات درمانگاه"_s, u"held"_s));
 
     ServiceLocator::Find<EventService>().PropagateEvent(TeamStatusChangedEvent(), {});
-    EXPECT_FALSE(care.CachedOffer());
+    EXPECT_FALSE(care.CachedOffer(Team));
 }
 
 TEST_F(PlayerCareServiceTest, AnUnlistedTreatmentIsPricedByTheMatch) {
-    const auto offer = care.CachedOffer();
+    const auto offer = care.CachedOffer(Team);
     EXPECT_EQ(offer->GetClinicPrice(u"p"_s, 3), 25);
     EXPECT_EQ(offer->GetClinicPrice(u"q"_s, 3), 30);
     EXPECT_EQ(offer->GetClinicPrice(u"q"_s, -1), 0);
@@ -55,7 +55,7 @@ TEST_F(PlayerCareServiceTest, AnUnlistedTreatmentIsPricedByTheMatch) {
 }
 
 TEST_F(PlayerCareServiceTest, ADrinkIsChargedLocallyAndRepricesTheOfferItDrops) {
-    const auto offer = care.CachedOffer();
+    const auto offer = care.CachedOffer(Team);
     care.BuyEnergyDrink(Team, Note(u"bought"_s), NoteError());
     EXPECT_EQ(http.Last(), u"POST /api/v1/football-domain/team-instances/T/player-care/energy-drink"_s);
     http.Answer(uR"({"price_paid":50,"next_price":80})"_s);
@@ -63,7 +63,7 @@ TEST_F(PlayerCareServiceTest, ADrinkIsChargedLocallyAndRepricesTheOfferItDrops) 
     EXPECT_THAT(happened, ElementsAre(u"bought"_s));
     EXPECT_EQ(Balances(), u"50/30"_s);
     EXPECT_EQ(offer->energyDrinkPrice, 80);
-    EXPECT_FALSE(care.CachedOffer());
+    EXPECT_FALSE(care.CachedOffer(Team));
     EXPECT_THAT(
         analytics.Named(u"resource_flow"_s),
         ElementsAre(
@@ -75,7 +75,7 @@ TEST_F(PlayerCareServiceTest, ACashPriceStaysCashAfterTheOfferWasDroppedAndStops
     EXPECT_EQ(http.Last(), u"POST /api/v1/football-domain/team-instances/T/player-care/treat/p"_s);
     http.Answer(uR"({"price_paid":0})"_s);
     EXPECT_THAT(analytics.All(), IsEmpty());
-    EXPECT_FALSE(care.CachedOffer());
+    EXPECT_FALSE(care.CachedOffer(Team));
     EXPECT_FALSE(IsTeamCached());
 
     care.TreatInjury(Team, u"q"_s, {}, {});
@@ -91,11 +91,11 @@ TEST_F(PlayerCareServiceTest, AFailedPurchaseChargesNothingAndOnlyARefusalKeepsT
     EXPECT_EQ(failure.code, u"insufficient_funds"_s);
     EXPECT_EQ(failure.offer.value().contextKey, u"clinic_shortfall:T:p"_s);
     EXPECT_EQ(failure.offer.value().playerInstanceId, u"p"_s);
-    EXPECT_TRUE(care.CachedOffer() && IsTeamCached());
+    EXPECT_TRUE(care.CachedOffer(Team) && IsTeamCached());
 
     care.BuyEnergyDrink(Team, {}, keep);
     http.Answer(u"<html>"_s);
-    EXPECT_FALSE(failure.offer || care.CachedOffer() || IsTeamCached());
+    EXPECT_FALSE(failure.offer || care.CachedOffer(Team) || IsTeamCached());
     EXPECT_EQ(failure.message, u"خطا در خرید نوشیدنی انرژی‌زا"_s);
     EXPECT_EQ(Balances(), u"100/30"_s);
 }

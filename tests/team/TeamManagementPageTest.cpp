@@ -149,6 +149,17 @@ TEST_F(TeamManagementPageTest, TheClinicNeverOpensWithThePricesOfAnEarlierMatch)
     AwaitText(u"ClinicPopup/treat"_s, u"۳۰"_s);
 }
 
+TEST_F(TeamManagementPageTest, TheClinicOpenedBeforeItsOfferCameSharesTheHubsRead) {
+    Show(TroubledHub);
+    Tap(u"clinic/viewAll"_s);
+    Await(u"ClinicPopup/treat"_s);
+    EXPECT_EQ(http.Unanswered(), 1);
+
+    http.Answer(uR"({"clinic_price_per_match":10})"_s);
+    AwaitText(u"ClinicPopup/treat"_s, u"۲۰"_s);
+    EXPECT_TRUE(TextOf(u"clinic/treat"_s).endsWith(u"۲۰"_s));
+}
+
 TEST_F(TeamManagementPageTest, TheTrainingOpensEvenWhenTheSquadCannotBeLoaded) {
     Show(HealthyHub);
     page.Training()->OnOpenTrainingPopupClicked();

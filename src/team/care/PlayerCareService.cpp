@@ -1,7 +1,6 @@
 #include "team/care/PlayerCareService.h"
 
 #include "foundation/analytics/AnalyticsVocabulary.h"
-#include "foundation/events/Events.h"
 #include "foundation/wallet/ChargeWallet.h"
 #include "team/leagues/LeagueEvents.h"
 #include "team/management/TeamManagementService.h"
@@ -17,34 +16,23 @@ void InvalidateTeamManagement() {
 } // namespace
 
 PlayerCareService::PlayerCareService() {
-    // A played match or a new season changes who needs care, and at what price. A purchase that may have been made
-    // after all would leave an offer that invites paying for it again.
+    // A played match or a new season changes who needs care, and at what price.
     _events.On<TeamStatusChangedEvent>([this] { Invalidate(); });
-    _events.On<UnknownOutcomeEvent>([this] { Invalidate(); });
 }
 
 void PlayerCareService::GetPlayerCareOffer(const QString& teamInstanceID, SharedCallback<PlayerCareOfferDto> callback,
                                            FailureCallback onFailure) {
-    if (_offer && _offerTeamInstanceID == teamInstanceID) {
-        callback(CachedOffer());
-        return;
-    }
-    const auto onOffer = [=, this](const std::shared_ptr<PlayerCareOfferDto>& offer) {
-        _offer = offer;
-        _offerTeamInstanceID = teamInstanceID;
-        _energyDrinkCurrency = offer->energyDrinkCurrency;
-        _clinicCurrency = offer->clinicCurrency;
-        callback(offer);
-    };
-    Api::Get<std::shared_ptr<PlayerCareOfferDto>>(TeamPath(teamInstanceID, u"/player-care"_s),
-                                                  u"خطا در دریافت اطلاعات درمانگاه"_s, onOffer, std::move(onFailure));
+    _offer.Get(teamInstanceID,
+               {u"GET"_s, TeamPath(teamInstanceID, u"/player-care"_s), u"خطا در دریافت اطلاعات درمانگاه"_s},
+               std::move(callback), std::move(onFailure));
 }
 
 void PlayerCareService::BuyEnergyDrink(const QString& teamInstanceID, Callback<BuyEnergyDrinkResultDto> callback,
                                        FailureCallback onFailure) {
-    const auto onBought = [this, callback, currency = _energyDrinkCurrency](const BuyEnergyDrinkResultDto& result) {
-        if (_offer) {
-            _offer->energyDrinkPrice = result.nextPrice;
+    const auto onBought = [this, callback, teamInstanceID,
+                           currency = _energyDrinkCurrency](const BuyEnergyDrinkResultDto& result) {
+        if (const auto offer = CachedOffer(teamInstanceID)) {
+            offer->energyDrinkPrice = result.nextPrice;
         }
         Invalidate();
         ChargeWallet(currency, result.pricePaid, AnalyticsPlayerCareReasons::EnergyDrink, this);

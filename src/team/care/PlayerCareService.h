@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/events/EventSubscription.h"
-#include "foundation/http/Api.h"
+#include "foundation/http/CachedDocument.h"
 #include "team/care/PlayerCareRecords.h"
 
 /// The energy drink and the clinic: reads their offer, and buys from it.
@@ -10,7 +10,9 @@ public:
     PlayerCareService();
 
     /// Null while none is held.
-    std::shared_ptr<PlayerCareOfferDto> CachedOffer() const { return _offer; }
+    std::shared_ptr<PlayerCareOfferDto> CachedOffer(const QString& teamInstanceID) const {
+        return _offer.Held(teamInstanceID);
+    }
 
     /// Answers at once when that team's offer is held.
     void GetPlayerCareOffer(const QString& teamInstanceID, SharedCallback<PlayerCareOfferDto> callback,
@@ -22,15 +24,17 @@ public:
     void TreatInjury(const QString& teamInstanceID, const QString& playerInstanceID,
                      Callback<TreatInjuryResultDto> callback, FailureCallback onFailure);
 
-    void Invalidate() { _offer.reset(); }
+    void Invalidate() { _offer.Invalidate(); }
 
 private:
-    std::shared_ptr<PlayerCareOfferDto> _offer;
-    QString _offerTeamInstanceID;
-
     // These outlive the offer: a screen may buy from one that has been dropped since it was shown.
     QString _energyDrinkCurrency;
     QString _clinicCurrency;
+
+    CachedDocument<PlayerCareOfferDto> _offer{[this](const PlayerCareOfferDto& offer) {
+        _energyDrinkCurrency = offer.energyDrinkCurrency;
+        _clinicCurrency = offer.clinicCurrency;
+    }};
 
     EventSubscription _events;
 };

@@ -18,8 +18,13 @@ QList<FriendlyLineupBlockerDto> FriendlyMatchService::ParseBlockers(const HttpRe
 
 void FriendlyMatchService::GetStatus(const QString& teamInstanceId, Callback<FriendlyStatusDto> callback,
                                      FailureCallback onFailure, bool forceRefresh) {
-    _status.Get(teamInstanceId, u"/friendly-matches/status"_s, u"خطا در دریافت اطلاعات بازی دوستانه"_s,
-                std::move(callback), std::move(onFailure), forceRefresh);
+    if (forceRefresh) {
+        Invalidate();
+    }
+    _status.Get(
+        teamInstanceId,
+        {u"GET"_s, TeamPath(teamInstanceId, u"/friendly-matches/status"_s), u"خطا در دریافت اطلاعات بازی دوستانه"_s},
+        std::move(callback), std::move(onFailure));
 }
 
 void FriendlyMatchService::StartFriendly(const QString& teamInstanceId, Callback<FriendlyMatchupDto> callback,

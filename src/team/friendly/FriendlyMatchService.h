@@ -1,10 +1,9 @@
 #pragma once
 
-#include "foundation/http/Api.h"
+#include "foundation/http/CachedDocument.h"
 #include "foundation/services/ServiceLocator.h"
 #include "team/friendly/FriendlyRecords.h"
 #include "team/friendly/FriendlyStatusDto.h"
-#include "team/leagues/TeamDocument.h"
 
 #include <QHash>
 
@@ -15,7 +14,10 @@ public:
     /// it names none.
     static QList<FriendlyLineupBlockerDto> ParseBlockers(const HttpResponse& response);
 
-    const std::optional<FriendlyStatusDto>& CachedStatus() const { return _status.Held(); }
+    /// Null while none is held.
+    std::shared_ptr<FriendlyStatusDto> CachedStatus(const QString& teamInstanceId) const {
+        return _status.Held(teamInstanceId);
+    }
     void GetStatus(const QString& teamInstanceId, Callback<FriendlyStatusDto> callback, FailureCallback onFailure,
                    bool forceRefresh = false);
 
@@ -28,9 +30,9 @@ public:
     void GetHistory(const QString& teamInstanceId, Callback<QList<FriendlyHistoryItemDto>> callback,
                     FailureCallback onFailure, int limit = 20);
 
-    void Invalidate() { _status.Drop(); }
+    void Invalidate() { _status.Invalidate(); }
 
 private:
-    TeamDocument<FriendlyStatusDto> _status;
+    CachedDocument<FriendlyStatusDto> _status;
     QHash<QString, FriendlyWatchDto> _watchedCache;
 };

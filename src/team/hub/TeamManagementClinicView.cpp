@@ -41,7 +41,7 @@ void TeamManagementClinicView::OpenClinic() {
         return;
     }
     // An offer that the service has dropped will do for a preview, but nothing may be sold at its prices.
-    const bool isCurrent = _offer == ServiceLocator::Find<PlayerCareService>().CachedOffer();
+    const bool isCurrent = _offer == ServiceLocator::Find<PlayerCareService>().CachedOffer(_teamInstanceId);
     PopupManager::Show<ClinicPopup>(_teamInstanceId, isCurrent ? _offer : nullptr, _squad,
                                     WhileAlive(this, [this] { OnClinicChanged(); }));
 }

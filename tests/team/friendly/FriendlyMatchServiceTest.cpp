@@ -57,7 +57,7 @@ TEST_F(FriendlyMatchServiceTest, AStartChargesItsCurrencyAndDropsTheStatus) {
     http.Answer(uR"({"price_paid":250,"currency_code":"soft_cash"})"_s);
 
     EXPECT_THAT(happened, ElementsAre(u"started"_s));
-    EXPECT_FALSE(friendlies.CachedStatus());
+    EXPECT_FALSE(friendlies.CachedStatus(Team));
     EXPECT_EQ(DataManager::Get<CoinAmount>(), Decimal(100));
     EXPECT_EQ(DataManager::Get<CashAmount>(), Decimal(650));
     EXPECT_THAT(analytics.All().filter(u"item_type=PlayerCare, item_id=friendly_match"_s), testing::SizeIs(1));
@@ -73,11 +73,11 @@ TEST_F(FriendlyMatchServiceTest, AnIncompleteLineupKeepsTheStatusAndNamesItsBloc
         friendlies.StartFriendly(Team, {}, noteBlockers);
         http.Answer(uR"({"code":"friendly_lineup_incomplete","details":%1})"_s.arg(details), 409);
     }
-    EXPECT_TRUE(friendlies.CachedStatus());
+    EXPECT_TRUE(friendlies.CachedStatus(Team));
 
     friendlies.StartFriendly(Team, {}, NoteFailure());
     http.Refuse(u"insufficient_funds"_s);
-    EXPECT_FALSE(friendlies.CachedStatus());
+    EXPECT_FALSE(friendlies.CachedStatus(Team));
     const QString incomplete = u"friendly_lineup_incomplete"_s;
     EXPECT_THAT(happened,
                 ElementsAre(incomplete, u"1"_s, incomplete, u"0"_s, incomplete, u"0"_s, u"insufficient_funds"_s));
@@ -90,24 +90,25 @@ TEST_F(FriendlyMatchServiceTest, AFetchedReportDropsTheSquadAndIsHeldOnceItIsFin
         friendlies.WatchFriendly(u"F"_s, Note(status), NoteFailure());
         ASSERT_EQ(http.Last(), u"GET /api/v1/football-domain/friendly-matches/F/watch"_s);
         http.Answer(uR"({"status":"%1"})"_s.arg(status));
-        EXPECT_FALSE(friendlies.CachedStatus() || care.CachedOffer() || !management.CachedTacklingStyle().isEmpty());
+        EXPECT_FALSE(friendlies.CachedStatus(Team) || care.CachedOffer(Team) ||
+                     !management.CachedTacklingStyle().isEmpty());
     }
 
     HoldSquad();
     friendlies.WatchFriendly(u"F"_s, Note(u"held"_s), NoteFailure());
     EXPECT_THAT(happened, ElementsAre(u"simulating"_s, u"finished"_s, u"held"_s));
-    EXPECT_TRUE(care.CachedOffer());
+    EXPECT_TRUE(care.CachedOffer(Team));
 }
 
 TEST_F(FriendlyMatchServiceTest, OnlyAFailedSimulationDropsTheStatus) {
     HoldStatus();
     friendlies.WatchFriendly(u"F"_s, {}, {});
     http.Refuse(u"friendly_simulation_pending"_s);
-    EXPECT_TRUE(friendlies.CachedStatus());
+    EXPECT_TRUE(friendlies.CachedStatus(Team));
 
     friendlies.WatchFriendly(u"F"_s, {}, {});
     http.Refuse(u"friendly_simulation_failed"_s);
-    EXPECT_FALSE(friendlies.CachedStatus());
+    EXPECT_FALSE(friendlies.CachedStatus(Team));
 }
 
 TEST_F(FriendlyMatchServiceTest, AnAbsentHistoryIsEmpty) {
