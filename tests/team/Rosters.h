@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Strings.h"
-#include "team/management/TeamFormationSetupDto.h"
+#include "team/formation/TeamFormationSetupDto.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "support/PlatformTest.h"
-#include "team/management/TeamHubPlayerListBuilder.h"
 #include "team/management/TeamManagementLabels.h"
 #include "team/management/TeamManagementPaidChangeUi.h"
+#include "team/training/TeamHubPlayerListBuilder.h"
 
 using testing::ElementsAre;
 

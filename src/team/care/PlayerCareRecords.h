@@ -1,6 +1,6 @@
 #pragma once
 
-#include "team/management/TeamFormationRoster.h"
+#include "team/formation/TeamFormationRoster.h"
 
 struct ClinicTreatmentDto {
     QString playerInstanceId;

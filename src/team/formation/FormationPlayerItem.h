@@ -1,7 +1,7 @@
 #pragma once
 
 #include "team/formation/FormationPlayerRef.h"
-#include "team/management/TeamFormationRoster.h"
+#include "team/formation/TeamFormationRoster.h"
 #include "team/squad/PlayerConditionView.h"
 #include "team/squad/PlayerHolder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "team/formation/FormationPlayerRef.h"
-#include "team/management/TeamFormationSetupDto.h"
+#include "team/formation/TeamFormationSetupDto.h"
 
 /// A roster of its own, and the ways in which a coach can rearrange it.
 class FormationRosterState {

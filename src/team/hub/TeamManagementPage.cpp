@@ -3,10 +3,10 @@
 #include "platform/core/Log.h"
 #include "team/contracts/LeaguesListPopup.h"
 #include "team/leagues/LeagueEvents.h"
-#include "team/management/TeamHubPlayerListBuilder.h"
 #include "team/management/TeamManagementService.h"
-#include "team/management/TeamTrainingSummaryBuilder.h"
 #include "team/seams/IContextualOfferDetector.h"
+#include "team/training/TeamHubPlayerListBuilder.h"
+#include "team/training/TeamTrainingSummaryBuilder.h"
 #include "ui/popups/AlertPopup.h"
 
 TeamManagementPage::TeamManagementPage() {

@@ -3,7 +3,7 @@
 #include "platform/time/Timer.h"
 #include "team/hub/HubFetch.h"
 #include "team/management/TeamManagementPageDto.h"
-#include "team/management/TeamTrainingDto.h"
+#include "team/training/TeamTrainingDto.h"
 #include "ui/kit/lists/RowModel.h"
 
 struct TeamFormationSetupDto;

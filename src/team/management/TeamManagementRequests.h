@@ -1,6 +1,6 @@
 #pragma once
 
-#include "team/management/TeamFormationRoster.h"
+#include "team/formation/TeamFormationRoster.h"
 
 /// The body of a change of tactics, play style or tackling, which differ in the name of the first member.
 struct TeamSettingRequest {

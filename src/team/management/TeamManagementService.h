@@ -5,9 +5,9 @@
 #include "foundation/http/Api.h"
 #include "foundation/services/ServiceLocator.h"
 #include "platform/async/SharedTask.h"
-#include "team/management/TeamFormationSetupDto.h"
+#include "team/formation/TeamFormationSetupDto.h"
 #include "team/management/TeamManagementPageDto.h"
-#include "team/management/TeamTrainingDto.h"
+#include "team/training/TeamTrainingDto.h"
 
 /// Reads and changes how the coach runs the team, and keeps the server's four documents about it.
 /// A callback gets the cached document itself, never null, and at once when it is already there.

@@ -1,8 +1,8 @@
 #include "foundation/analytics/Analytics.h"
-#include "team/management/TeamHubPlayerListBuilder.h"
 #include "team/management/TeamManagementRequests.h"
 #include "team/management/TeamManagementService.h"
-#include "team/management/TeamTrainingSummaryBuilder.h"
+#include "team/training/TeamHubPlayerListBuilder.h"
+#include "team/training/TeamTrainingSummaryBuilder.h"
 
 // The training half of TeamManagementService: starting and completing a training, and what follows from it.
 

@@ -2,7 +2,7 @@
 
 #include "foundation/http/Api.h"
 #include "platform/time/Timer.h"
-#include "team/management/TeamFormationSetupDto.h"
+#include "team/formation/TeamFormationSetupDto.h"
 #include "team/training/TeamTrainingSlotView.h"
 #include "ui/kit/lists/RowModel.h"
 #include "ui/popups/Popup.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "team/management/TeamTrainingDto.h"
 #include "team/squad/PlayerHolder.h"
+#include "team/training/TeamTrainingDto.h"
 
 /// A row for one training category, which is empty, running or claimable. TeamTrainingSlotCard draws it.
 struct TeamTrainingSlotView {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "team/management/TeamFormationRoster.h"
-#include "team/management/TeamTrainingDto.h"
+#include "team/formation/TeamFormationRoster.h"
+#include "team/training/TeamTrainingDto.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "team/management/TeamManagementPageDto.h"
-#include "team/management/TeamTrainingDto.h"
+#include "team/training/TeamTrainingDto.h"
 
 /// The training slots as the hub page lists them: from goalkeeper to forward, whatever the server's order.
 namespace TeamTrainingSummaryBuilder {

@@ -1,4 +1,4 @@
-#include "team/management/TeamHubPlayerListBuilder.h"
+#include "team/training/TeamHubPlayerListBuilder.h"
 
 void TeamHubPlayerListBuilder::ApplyTrainingResult(QList<TeamHubPlayerView>& players,
                                                    const std::optional<TrainingClaimedPlayerView>& claimedPlayer) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "team/management/TeamFormationRoster.h"
+#include "team/formation/TeamFormationRoster.h"
 #include "team/management/TeamManagementPageDto.h"
-#include "team/management/TeamTrainingDto.h"
+#include "team/training/TeamTrainingDto.h"
 
 namespace TeamHubPlayerListBuilder {
 

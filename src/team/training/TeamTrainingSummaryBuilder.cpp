@@ -1,4 +1,4 @@
-#include "team/management/TeamTrainingSummaryBuilder.h"
+#include "team/training/TeamTrainingSummaryBuilder.h"
 
 #include "team/management/TrainingSlotCategory.h"
 

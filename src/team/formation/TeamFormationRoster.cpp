@@ -1,4 +1,4 @@
-#include "team/management/TeamFormationRoster.h"
+#include "team/formation/TeamFormationRoster.h"
 
 #include <functional>
 
