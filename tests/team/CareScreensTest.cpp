@@ -104,7 +104,7 @@ TEST_F(CareScreensTest, TheRefillClosesAndDropsTheTiredSquadBeforeItReports) {
     http.Answer(uR"({"current_tackling":"normal"})"_s);
     RefillEnergyPopup::Open(u"T"_s, [this] {
         EXPECT_FALSE(popups->HasOpenPopups());
-        EXPECT_EQ(management.CachedTacklingStyle(), QString());
+        EXPECT_EQ(management.CachedTacklingStyle(u"T"_s), QString());
         happened.append(u"purchased"_s);
     });
     http.Answer(Offer);

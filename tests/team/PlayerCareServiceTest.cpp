@@ -29,7 +29,7 @@ protected:
         return DataManager::Get<CoinAmount>().ToString() + u'/' + DataManager::Get<CashAmount>().ToString();
     }
 
-    bool IsTeamCached() const { return !management.CachedTacklingStyle().isEmpty(); }
+    bool IsTeamCached() const { return !management.CachedTacklingStyle(Team).isEmpty(); }
 
     TeamManagementService& management = Register<TeamManagementService>();
     PlayerCareService& care = Register<PlayerCareService>();

@@ -86,22 +86,17 @@ TEST_F(TeamManagementServiceTest, AHubAnswerOvertakenByAnInvalidationIsReadAgain
 }
 
 TEST_F(TeamManagementServiceTest, AFailedHubReadLeavesNothingBehind) {
-    for (const auto& [body, status] : {std::pair(Hub, 500), {u"null"_s, 200}, {u"<html>"_s, 200}}) {
+    for (const auto& [body, status] : {std::pair(Hub, 500), {u"null"_s, 200}, {u"<html>"_s, 200}, {u""_s, 0}}) {
         ReadHub();
         http.Answer(body, status);
     }
-    TeamManagementService broken([](QString) -> Task<std::shared_ptr<TeamManagementPageDto>> {
-        throw std::runtime_error("broken");
-        co_return {};
-    });
-    broken.GetTeamManagementPage(Team, {}, NoteError());
     EXPECT_EQ(happened, QStringList(4, u"خطا در دریافت اطلاعات صفحه اصلی تیم"_s));
 }
 
 TEST_F(TeamManagementServiceTest, AFreshReadAppliesItsWalletUnlessItIsTheTraining) {
     service.GetTeamManagementPolicy(Team, Note(u"policy"_s), {});
     http.Answer(WithWallet);
-    service.GetTeamManagementPolicy(u"any"_s, Note(u"cached"_s), {});
+    service.GetTeamManagementPolicy(Team, Note(u"cached"_s), {});
     service.GetTeamTraining(Team, Note(u"training"_s), {});
     http.Answer(WithWallet);
     service.GetTeamTraining(Team, [](const auto&) { throw std::runtime_error("a broken screen"); }, NoteError());
@@ -124,7 +119,7 @@ TEST_F(TeamManagementServiceTest, EachSettingIsSentUnderItsOwnNameAndWrittenInto
     EXPECT_THAT(happened, ElementsAre(u"changed"_s, u"wallet changed"_s));
     EXPECT_THAT((QStringList{page->tactics, page->playstyle, page->tackling}),
                 ElementsAre(u"long_ball"_s, u"balanced"_s, u"careful"_s));
-    EXPECT_EQ(service.CachedTacklingStyle(), u"careful"_s);
+    EXPECT_EQ(service.CachedTacklingStyle(Team), u"careful"_s);
     EXPECT_THAT(analytics.Named(u"tactics_updated"_s),
                 ElementsAre(u"tactics_updated passing_style=long_ball"_s, u"tactics_updated play_style=balanced"_s,
                             u"tactics_updated tackling_style=careful"_s));

@@ -20,7 +20,8 @@ void TeamManagementTacticsView::Setup(const TeamManagementPageDto& document) {
     _formation = TeamManagementLabels::GetFormationLabel(document.formationName.isEmpty() ? document.formationId
                                                                                           : document.formationName);
     ShowSettings(document.tactics, document.playstyle,
-                 document.tackling.isEmpty() ? Management().CachedTacklingStyle() : document.tackling);
+                 document.tackling.isEmpty() ? Management().CachedTacklingStyle(HubFetch::TeamInstanceId())
+                                             : document.tackling);
 }
 
 void TeamManagementTacticsView::RefreshFromPolicy(const TeamManagementPolicyDto& policy) {

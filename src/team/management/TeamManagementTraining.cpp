@@ -25,14 +25,14 @@ void TeamManagementService::StartTeamTraining(const QString& teamInstanceID, con
                                               const QString& playerInstanceId, SharedCallback<TeamTrainingDto> callback,
                                               FailureCallback onFailure) {
     const auto onStarted = [=, this](const std::shared_ptr<TeamTrainingDto>& training) {
-        UpdateCachedPageFromTraining(*training);
+        UpdateCachedPageFromTraining(teamInstanceID, *training);
         if (training->currentArrangement) {
             InvalidateTeamFormationSetup();
         }
-        TrackTrainingStarted(category, playerInstanceId);
+        TrackTrainingStarted(teamInstanceID, category, playerInstanceId);
         callback(training);
     };
-    Change(_teamTraining,
+    Change(_teamTraining, teamInstanceID,
            {u"POST"_s, TeamPath(teamInstanceID, u"/training/%1/start"_s.arg(Api::Segment(category))),
             u"خطا در شروع تمرین"_s, Json::Serialize(StartTrainingRequest{playerInstanceId})},
            onStarted, std::move(onFailure));
@@ -42,7 +42,7 @@ void TeamManagementService::CompleteTeamTraining(const QString& teamInstanceID, 
                                                  bool instantFinish, SharedCallback<TeamTrainingDto> callback,
                                                  FailureCallback onFailure) {
     const auto onCompleted = [=, this](const std::shared_ptr<TeamTrainingDto>& training) {
-        UpdateCachedPageFromTraining(*training);
+        UpdateCachedPageFromTraining(teamInstanceID, *training);
         InvalidateTeamFormationSetup();
         TrackTrainingCompleted(*training, instantFinish);
         callback(training);
@@ -50,7 +50,7 @@ void TeamManagementService::CompleteTeamTraining(const QString& teamInstanceID, 
     };
     const auto context = instantFinish ? std::optional(TrainingShortfall(teamInstanceID, category)) : std::nullopt;
     const FailureCallback report = Api::Offering(context, std::move(onFailure));
-    Change(_teamTraining,
+    Change(_teamTraining, teamInstanceID,
            {u"POST"_s, TeamPath(teamInstanceID, u"/training/%1/complete"_s.arg(Api::Segment(category))),
             instantFinish ? u"خطا در اتمام فوری تمرین"_s : CompleteTrainingFallback,
             Json::Serialize(CompleteTrainingRequest{instantFinish})},
@@ -59,30 +59,34 @@ void TeamManagementService::CompleteTeamTraining(const QString& teamInstanceID, 
            });
 }
 
-void TeamManagementService::UpdateCachedPageFromTraining(const TeamTrainingDto& training) {
-    if (!_teamManagementPage) {
+void TeamManagementService::UpdateCachedPageFromTraining(const QString& teamInstanceID,
+                                                         const TeamTrainingDto& training) {
+    const auto held = _teamManagementPage.Held(teamInstanceID);
+    if (!held) {
         return;
     }
-    TeamManagementPageDto& page = *_teamManagementPage;
+    TeamManagementPageDto& page = *held;
     page.training = TeamTrainingSummaryBuilder::FromTrainingSlots(training.trainingSlots);
     page.power = training.teamPower.value_or(page.power);
     TeamHubPlayerListBuilder::ApplyTrainingResult(page.players, training.claimedPlayer);
 }
 
-TrainingSlotView TeamManagementService::FindTrainingSlot(const QString& category,
+TrainingSlotView TeamManagementService::FindTrainingSlot(const QString& teamInstanceID, const QString& category,
                                                          const QString& playerInstanceId) const {
-    return _teamTraining ? _teamTraining->FindSlot(category, playerInstanceId) : TrainingSlotView();
+    const auto training = _teamTraining.Held(teamInstanceID);
+    return training ? training->FindSlot(category, playerInstanceId) : TrainingSlotView();
 }
 
-void TeamManagementService::TrackTrainingStarted(const QString& category, const QString& playerInstanceId) const {
-    const TrainingSlotView slot = FindTrainingSlot(category, playerInstanceId);
+void TeamManagementService::TrackTrainingStarted(const QString& teamInstanceID, const QString& category,
+                                                 const QString& playerInstanceId) const {
+    const TrainingSlotView slot = FindTrainingSlot(teamInstanceID, category, playerInstanceId);
     const QString position = slot.playerPosition.isEmpty() ? category : slot.playerPosition;
     Analytics::Track(AnalyticsEvents::PlayerTrainStart(playerInstanceId, position, category, slot.playerPower));
 }
 
 ContextualOfferRequest TeamManagementService::TrainingShortfall(const QString& teamInstanceID,
                                                                 const QString& category) const {
-    const std::optional<Instant> startedAt = FindTrainingSlot(category).startedAt;
+    const std::optional<Instant> startedAt = FindTrainingSlot(teamInstanceID, category).startedAt;
     const QString occurrence = category + u':' + (startedAt ? startedAt->ToFullString() : QString());
     auto request = ContextualOfferRequest::Create(u"training_shortfall"_s, teamInstanceID, occurrence);
     request.trainingCategory = category;

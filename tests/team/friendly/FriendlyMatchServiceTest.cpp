@@ -91,7 +91,7 @@ TEST_F(FriendlyMatchServiceTest, AFetchedReportDropsTheSquadAndIsHeldOnceItIsFin
         ASSERT_EQ(http.Last(), u"GET /api/v1/football-domain/friendly-matches/F/watch"_s);
         http.Answer(uR"({"status":"%1"})"_s.arg(status));
         EXPECT_FALSE(friendlies.CachedStatus(Team) || care.CachedOffer(Team) ||
-                     !management.CachedTacklingStyle().isEmpty());
+                     !management.CachedTacklingStyle(Team).isEmpty());
     }
 
     HoldSquad();
