@@ -95,4 +95,26 @@ TEST_F(CachedDocumentTest, AFailedReadReachesEveryCallerAndLeavesNothingBehind) 
     EXPECT_EQ(http.requests.size(), 6);
 }
 
+TEST_F(CachedDocumentTest, AChangeHoldsWhatItAnswersWithoutARefusedOneDroppingTheCopy) {
+    const auto change = [this](const QString& name) {
+        sheets.Change(
+            u"a"_s, {u"PUT"_s, u"/sheets/a"_s, Fallback},
+            [this](const std::shared_ptr<Sheet>& sheet) {
+                happened.append(u"changed to "_s + sheet->name);
+                copies.append(sheet);
+            },
+            NoteError());
+        name.isEmpty() ? http.Refuse(u"conflict"_s) : http.Answer(uR"({"name":"%1"})"_s.arg(name));
+    };
+    change(u"A"_s);
+    change({});
+    Read(u"a"_s, u"reader"_s);
+
+    EXPECT_EQ(http.requests.size(), 2);
+    ASSERT_EQ(happened.size(), 3);
+    EXPECT_EQ(happened[0], u"changed to A"_s);
+    EXPECT_EQ(happened[2], u"reader got A"_s);
+    EXPECT_EQ(copies[0], copies[1]);
+}
+
 } // namespace

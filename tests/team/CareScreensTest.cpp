@@ -4,7 +4,7 @@
 #include "team/care/PlayerCareService.h"
 #include "team/care/RefillEnergyPopup.h"
 #include "team/friendly/FriendlyMatchService.h"
-#include "team/management/TeamManagementService.h"
+#include "team/tactics/TeamPolicyService.h"
 
 #include <QQuickItem>
 
@@ -37,7 +37,7 @@ protected:
         return PopupManager::Show<ClinicPopup>(u"T"_s, nullptr, squad, Note(u"changed"_s));
     }
 
-    TeamManagementService& management = Register<TeamManagementService>();
+    TeamPolicyService& policy = Register<TeamPolicyService>();
     ClinicPopup::Squad squad = std::make_shared<QList<TeamHubPlayerView>>();
 };
 
@@ -100,11 +100,11 @@ TEST_F(CareScreensTest, ADrinkCanBeTriedAgainAndRestoresTheOpenersSquad) {
 }
 
 TEST_F(CareScreensTest, TheRefillClosesAndDropsTheTiredSquadBeforeItReports) {
-    management.GetTeamManagementPolicy(u"T"_s, {}, {});
+    policy.GetTeamManagementPolicy(u"T"_s, {}, {});
     http.Answer(uR"({"current_tackling":"normal"})"_s);
     RefillEnergyPopup::Open(u"T"_s, [this] {
         EXPECT_FALSE(popups->HasOpenPopups());
-        EXPECT_EQ(management.CachedTacklingStyle(u"T"_s), QString());
+        EXPECT_EQ(policy.CachedTacklingStyle(u"T"_s), QString());
         happened.append(u"purchased"_s);
     });
     http.Answer(Offer);

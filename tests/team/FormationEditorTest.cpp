@@ -2,7 +2,8 @@
 #include "support/ScreenTest.h"
 #include "team/Rosters.h"
 #include "team/formation/ChangeFormationAndArrangementPopup.h"
-#include "team/management/TeamManagementRequests.h"
+#include "team/formation/FormationSetupRequest.h"
+#include "team/formation/TeamLineupService.h"
 #include "team/management/TeamManagementService.h"
 
 #include <QDateTime>
@@ -18,6 +19,7 @@ protected:
     FormationEditorTest() {
         http.ignoresPictures = true;
         Register<TeamManagementService>();
+        Register<TeamLineupService>();
         setup.formations = {Rosters::Formation(u"wide"_s, 3), Rosters::Formation(u"narrow"_s, 2),
                             Rosters::Formation(u"locked"_s, 3)};
         setup.formations.last().isUnlocked = false;

@@ -4,7 +4,7 @@
 #include "support/RecordedAnalytics.h"
 #include "support/ServiceTest.h"
 #include "team/leagues/LeagueEvents.h"
-#include "team/management/TeamManagementService.h"
+#include "team/tactics/TeamPolicyService.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -18,7 +18,7 @@ protected:
     PlayerCareServiceTest() {
         DataManager::Set<CoinAmount>(100);
         DataManager::Set<CashAmount>(30);
-        management.GetTeamManagementPolicy(Team, {}, {});
+        policy.GetTeamManagementPolicy(Team, {}, {});
         http.Answer(uR"({"current_tackling":"normal"})"_s);
         care.GetPlayerCareOffer(Team, {}, {});
         http.Answer(uR"({"energy_drink_price":50,"energy_drink_currency":"COIN","clinic_currency":"CASH",
@@ -29,9 +29,9 @@ protected:
         return DataManager::Get<CoinAmount>().ToString() + u'/' + DataManager::Get<CashAmount>().ToString();
     }
 
-    bool IsTeamCached() const { return !management.CachedTacklingStyle(Team).isEmpty(); }
+    bool IsTeamCached() const { return !policy.CachedTacklingStyle(Team).isEmpty(); }
 
-    TeamManagementService& management = Register<TeamManagementService>();
+    TeamPolicyService& policy = Register<TeamPolicyService>();
     PlayerCareService& care = Register<PlayerCareService>();
     RecordedAnalytics analytics;
 };

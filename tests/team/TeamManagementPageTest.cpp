@@ -3,9 +3,12 @@
 #include "support/BareDocument.h"
 #include "support/ScreenTest.h"
 #include "team/care/PlayerCareService.h"
+#include "team/formation/TeamLineupService.h"
 #include "team/leagues/LeagueEvents.h"
 #include "team/leagues/LeaguesService.h"
 #include "team/management/TeamManagementService.h"
+#include "team/tactics/TeamPolicyService.h"
+#include "team/training/TeamTrainingService.h"
 #include "ui/popups/AlertPopup.h"
 
 #include <QEventLoop>
@@ -28,6 +31,9 @@ protected:
     TeamManagementPageTest() {
         http.ignoresPictures = true;
         Register<TeamManagementService>();
+        Register<TeamPolicyService>();
+        Register<TeamLineupService>();
+        Register<TeamTrainingService>();
         Register<PlayerCareService>();
         leagues.SetTeamStatus(TeamInstanceStatus{.hasTeamInstance = true, .assignments = {{.teamInstanceId = u"T"_s}}});
         _view.reset(templates.Create(u"Pages/TeamManagementPage"_s, {{u"page"_s, QVariant::fromValue(&page)}},

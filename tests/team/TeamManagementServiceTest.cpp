@@ -4,6 +4,10 @@
 #include "support/BareDocument.h"
 #include "support/RecordedAnalytics.h"
 #include "support/ServiceTest.h"
+#include "team/formation/TeamLineupService.h"
+#include "team/management/TeamManagementEvents.h"
+#include "team/tactics/TeamPolicyService.h"
+#include "team/training/TeamTrainingService.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -30,16 +34,16 @@ protected:
     }
 
     /// Reads all four documents, and answers the paths of those that weren't cached.
-    QStringList Reload(const QString& training = BareDocument) {
+    QStringList Reload(const QString& trainingAnswer = BareDocument) {
         const qsizetype before = http.requests.size();
         ReadHub();
-        service.GetTeamManagementPolicy(Team, {}, {});
-        service.GetTeamFormationSetup(Team, {}, {});
-        service.GetTeamTraining(Team, {}, {});
+        policy.GetTeamManagementPolicy(Team, {}, {});
+        lineUp.GetTeamFormationSetup(Team, {}, {});
+        training.GetTeamTraining(Team, {}, {});
         QStringList paths;
         for (const HttpRequest& request : http.requests.mid(before)) {
             paths.append(request.url.section(u'/', -1));
-            http.Answer(paths.last() == u"hub" ? Hub : paths.last() == u"training" ? training : BareDocument);
+            http.Answer(paths.last() == u"hub" ? Hub : paths.last() == u"training" ? trainingAnswer : BareDocument);
         }
         happened.clear();
         return paths;
@@ -53,7 +57,14 @@ protected:
 
     QString LastRequest() const { return http.Last().remove(u"/api/v1/football-domain/team-instances/T"_s); }
 
+    static void InvalidateAll() {
+        ServiceLocator::Find<EventService>().PropagateEvent(TeamManagementChangedEvent(), {});
+    }
+
     TeamManagementService& service = Register<TeamManagementService>();
+    TeamPolicyService& policy = Register<TeamPolicyService>();
+    TeamLineupService& lineUp = Register<TeamLineupService>();
+    TeamTrainingService& training = Register<TeamTrainingService>();
     RecordedAnalytics analytics;
     std::shared_ptr<TeamManagementPageDto> page;
 };
@@ -72,9 +83,9 @@ TEST_F(TeamManagementServiceTest, HubReadsShareARequestAndTheCacheAnswersOnlyFor
 
 TEST_F(TeamManagementServiceTest, AHubAnswerOvertakenByAnInvalidationIsReadAgain) {
     for (const int status : {200, 500}) {
-        service.InvalidateTeamManagement();
+        InvalidateAll();
         ReadHub();
-        service.InvalidateTeamManagement();
+        InvalidateAll();
         ReadHub();
         http.Answer(Hub, status);
         EXPECT_THAT(happened, IsEmpty());
@@ -94,32 +105,32 @@ TEST_F(TeamManagementServiceTest, AFailedHubReadLeavesNothingBehind) {
 }
 
 TEST_F(TeamManagementServiceTest, AFreshReadAppliesItsWalletUnlessItIsTheTraining) {
-    service.GetTeamManagementPolicy(Team, Note(u"policy"_s), {});
+    policy.GetTeamManagementPolicy(Team, Note(u"policy"_s), {});
     http.Answer(WithWallet);
-    service.GetTeamManagementPolicy(Team, Note(u"cached"_s), {});
-    service.GetTeamTraining(Team, Note(u"training"_s), {});
+    policy.GetTeamManagementPolicy(Team, Note(u"cached"_s), {});
+    training.GetTeamTraining(Team, Note(u"training"_s), {});
     http.Answer(WithWallet);
-    service.GetTeamTraining(Team, [](const auto&) { throw std::runtime_error("a broken screen"); }, NoteError());
+    training.GetTeamTraining(Team, [](const auto&) { throw std::runtime_error("a broken screen"); }, NoteError());
     EXPECT_THAT(happened, ElementsAre(u"policy"_s, u"wallet changed"_s, u"cached"_s, u"training"_s,
                                       u"خطا در دریافت اطلاعات تمرین"_s));
 }
 
 TEST_F(TeamManagementServiceTest, EachSettingIsSentUnderItsOwnNameAndWrittenIntoTheHub) {
     Reload();
-    service.UpdateTeamTactics(Team, u"long_ball"_s, true, Note(u"changed"_s), {});
+    policy.UpdateTeamTactics(Team, u"long_ball"_s, true, Note(u"changed"_s), {});
     EXPECT_EQ(LastRequest(), uR"(PUT /tactics {"tactics":"long_ball","spend_paid":true})"_s);
     http.Answer(WithWallet);
-    service.UpdateTeamPlaystyle(Team, u"balanced"_s, false, {}, {});
+    policy.UpdateTeamPlaystyle(Team, u"balanced"_s, false, {}, {});
     EXPECT_EQ(LastRequest(), uR"(PUT /playstyle {"playstyle":"balanced","spend_paid":false})"_s);
     http.Answer(BareDocument);
-    service.UpdateTeamTacklingStyle(Team, u"careful"_s, false, {}, {});
+    policy.UpdateTeamTacklingStyle(Team, u"careful"_s, false, {}, {});
     EXPECT_EQ(LastRequest(), uR"(PUT /tackling {"tackling_style":"careful","spend_paid":false})"_s);
     http.Answer(uR"({"current_tackling":"careful"})"_s);
 
     EXPECT_THAT(happened, ElementsAre(u"changed"_s, u"wallet changed"_s));
     EXPECT_THAT((QStringList{page->tactics, page->playstyle, page->tackling}),
                 ElementsAre(u"long_ball"_s, u"balanced"_s, u"careful"_s));
-    EXPECT_EQ(service.CachedTacklingStyle(Team), u"careful"_s);
+    EXPECT_EQ(policy.CachedTacklingStyle(Team), u"careful"_s);
     EXPECT_THAT(analytics.Named(u"tactics_updated"_s),
                 ElementsAre(u"tactics_updated passing_style=long_ball"_s, u"tactics_updated play_style=balanced"_s,
                             u"tactics_updated tackling_style=careful"_s));
@@ -128,11 +139,11 @@ TEST_F(TeamManagementServiceTest, EachSettingIsSentUnderItsOwnNameAndWrittenInto
 
 TEST_F(TeamManagementServiceTest, ARefusalKeepsTheCachesButAnUnreadableSuccessDropsThem) {
     Reload();
-    service.UpdateTeamPlaystyle(Team, u"balanced"_s, true, {}, {});
+    policy.UpdateTeamPlaystyle(Team, u"balanced"_s, true, {}, {});
     http.Refuse(u"insufficient_funds"_s);
     EXPECT_THAT(Reload(), IsEmpty());
 
-    service.CompleteTeamTraining(Team, u"forward"_s, true, {}, NoteFailure());
+    training.CompleteTeamTraining(Team, u"forward"_s, true, {}, NoteFailure());
     http.Answer(u"<html>"_s);
     EXPECT_THAT(happened, ElementsAre(u"خطا در تکمیل تمرین"_s));
     EXPECT_EQ(Reload().size(), 4);
@@ -141,11 +152,11 @@ TEST_F(TeamManagementServiceTest, ARefusalKeepsTheCachesButAnUnreadableSuccessDr
 TEST_F(TeamManagementServiceTest, OnlyRefusedPaymentsCarryAnOfferContext) {
     Reload(uR"({"slots":[{"category":"Defender","started_at":"2026-03-01T13:30:00.25+03:30"}]})"_s);
     for (const bool isPaid : {false, true}) {
-        service.UpdateTeamTactics(Team, u"long_ball"_s, isPaid, {}, NoteFailure());
-        service.CompleteTeamTraining(Team, u"defender"_s, isPaid, {}, NoteFailure());
+        policy.UpdateTeamTactics(Team, u"long_ball"_s, isPaid, {}, NoteFailure());
+        training.CompleteTeamTraining(Team, u"defender"_s, isPaid, {}, NoteFailure());
     }
-    service.UnlockTeamFormation(Team, u"f"_s, {}, NoteFailure());
-    service.CompleteTeamTraining(Team, u"forward"_s, true, {}, NoteError());
+    lineUp.UnlockTeamFormation(Team, u"f"_s, {}, NoteFailure());
+    training.CompleteTeamTraining(Team, u"forward"_s, true, {}, NoteError());
     while (http.Unanswered() > 0) {
         http.Refuse(u"unheard_of"_s);
     }
@@ -169,12 +180,12 @@ TEST_F(TeamManagementServiceTest, TheRosterGoesBackWholeAndDropsTheHubWhichAnUnl
         R"("slots":[{"slot_id":1,"position":null,"field_x":0.35,"field_y":0.2,"player":null}],)"
         R"("bench":[null],"reserves":[]})"_s;
     Reload();
-    service.UnlockTeamFormation(Team, u"f"_s, {}, {});
+    lineUp.UnlockTeamFormation(Team, u"f"_s, {}, {});
     EXPECT_EQ(LastRequest(), u"POST /formations/f/unlock"_s);
     http.Answer(BareDocument);
     EXPECT_THAT(Reload(), IsEmpty());
 
-    service.ApplyTeamFormationSetup(Team, u"f"_s, false, Json::Parse<TeamFormationRoster>(roster), {}, {});
+    lineUp.ApplyTeamFormationSetup(Team, u"f"_s, false, Json::Parse<TeamFormationRoster>(roster), {}, {});
     EXPECT_EQ(LastRequest(),
               uR"(PUT /formation-setup {"formation_id":"f","spend_paid":false,"roster":%1})"_s.arg(roster));
     http.Answer(BareDocument);
@@ -184,12 +195,12 @@ TEST_F(TeamManagementServiceTest, TheRosterGoesBackWholeAndDropsTheHubWhichAnUnl
 
 TEST_F(TeamManagementServiceTest, AStartedTrainingDropsTheLineUpOnlyWhenItChangedIt) {
     Reload();
-    service.StartTeamTraining(Team, u"forward"_s, u"p"_s, {}, {});
+    training.StartTeamTraining(Team, u"forward"_s, u"p"_s, {}, {});
     EXPECT_EQ(LastRequest(), uR"(POST /training/forward/start {"player_instance_id":"p"})"_s);
     http.Answer(WithWallet);
     EXPECT_THAT(Reload(), IsEmpty());
 
-    service.StartTeamTraining(Team, u"forward"_s, u"p"_s, {}, {});
+    training.StartTeamTraining(Team, u"forward"_s, u"p"_s, {}, {});
     http.Answer(uR"({"current_arrangement":{},
         "slots":[{"player_instance_id":"p","player_position":"ST","player_power":71.5}]})"_s);
     EXPECT_THAT(Reload(), ElementsAre(u"formation-setup"_s));
@@ -202,7 +213,7 @@ TEST_F(TeamManagementServiceTest, AStartedTrainingDropsTheLineUpOnlyWhenItChange
 
 TEST_F(TeamManagementServiceTest, ACompletedTrainingIsWrittenIntoTheHub) {
     Reload();
-    service.CompleteTeamTraining(Team, u"forward"_s, true, {}, {});
+    training.CompleteTeamTraining(Team, u"forward"_s, true, {}, {});
     EXPECT_EQ(LastRequest(), uR"(POST /training/forward/complete {"instant_finish":true})"_s);
     http.Answer(uR"({"team_power":61,"claimed_player":{"player_instance_id":"p","player_power":80,"power_gain":1.5},
         "slots":[{"category":"coach"},{"category":"FORWARD"},{"category":"goalkeeper","can_claim":true}]})"_s);

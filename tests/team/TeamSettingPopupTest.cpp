@@ -4,6 +4,7 @@
 #include "support/ScreenTest.h"
 #include "team/management/TeamManagementService.h"
 #include "team/seams/IShortfallOffers.h"
+#include "team/tactics/TeamPolicyService.h"
 
 #include <QQuickItem>
 
@@ -29,6 +30,7 @@ class TeamSettingPopupTest : public ScreenTest {
 protected:
     TeamSettingPopupTest() {
         Register<TeamManagementService>();
+        Register<TeamPolicyService>();
         ServiceLocator::Register<IShortfallOffers>(std::make_unique<RecordedOffers>(happened));
         policy->teamInstanceId = u"T"_s;
         policy->currentTactics = u"short_pass"_s;

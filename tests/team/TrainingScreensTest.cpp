@@ -1,8 +1,10 @@
 #include "support/ScreenTest.h"
 #include "team/Rosters.h"
+#include "team/formation/TeamLineupService.h"
 #include "team/management/TeamManagementService.h"
 #include "team/training/FinishTrainingAnimationPopup.h"
 #include "team/training/TeamTrainingPopup.h"
+#include "team/training/TeamTrainingService.h"
 #include "team/training/TrainingSlotCategoryMatcher.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/tutorial/TutorialTarget.h"
@@ -45,6 +47,8 @@ protected:
     TrainingScreensTest() {
         http.ignoresPictures = true;
         Register<TeamManagementService>();
+        Register<TeamLineupService>();
+        Register<TeamTrainingService>();
     }
 
     void Open(const QList<TrainingSlotView>& trainingSlots) {

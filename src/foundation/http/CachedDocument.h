@@ -28,6 +28,17 @@ public:
     /// Holds what a change answered with.
     void Hold(const Key& key, Copy copy) { _copies.insert(key, std::move(copy)); }
 
+    /// Sends a change, holds the copy that it answers with, and then hands that copy on.
+    void Change(const Key& key, const ApiCall& call, SharedCallback<Document> onChanged, FailureCallback onFailure) {
+        Api::Send<Copy>(
+            call,
+            [=, this](const Copy& copy) {
+                Hold(key, copy);
+                onChanged(copy);
+            },
+            std::move(onFailure));
+    }
+
     void Invalidate() {
         _copies.clear();
         ++_generation;

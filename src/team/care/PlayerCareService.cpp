@@ -3,17 +3,9 @@
 #include "foundation/analytics/AnalyticsVocabulary.h"
 #include "foundation/wallet/ChargeWallet.h"
 #include "team/leagues/LeagueEvents.h"
-#include "team/management/TeamManagementService.h"
+#include "team/management/TeamManagementEvents.h"
 
 using Api::TeamPath;
-
-namespace {
-
-void InvalidateTeamManagement() {
-    ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
-}
-
-} // namespace
 
 PlayerCareService::PlayerCareService() {
     // A played match or a new season changes who needs care, and at what price.
@@ -49,7 +41,7 @@ void PlayerCareService::TreatInjury(const QString& teamInstanceID, const QString
     const auto onTreated = [this, callback, currency = _clinicCurrency](const TreatInjuryResultDto& result) {
         Invalidate();
         ChargeWallet(currency, result.pricePaid, AnalyticsPlayerCareReasons::ClinicTreatment, this);
-        InvalidateTeamManagement();
+        ServiceLocator::Find<EventService>().PropagateEvent(TeamManagementChangedEvent(), this);
         callback(result);
     };
     auto context = ContextualOfferRequest::Create(u"clinic_shortfall"_s, teamInstanceID, playerInstanceID);

@@ -4,7 +4,7 @@
 #include "foundation/text/CurrencyFormatter.h"
 #include "foundation/text/PersianDigits.h"
 #include "team/care/PlayerCareService.h"
-#include "team/management/TeamManagementService.h"
+#include "team/management/TeamManagementEvents.h"
 #include "team/seams/ShortfallOfferPresenter.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/Wait.h"
@@ -45,7 +45,7 @@ void RefillEnergyPopup::OnRefillClicked() {
                            onPurchased = _onPurchased](const BuyEnergyDrinkResultDto&) {
         endRequest();
         // The cached squad and line-up still show the tired players.
-        ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
+        ServiceLocator::Find<EventService>().PropagateEvent(TeamManagementChangedEvent(), {});
         if (self) {
             self->Close();
         }

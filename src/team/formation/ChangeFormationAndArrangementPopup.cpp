@@ -3,8 +3,8 @@
 #include "foundation/text/RtlCountdownFormatter.h"
 #include "team/formation/FormationRosterViews.h"
 #include "team/formation/MatchdayRules.h"
+#include "team/formation/TeamLineupService.h"
 #include "team/management/TeamManagementLabels.h"
-#include "team/management/TeamManagementService.h"
 #include "team/seams/ShortfallOfferPresenter.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/ConfirmPopup.h"
@@ -99,7 +99,7 @@ void ChangeFormationAndArrangementPopup::OnSubmitClicked() {
     }
     const Action<> endRequest =
         BusyWait(this, &ChangeFormationAndArrangementPopup::_isSubmitting, u"در حال ثبت تغییرات"_s);
-    ServiceLocator::Find<TeamManagementService>().ApplyTeamFormationSetup(
+    ServiceLocator::Find<TeamLineupService>().ApplyTeamFormationSetup(
         _setup->teamInstanceId, _selectedFormationId, IsSubmitPaid(), _workingRosterState.BuildSubmitRoster(*formation),
         [endRequest, onUpdated = _onUpdated, close = WhileAlive(this, [this] { Close(); })](const auto& setup) {
             endRequest();
@@ -144,7 +144,7 @@ void ChangeFormationAndArrangementPopup::UnlockFormation(const QString& formatio
     const Action<> endRequest =
         BusyWait(this, &ChangeFormationAndArrangementPopup::_isSubmitting, u"در حال باز کردن چیدمان"_s);
     const QPointer self(this);
-    ServiceLocator::Find<TeamManagementService>().UnlockTeamFormation(
+    ServiceLocator::Find<TeamLineupService>().UnlockTeamFormation(
         _setup->teamInstanceId, formationId,
         [endRequest, self](const auto& setup) {
             endRequest();

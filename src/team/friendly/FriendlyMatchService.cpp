@@ -4,7 +4,7 @@
 #include "foundation/football/FootballDomainApiErrors.h"
 #include "foundation/wallet/ChargeWallet.h"
 #include "team/care/PlayerCareService.h"
-#include "team/management/TeamManagementService.h"
+#include "team/management/TeamManagementEvents.h"
 
 using Api::TeamPath;
 
@@ -57,7 +57,7 @@ void FriendlyMatchService::WatchFriendly(const QString& friendlyMatchId, Callbac
             _watchedCache.insert(friendlyMatchId, report);
         }
         // The match has changed the squad's energy, injuries and power.
-        ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
+        ServiceLocator::Find<EventService>().PropagateEvent(TeamManagementChangedEvent(), this);
         ServiceLocator::Find<PlayerCareService>().Invalidate();
         Invalidate();
         callback(report);

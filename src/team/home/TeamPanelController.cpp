@@ -11,7 +11,7 @@
 #include "team/friendly/FriendlyPriceFormatter.h"
 #include "team/home/MatchCountdown.h"
 #include "team/leagues/LeaguesService.h"
-#include "team/management/TeamManagementService.h"
+#include "team/management/TeamManagementEvents.h"
 #include "team/standings/LeagueLeaderboardPopup.h"
 #include "team/standings/LeagueResultPopup.h"
 #include "team/viewer/LiveMatchLauncher.h"
@@ -152,7 +152,7 @@ void TeamPanelController::HideFriendlyButton() {
 void TeamPanelController::BeforeReload() {
     _clock.Stop();
     ServiceLocator::Find<MatchesService>().InvalidateMatches();
-    ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
+    ServiceLocator::Find<EventService>().PropagateEvent(TeamManagementChangedEvent(), this);
 }
 
 void TeamPanelController::OnReloaded() {

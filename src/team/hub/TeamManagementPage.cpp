@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "team/contracts/LeaguesListPopup.h"
 #include "team/leagues/LeagueEvents.h"
+#include "team/management/TeamManagementEvents.h"
 #include "team/management/TeamManagementService.h"
 #include "team/seams/IContextualOfferDetector.h"
 #include "team/training/TeamHubPlayerListBuilder.h"
@@ -14,7 +15,7 @@ TeamManagementPage::TeamManagementPage() {
     connect(&_training, &TeamManagementTrainingView::trainingUpdated, this, &TeamManagementPage::RefreshFromTraining);
     connect(&_clinic, &TeamManagementClinicView::careBought, this, &TeamManagementPage::ReloadAfterPlayerCare);
     _events.On<TeamStatusChangedEvent>([this] {
-        ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
+        ServiceLocator::Find<EventService>().PropagateEvent(TeamManagementChangedEvent(), this);
         if (_isVisible) {
             Refresh();
         }
@@ -49,7 +50,7 @@ void TeamManagementPage::OpenClinicWhenReady() {
 }
 
 void TeamManagementPage::ReloadAfterPlayerCare() {
-    ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagement();
+    ServiceLocator::Find<EventService>().PropagateEvent(TeamManagementChangedEvent(), this);
     Refresh();
 }
 

@@ -1,8 +1,9 @@
 #include "team/hub/TeamManagementTacticsView.h"
 
 #include "team/formation/ChangeFormationAndArrangementPopup.h"
+#include "team/formation/TeamLineupService.h"
 #include "team/management/TeamManagementLabels.h"
-#include "team/management/TeamManagementService.h"
+#include "team/tactics/TeamPolicyService.h"
 #include "team/tactics/TeamSettingPopup.h"
 #include "ui/popups/PopupManager.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 using SharedPolicy = std::shared_ptr<TeamManagementPolicyDto>;
 
-TeamManagementService& Management() {
-    return ServiceLocator::Find<TeamManagementService>();
+TeamPolicyService& Policy() {
+    return ServiceLocator::Find<TeamPolicyService>();
 }
 
 } // namespace
@@ -20,7 +21,7 @@ void TeamManagementTacticsView::Setup(const TeamManagementPageDto& document) {
     _formation = TeamManagementLabels::GetFormationLabel(document.formationName.isEmpty() ? document.formationId
                                                                                           : document.formationName);
     ShowSettings(document.tactics, document.playstyle,
-                 document.tackling.isEmpty() ? Management().CachedTacklingStyle(HubFetch::TeamInstanceId())
+                 document.tackling.isEmpty() ? Policy().CachedTacklingStyle(HubFetch::TeamInstanceId())
                                              : document.tackling);
 }
 
@@ -36,8 +37,8 @@ void TeamManagementTacticsView::OpenFormationPopup() {
         PopupManager::Show<ChangeFormationAndArrangementPopup>(
             setup, WhileAlive(this, [this](const auto&) { emit formationUpdated(); }));
     };
-    Management().GetTeamFormationSetup(HubFetch::TeamInstanceId(), _formationSetupFetch.Then(this, open),
-                                       _formationSetupFetch.OrAlert(this));
+    ServiceLocator::Find<TeamLineupService>().GetTeamFormationSetup(
+        HubFetch::TeamInstanceId(), _formationSetupFetch.Then(this, open), _formationSetupFetch.OrAlert(this));
 }
 
 template <class Picker>
@@ -49,8 +50,8 @@ void TeamManagementTacticsView::OpenManagementPopup() {
         PopupManager::Show<Picker>(
             policy, WhileAlive(this, [this](const SharedPolicy& updated) { RefreshFromPolicy(*updated); }));
     };
-    Management().GetTeamManagementPolicy(HubFetch::TeamInstanceId(), _policyFetch.Then(this, open),
-                                         _policyFetch.OrAlert(this));
+    Policy().GetTeamManagementPolicy(HubFetch::TeamInstanceId(), _policyFetch.Then(this, open),
+                                     _policyFetch.OrAlert(this));
 }
 
 void TeamManagementTacticsView::OnTacticsClicked() {

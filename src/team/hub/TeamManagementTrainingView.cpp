@@ -1,10 +1,11 @@
 #include "team/hub/TeamManagementTrainingView.h"
 
+#include "team/formation/TeamLineupService.h"
 #include "team/management/TeamManagementLabels.h"
-#include "team/management/TeamManagementService.h"
 #include "team/management/TrainingProgress.h"
 #include "team/management/TrainingSlotCategory.h"
 #include "team/training/TeamTrainingPopup.h"
+#include "team/training/TeamTrainingService.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/PopupManager.h"
 
@@ -57,9 +58,9 @@ void TeamManagementTrainingView::OnOpenTrainingPopupClicked() {
         return;
     }
     const QString team = HubFetch::TeamInstanceId();
-    auto& management = ServiceLocator::Find<TeamManagementService>();
-    management.InvalidateTeamTraining();
-    management.GetTeamTraining(
+    auto& trainings = ServiceLocator::Find<TeamTrainingService>();
+    trainings.InvalidateTeamTraining();
+    trainings.GetTeamTraining(
         team, WhileAlive(this, [this, team](const auto& training) { OnTrainingLoaded(team, training); }),
         _fetch.OrAlert(this));
 }
@@ -77,8 +78,8 @@ void TeamManagementTrainingView::OnTrainingLoaded(const QString& teamInstanceId,
             AlertPopup::Show(failure.message);
         }
     };
-    ServiceLocator::Find<TeamManagementService>().GetTeamFormationSetup(teamInstanceId, _fetch.Then(this, onSetup),
-                                                                        _fetch.Then(this, onError));
+    ServiceLocator::Find<TeamLineupService>().GetTeamFormationSetup(teamInstanceId, _fetch.Then(this, onSetup),
+                                                                    _fetch.Then(this, onError));
 }
 
 void TeamManagementTrainingView::ShowPopup(const std::shared_ptr<TeamTrainingDto>& training,

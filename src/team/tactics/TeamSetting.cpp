@@ -1,16 +1,16 @@
 #include "team/tactics/TeamSetting.h"
 
 #include "team/management/TeamManagementLabels.h"
-#include "team/management/TeamManagementService.h"
 #include "team/tactics/TacklingStyleCatalog.h"
+#include "team/tactics/TeamPolicyService.h"
 
 namespace {
 
 const QStringList AllTactics{u"wing_attack"_s, u"short_pass"_s, u"counter_attack"_s, u"long_ball"_s};
 const QStringList AllPlaystyles{u"attacking"_s, u"defensive"_s, u"balanced"_s};
 
-TeamManagementService& Service() {
-    return ServiceLocator::Find<TeamManagementService>();
+TeamPolicyService& Service() {
+    return ServiceLocator::Find<TeamPolicyService>();
 }
 
 QList<TeamSettingOption> WithPreviews(const QStringList& ids, QString (*labelOf)(const QString&)) {

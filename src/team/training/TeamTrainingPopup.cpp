@@ -2,11 +2,12 @@
 
 #include "foundation/images/IconRetrieverService.h"
 #include "foundation/notifications/TrainingReminderScheduler.h"
-#include "team/management/TeamManagementService.h"
+#include "team/formation/TeamLineupService.h"
 #include "team/management/TrainingProgress.h"
 #include "team/management/TrainingSlotCategory.h"
 #include "team/seams/ShortfallOfferPresenter.h"
 #include "team/training/FinishTrainingAnimationPopup.h"
+#include "team/training/TeamTrainingService.h"
 #include "team/training/TrainingPlayerPickerPopup.h"
 #include "team/training/TrainingSlotCategoryMatcher.h"
 #include "ui/audio/AudioManager.h"
@@ -78,7 +79,7 @@ void TeamTrainingPopup::OnCompleteTrainingRequested(const QString& category, boo
 
     TrainingReminderScheduler::CancelForCategory(category);
     const Action<> endRequest = BusyWait(this, &TeamTrainingPopup::_isSubmitting, u"در حال تکمیل تمرین"_s);
-    ServiceLocator::Find<TeamManagementService>().CompleteTeamTraining(
+    ServiceLocator::Find<TeamTrainingService>().CompleteTeamTraining(
         _training->teamInstanceId, category, instantFinish,
         [endRequest, self, playerName, imageUrl, onUpdated = OnTrainingUpdated()](const auto& training) {
             endRequest();
@@ -106,8 +107,8 @@ void TeamTrainingPopup::LoadFormationSetupForPicker(const QString& category) {
         OpenPlayerPicker(category);
     };
     const Wait wait(u"در حال دریافت بازیکنان"_s);
-    ServiceLocator::Find<TeamManagementService>().GetTeamFormationSetup(_training->teamInstanceId,
-                                                                        wait.Then(this, openPicker), wait.OrAlert());
+    ServiceLocator::Find<TeamLineupService>().GetTeamFormationSetup(_training->teamInstanceId,
+                                                                    wait.Then(this, openPicker), wait.OrAlert());
 }
 
 void TeamTrainingPopup::OpenPlayerPicker(const QString& category) {
@@ -133,7 +134,7 @@ void TeamTrainingPopup::StartTraining(const QString& category, const QString& pl
     }
     const QPointer picker(PopupManager::Instance()->GetPopup<TrainingPlayerPickerPopup>());
     const Action<> endRequest = BusyWait(this, &TeamTrainingPopup::_isSubmitting, u"در حال شروع تمرین"_s);
-    ServiceLocator::Find<TeamManagementService>().StartTeamTraining(
+    ServiceLocator::Find<TeamTrainingService>().StartTeamTraining(
         _training->teamInstanceId, category, playerInstanceId,
         [endRequest, picker, onUpdated = OnTrainingUpdated()](const auto& training) {
             endRequest();

@@ -58,7 +58,7 @@ protected:
             http.Refuse(u"internal_error"_s);
         }
         popups->CloseAllPopups();
-        management.InvalidateTeamManagement();
+        management.InvalidateTeamManagementPage();
     }
 
     void StartWith(const QString& status) {

@@ -5,7 +5,7 @@
 #include "support/RecordedAnalytics.h"
 #include "support/ServiceTest.h"
 #include "team/care/PlayerCareService.h"
-#include "team/management/TeamManagementService.h"
+#include "team/tactics/TeamPolicyService.h"
 
 using testing::ElementsAre;
 
@@ -21,7 +21,7 @@ protected:
     }
 
     void HoldSquad() {
-        management.GetTeamManagementPolicy(Team, {}, {});
+        policy.GetTeamManagementPolicy(Team, {}, {});
         http.Answer(uR"({"current_tackling":"normal"})"_s);
         care.GetPlayerCareOffer(Team, {}, {});
         http.Answer(BareDocument);
@@ -31,7 +31,7 @@ protected:
         return [this](const ApiFailure& failure) { happened.append(failure.code); };
     }
 
-    TeamManagementService& management = Register<TeamManagementService>();
+    TeamPolicyService& policy = Register<TeamPolicyService>();
     PlayerCareService& care = Register<PlayerCareService>();
     FriendlyMatchService& friendlies = Register<FriendlyMatchService>();
 };
@@ -91,7 +91,7 @@ TEST_F(FriendlyMatchServiceTest, AFetchedReportDropsTheSquadAndIsHeldOnceItIsFin
         ASSERT_EQ(http.Last(), u"GET /api/v1/football-domain/friendly-matches/F/watch"_s);
         http.Answer(uR"({"status":"%1"})"_s.arg(status));
         EXPECT_FALSE(friendlies.CachedStatus(Team) || care.CachedOffer(Team) ||
-                     !management.CachedTacklingStyle(Team).isEmpty());
+                     !policy.CachedTacklingStyle(Team).isEmpty());
     }
 
     HoldSquad();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/events/EventSubscription.h"
+#include "foundation/http/CachedDocument.h"
+#include "foundation/services/ServiceLocator.h"
+#include "team/training/TeamTrainingDto.h"
+
+/// Reads the team's training, and starts and completes a training.
+/// A callback gets the cached document itself, never null, and at once when it is already there.
+class TeamTrainingService final : public IService {
+public:
+    TeamTrainingService();
+
+    void GetTeamTraining(const QString& teamInstanceID, SharedCallback<TeamTrainingDto> callback,
+                         FailureCallback onFailure);
+    void StartTeamTraining(const QString& teamInstanceID, const QString& category, const QString& playerInstanceId,
+                           SharedCallback<TeamTrainingDto> callback, FailureCallback onFailure);
+    void CompleteTeamTraining(const QString& teamInstanceID, const QString& category, bool instantFinish,
+                              SharedCallback<TeamTrainingDto> callback, FailureCallback onFailure);
+
+    void InvalidateTeamTraining() { _training.Invalidate(); }
+
+private:
+    /// The cached slot of that category or player; an empty one when there is none.
+    TrainingSlotView FindTrainingSlot(const QString& teamInstanceID, const QString& category,
+                                      const QString& playerInstanceId = {}) const;
+    void TrackTrainingStarted(const QString& teamInstanceID, const QString& category,
+                              const QString& playerInstanceId) const;
+    ContextualOfferRequest TrainingShortfall(const QString& teamInstanceID, const QString& category) const;
+
+    // Only a completed training applies a training document's wallet.
+    CachedDocument<TeamTrainingDto> _training;
+    EventSubscription _events;
+};
