@@ -102,21 +102,6 @@ void Post(const QString& path, const QString& fallback, Callback<T> callback, Fa
     Send({u"POST"_s, path, fallback}, std::move(callback), std::move(onFailure));
 }
 
-namespace Detail {
-
-template <class T>
-Task<> HandOver(Task<T> answer, Callback<T> callback) {
-    callback(co_await std::move(answer));
-}
-
-} // namespace Detail
-
-/// Hands the answer of a task, such as one that several callers share, to the callback, or its failure on.
-template <class T>
-void Receive(Task<T> answer, QString fallback, Callback<T> callback, FailureCallback onFailure) {
-    Report(Detail::HandOver(std::move(answer), std::move(callback)), std::move(fallback), std::move(onFailure));
-}
-
 /// Answers with a cached value, by the same rule for exceptions. It holds a copy, as the callback may drop the cache.
 template <class T>
 void AnswerWith(T value, const QString& fallback, const Callback<T>& callback, const FailureCallback& onFailure) {
