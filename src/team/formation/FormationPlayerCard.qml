@@ -2,7 +2,8 @@ import QtQuick
 import Kickvale.Ui
 import Kickvale.Team
 
-// A FormationPlayerItem: a portrait over a name plate, or a ring where nobody stands.
+// A FormationPlayerItem: a portrait over a name plate, or a ring where nobody stands. The editor builds dozens of
+// these at each opening, so the parts that most cards lack are built only for those that show them.
 Pressable {
     id: root
 
@@ -44,10 +45,13 @@ Pressable {
         border.color: root.isFilled ? root.condition.cardEdge : Theme.chalk
         border.width: 2
 
-        Icon {
+        Loader {
             anchors.centerIn: parent
-            name: root.isFilled ? "" : "plus"
-            color: Theme.chalk
+            active: !root.isFilled
+            sourceComponent: Icon {
+                name: "plus"
+                color: Theme.chalk
+            }
         }
     }
     Item {
@@ -89,15 +93,18 @@ Pressable {
                 condition: root.condition
             }
             // Not over the portrait, as on larger cards: that is where the reason stands.
-            Label {
+            Loader {
                 id: lock
 
                 x: plate.width - width - 3
                 y: 20 - height / 2
-                text: root.condition.isLocked ? "قفل" : ""
-                size: Theme.textMicro
-                bold: true
-                color: Theme.red
+                active: root.condition.isLocked
+                sourceComponent: Label {
+                    text: "قفل"
+                    size: Theme.textMicro
+                    bold: true
+                    color: Theme.red
+                }
             }
         }
         Chip {
@@ -112,23 +119,30 @@ Pressable {
             size: Theme.textMicro + 1
             padding: 3
         }
-        Chip {
-            objectName: "penalty"
+        // qmllint disable unqualified
+        Loader {
             y: power.height + 1
-            height: 12
-            visible: text !== "" && !root.condition.isLocked
-            text: root.positionPenalty
-            tone: Theme.red
-            size: Theme.textMicro
-            padding: 2
+            active: root.positionPenalty !== "" && !root.condition.isLocked
+            sourceComponent: Chip {
+                objectName: "penalty"
+                height: 12
+                text: root.positionPenalty
+                tone: Theme.red
+                size: Theme.textMicro
+                padding: 2
+            }
         }
-        PlayerStateChips {
+        Loader {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: plate.top
-            condition: root.condition
-            chipHeight: 13
-            spacing: 0
+            active: root.condition.badges.length > 0
+            sourceComponent: PlayerStateChips {
+                condition: root.condition
+                chipHeight: 13
+                spacing: 0
+            }
         }
+        // qmllint enable unqualified
     }
     PositionSign {
         x: root.isFilled ? root.width - width : (root.width - width) / 2
