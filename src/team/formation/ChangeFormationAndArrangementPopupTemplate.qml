@@ -64,38 +64,10 @@ Sheet {
         tone: Theme.amber
         size: Theme.textSmall
     }
-    Rectangle {
-        objectName: "unavailableWarning"
+    FormationUnavailableWarning {
         Layout.fillWidth: true
-        implicitHeight: Theme.touchSize
-        visible: warning.text !== ""
-        radius: Theme.radiusSmall
-        color: Qt.alpha(Theme.red, 0.14)
-
-        Label {
-            id: warning
-
-            anchors.fill: parent
-            anchors.leftMargin: replace.x + replace.width + Theme.gap
-            anchors.rightMargin: Theme.gap
-            text: root.popup.unavailableWarning
-            size: Theme.textTiny
-            bold: true
-            wraps: true
-            color: Theme.shadowOf(Theme.red)
-        }
-        GameButton {
-            id: replace
-
-            objectName: "replace"
-            x: Theme.gapSmall
-            anchors.verticalCenter: parent.verticalCenter
-            text: "تعویض"
-            icon: "swap-horizontal"
-            tone: Theme.red
-            compact: true
-            onClicked: root.popup.OnReplaceUnavailableClicked()
-        }
+        text: root.popup.unavailableWarning
+        onReplaceClicked: root.popup.OnReplaceUnavailableClicked()
     }
     RtlRow {
         Layout.fillHeight: false
