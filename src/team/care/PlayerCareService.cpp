@@ -12,31 +12,31 @@ PlayerCareService::PlayerCareService() {
     _events.On<TeamStatusChangedEvent>([this] { Invalidate(); });
 }
 
-void PlayerCareService::GetPlayerCareOffer(const QString& teamInstanceID, SharedCallback<PlayerCareOfferDto> callback,
+void PlayerCareService::GetPlayerCareOffer(const QString& teamInstanceId, SharedCallback<PlayerCareOfferDto> callback,
                                            FailureCallback onFailure) {
-    _offer.Get(teamInstanceID,
-               {u"GET"_s, TeamPath(teamInstanceID, u"/player-care"_s), u"خطا در دریافت اطلاعات درمانگاه"_s},
+    _offer.Get(teamInstanceId,
+               {u"GET"_s, TeamPath(teamInstanceId, u"/player-care"_s), u"خطا در دریافت اطلاعات درمانگاه"_s},
                std::move(callback), std::move(onFailure));
 }
 
-void PlayerCareService::BuyEnergyDrink(const QString& teamInstanceID, Callback<BuyEnergyDrinkResultDto> callback,
+void PlayerCareService::BuyEnergyDrink(const QString& teamInstanceId, Callback<BuyEnergyDrinkResultDto> callback,
                                        FailureCallback onFailure) {
-    const auto onBought = [this, callback, teamInstanceID,
+    const auto onBought = [this, callback, teamInstanceId,
                            currency = _energyDrinkCurrency](const BuyEnergyDrinkResultDto& result) {
-        if (const auto offer = CachedOffer(teamInstanceID)) {
+        if (const auto offer = CachedOffer(teamInstanceId)) {
             offer->energyDrinkPrice = result.nextPrice;
         }
         Invalidate();
         ChargeWallet(currency, result.pricePaid, AnalyticsPlayerCareReasons::EnergyDrink, this);
         callback(result);
     };
-    const auto context = ContextualOfferRequest::Create(u"energy_shortfall"_s, teamInstanceID);
-    Api::Send<BuyEnergyDrinkResultDto>({u"POST"_s, TeamPath(teamInstanceID, u"/player-care/energy-drink"_s),
+    const auto context = ContextualOfferRequest::Create(u"energy_shortfall"_s, teamInstanceId);
+    Api::Send<BuyEnergyDrinkResultDto>({u"POST"_s, TeamPath(teamInstanceId, u"/player-care/energy-drink"_s),
                                         u"خطا در خرید نوشیدنی انرژی‌زا"_s},
                                        onBought, Api::Offering(context, std::move(onFailure)));
 }
 
-void PlayerCareService::TreatInjury(const QString& teamInstanceID, const QString& playerInstanceID,
+void PlayerCareService::TreatInjury(const QString& teamInstanceId, const QString& playerInstanceId,
                                     Callback<TreatInjuryResultDto> callback, FailureCallback onFailure) {
     const auto onTreated = [this, callback, currency = _clinicCurrency](const TreatInjuryResultDto& result) {
         Invalidate();
@@ -44,10 +44,10 @@ void PlayerCareService::TreatInjury(const QString& teamInstanceID, const QString
         ServiceLocator::Find<EventService>().PropagateEvent(TeamManagementChangedEvent(), this);
         callback(result);
     };
-    auto context = ContextualOfferRequest::Create(u"clinic_shortfall"_s, teamInstanceID, playerInstanceID);
-    context.playerInstanceId = playerInstanceID;
+    auto context = ContextualOfferRequest::Create(u"clinic_shortfall"_s, teamInstanceId, playerInstanceId);
+    context.playerInstanceId = playerInstanceId;
     Api::Send<TreatInjuryResultDto>(
-        {u"POST"_s, TeamPath(teamInstanceID, u"/player-care/treat/"_s + Api::Segment(playerInstanceID)),
+        {u"POST"_s, TeamPath(teamInstanceId, u"/player-care/treat/"_s + Api::Segment(playerInstanceId)),
          u"خطا در درمان بازیکن"_s},
         onTreated, Api::Offering(context, std::move(onFailure)));
 }

@@ -10,18 +10,18 @@ public:
     PlayerCareService();
 
     /// Null while none is held.
-    std::shared_ptr<PlayerCareOfferDto> CachedOffer(const QString& teamInstanceID) const {
-        return _offer.Held(teamInstanceID);
+    std::shared_ptr<PlayerCareOfferDto> CachedOffer(const QString& teamInstanceId) const {
+        return _offer.Held(teamInstanceId);
     }
 
     /// Answers at once when that team's offer is held.
-    void GetPlayerCareOffer(const QString& teamInstanceID, SharedCallback<PlayerCareOfferDto> callback,
+    void GetPlayerCareOffer(const QString& teamInstanceId, SharedCallback<PlayerCareOfferDto> callback,
                             FailureCallback onFailure);
 
     /// Also writes the next price into the held offer, for the screens that share it.
-    void BuyEnergyDrink(const QString& teamInstanceID, Callback<BuyEnergyDrinkResultDto> callback,
+    void BuyEnergyDrink(const QString& teamInstanceId, Callback<BuyEnergyDrinkResultDto> callback,
                         FailureCallback onFailure);
-    void TreatInjury(const QString& teamInstanceID, const QString& playerInstanceID,
+    void TreatInjury(const QString& teamInstanceId, const QString& playerInstanceId,
                      Callback<TreatInjuryResultDto> callback, FailureCallback onFailure);
 
     void Invalidate() { _offer.Invalidate(); }

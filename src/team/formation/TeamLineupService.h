@@ -11,12 +11,12 @@ class TeamLineupService final : public IService {
 public:
     TeamLineupService();
 
-    void GetTeamFormationSetup(const QString& teamInstanceID, SharedCallback<TeamFormationSetupDto> callback,
+    void GetTeamFormationSetup(const QString& teamInstanceId, SharedCallback<TeamFormationSetupDto> callback,
                                FailureCallback onFailure);
-    void ApplyTeamFormationSetup(const QString& teamInstanceID, const QString& formationId, bool spendPaid,
+    void ApplyTeamFormationSetup(const QString& teamInstanceId, const QString& formationId, bool spendPaid,
                                  const TeamFormationRoster& roster, SharedCallback<TeamFormationSetupDto> callback,
                                  FailureCallback onFailure);
-    void UnlockTeamFormation(const QString& teamInstanceID, const QString& formationId,
+    void UnlockTeamFormation(const QString& teamInstanceId, const QString& formationId,
                              SharedCallback<TeamFormationSetupDto> callback, FailureCallback onFailure);
 
     void InvalidateTeamFormationSetup() { _setup.Invalidate(); }

@@ -56,13 +56,13 @@ void LeaguesService::GetLeagues(Callback<QList<LeagueDto>> callback, FailureCall
         });
 }
 
-void LeaguesService::GetLeagueInstance(const QString& leagueID, Callback<LeagueInstanceDto> callback,
+void LeaguesService::GetLeagueInstance(const QString& leagueId, Callback<LeagueInstanceDto> callback,
                                        FailureCallback onFailure) {
-    Api::Post(FootballPath(u"/leagues/%1/select-instance"_s.arg(Segment(leagueID))), LeagueFallback,
+    Api::Post(FootballPath(u"/leagues/%1/select-instance"_s.arg(Segment(leagueId))), LeagueFallback,
               std::move(callback), std::move(onFailure));
 }
 
-void LeaguesService::GetContractPreview(const QString& leagueID, const QString& teamID, Callback<ContractDto> callback,
+void LeaguesService::GetContractPreview(const QString& leagueId, const QString& teamId, Callback<ContractDto> callback,
                                         FailureCallback onFailure) {
     const auto onContract = [callback = std::move(callback)](const ContractDto& contract) {
         if (contract.team.teamId.isEmpty()) {
@@ -71,20 +71,20 @@ void LeaguesService::GetContractPreview(const QString& leagueID, const QString& 
         callback(contract);
     };
     Api::Get<ContractDto>(
-        FootballPath(u"/leagues/%1/teams/%2/contract-preview"_s.arg(Segment(leagueID), Segment(teamID))),
+        FootballPath(u"/leagues/%1/teams/%2/contract-preview"_s.arg(Segment(leagueId), Segment(teamId))),
         u"خطا در دریافت اطلاعات قرارداد"_s, onContract, std::move(onFailure));
 }
 
-void LeaguesService::GetTeamPlayers(const QString& teamID, Callback<PlayerListDto> callback,
+void LeaguesService::GetTeamPlayers(const QString& teamId, Callback<PlayerListDto> callback,
                                     FailureCallback onFailure) {
-    Api::Get(FootballPath(u"/teams/%1/players"_s.arg(Segment(teamID))), u"خطا در دریافت لیست بازیکن ها"_s,
+    Api::Get(FootballPath(u"/teams/%1/players"_s.arg(Segment(teamId))), u"خطا در دریافت لیست بازیکن ها"_s,
              std::move(callback), std::move(onFailure));
 }
 
-void LeaguesService::AcceptContract(const QString& leagueID, const QString& teamInstanceID, const QString& teamID,
+void LeaguesService::AcceptContract(const QString& leagueId, const QString& teamInstanceId, const QString& teamId,
                                     Callback<std::optional<AcceptContractResultDto>> callback,
                                     FailureCallback onFailure) {
-    const AcceptContractRequest request{.leagueId = leagueID, .teamId = teamID, .teamInstanceId = teamInstanceID};
+    const AcceptContractRequest request{.leagueId = leagueId, .teamId = teamId, .teamInstanceId = teamInstanceId};
     Api::Send<std::optional<AcceptContractResultDto>>(
         {u"POST"_s, FootballPath(u"/contracts/accept"_s), u"خطا در قبول قرارداد"_s, Json::Serialize(request)},
         [=, this](const std::optional<AcceptContractResultDto>& result) {
@@ -96,18 +96,18 @@ void LeaguesService::AcceptContract(const QString& leagueID, const QString& team
         std::move(onFailure));
 }
 
-void LeaguesService::GetLeagueLeaderboard(const QString& teamInstanceID, Callback<LeagueLeaderboardDto> callback,
+void LeaguesService::GetLeagueLeaderboard(const QString& teamInstanceId, Callback<LeagueLeaderboardDto> callback,
                                           FailureCallback onFailure) {
-    Api::Get(TeamPath(teamInstanceID, u"/leaderboard"_s), LeagueFallback, std::move(callback), std::move(onFailure));
+    Api::Get(TeamPath(teamInstanceId, u"/leaderboard"_s), LeagueFallback, std::move(callback), std::move(onFailure));
 }
 
-void LeaguesService::GetLeagueResult(const QString& teamInstanceID, Callback<LeagueResultDto> callback,
+void LeaguesService::GetLeagueResult(const QString& teamInstanceId, Callback<LeagueResultDto> callback,
                                      FailureCallback onFailure) {
-    Api::Get(TeamPath(teamInstanceID, u"/season-result"_s), u"خطا در دریافت نتیجه لیگ"_s, std::move(callback),
+    Api::Get(TeamPath(teamInstanceId, u"/season-result"_s), u"خطا در دریافت نتیجه لیگ"_s, std::move(callback),
              std::move(onFailure));
 }
 
-void LeaguesService::AcknowledgeSeasonResult(const QString& teamInstanceID,
+void LeaguesService::AcknowledgeSeasonResult(const QString& teamInstanceId,
                                              Callback<std::optional<AcknowledgeResponseDto>> callback,
                                              FailureCallback onFailure) {
     const auto onAcknowledged = [=, this](const std::optional<AcknowledgeResponseDto>& answer) {
@@ -117,7 +117,7 @@ void LeaguesService::AcknowledgeSeasonResult(const QString& teamInstanceID,
             UpdateWalletBalance(answer->wallet, AnalyticsResourceItemTypes::LeagueReward);
         }
     };
-    Api::Post<std::optional<AcknowledgeResponseDto>>(TeamPath(teamInstanceID, u"/acknowledge-season"_s),
+    Api::Post<std::optional<AcknowledgeResponseDto>>(TeamPath(teamInstanceId, u"/acknowledge-season"_s),
                                                      u"خطا در تایید نتیجه فصل"_s, onAcknowledged, std::move(onFailure));
 }
 

@@ -32,17 +32,17 @@ public:
 
     /// Answers at once when the list is known.
     void GetLeagues(Callback<QList<LeagueDto>> callback, FailureCallback onFailure);
-    void GetLeagueInstance(const QString& leagueID, Callback<LeagueInstanceDto> callback, FailureCallback onFailure);
-    void GetContractPreview(const QString& leagueID, const QString& teamID, Callback<ContractDto> callback,
+    void GetLeagueInstance(const QString& leagueId, Callback<LeagueInstanceDto> callback, FailureCallback onFailure);
+    void GetContractPreview(const QString& leagueId, const QString& teamId, Callback<ContractDto> callback,
                             FailureCallback onFailure);
-    void GetTeamPlayers(const QString& teamID, Callback<PlayerListDto> callback, FailureCallback onFailure);
-    void AcceptContract(const QString& leagueID, const QString& teamInstanceID, const QString& teamID,
+    void GetTeamPlayers(const QString& teamId, Callback<PlayerListDto> callback, FailureCallback onFailure);
+    void AcceptContract(const QString& leagueId, const QString& teamInstanceId, const QString& teamId,
                         Callback<std::optional<AcceptContractResultDto>> callback, FailureCallback onFailure);
 
-    void GetLeagueLeaderboard(const QString& teamInstanceID, Callback<LeagueLeaderboardDto> callback,
+    void GetLeagueLeaderboard(const QString& teamInstanceId, Callback<LeagueLeaderboardDto> callback,
                               FailureCallback onFailure);
-    void GetLeagueResult(const QString& teamInstanceID, Callback<LeagueResultDto> callback, FailureCallback onFailure);
-    void AcknowledgeSeasonResult(const QString& teamInstanceID,
+    void GetLeagueResult(const QString& teamInstanceId, Callback<LeagueResultDto> callback, FailureCallback onFailure);
+    void AcknowledgeSeasonResult(const QString& teamInstanceId,
                                  Callback<std::optional<AcknowledgeResponseDto>> callback, FailureCallback onFailure);
 
 private:

@@ -6,10 +6,10 @@ TeamManagementService::TeamManagementService() {
     _events.On<TeamManagementChangedEvent>([this] { InvalidateTeamManagementPage(); });
 }
 
-void TeamManagementService::GetTeamManagementPage(const QString& teamInstanceID,
+void TeamManagementService::GetTeamManagementPage(const QString& teamInstanceId,
                                                   SharedCallback<TeamManagementPageDto> callback,
                                                   FailureCallback onFailure) {
     _teamManagementPage.Get(
-        teamInstanceID, {u"GET"_s, Api::TeamPath(teamInstanceID, u"/hub"_s), u"خطا در دریافت اطلاعات صفحه اصلی تیم"_s},
+        teamInstanceId, {u"GET"_s, Api::TeamPath(teamInstanceId, u"/hub"_s), u"خطا در دریافت اطلاعات صفحه اصلی تیم"_s},
         std::move(callback), std::move(onFailure));
 }

@@ -11,12 +11,12 @@ class TeamManagementService final : public IService {
 public:
     TeamManagementService();
 
-    void GetTeamManagementPage(const QString& teamInstanceID, SharedCallback<TeamManagementPageDto> callback,
+    void GetTeamManagementPage(const QString& teamInstanceId, SharedCallback<TeamManagementPageDto> callback,
                                FailureCallback onFailure);
 
     /// Null while none is held.
-    std::shared_ptr<TeamManagementPageDto> CachedPage(const QString& teamInstanceID) const {
-        return _teamManagementPage.Held(teamInstanceID);
+    std::shared_ptr<TeamManagementPageDto> CachedPage(const QString& teamInstanceId) const {
+        return _teamManagementPage.Held(teamInstanceId);
     }
 
     void InvalidateTeamManagementPage() { _teamManagementPage.Invalidate(); }

@@ -29,47 +29,47 @@ TeamPolicyService::TeamPolicyService()
     _events.On<TeamManagementChangedEvent>([this] { _policy.Invalidate(); });
 }
 
-void TeamPolicyService::GetTeamManagementPolicy(const QString& teamInstanceID,
+void TeamPolicyService::GetTeamManagementPolicy(const QString& teamInstanceId,
                                                 SharedCallback<TeamManagementPolicyDto> callback,
                                                 FailureCallback onFailure) {
-    _policy.Get(teamInstanceID,
-                {u"GET"_s, TeamPath(teamInstanceID, u"/management-policy"_s), u"خطا در دریافت سیاست مدیریت تیم"_s},
+    _policy.Get(teamInstanceId,
+                {u"GET"_s, TeamPath(teamInstanceId, u"/management-policy"_s), u"خطا در دریافت سیاست مدیریت تیم"_s},
                 std::move(callback), std::move(onFailure));
 }
 
-QString TeamPolicyService::CachedTacklingStyle(const QString& teamInstanceID) const {
-    const auto policy = _policy.Held(teamInstanceID);
+QString TeamPolicyService::CachedTacklingStyle(const QString& teamInstanceId) const {
+    const auto policy = _policy.Held(teamInstanceId);
     return policy ? policy->currentTackling : QString();
 }
 
-void TeamPolicyService::UpdateTeamTactics(const QString& teamInstanceID, const QString& tactics, bool spendPaid,
+void TeamPolicyService::UpdateTeamTactics(const QString& teamInstanceId, const QString& tactics, bool spendPaid,
                                           SharedCallback<TeamManagementPolicyDto> callback, FailureCallback onFailure) {
     const auto context =
-        spendPaid ? std::optional(ContextualOfferRequest::Create(u"tactic_shortfall"_s, teamInstanceID)) : std::nullopt;
-    ChangeSetting(teamInstanceID,
-                  {u"PUT"_s, TeamPath(teamInstanceID, u"/tactics"_s), u"خطا در بروزرسانی تاکتیک"_s,
+        spendPaid ? std::optional(ContextualOfferRequest::Create(u"tactic_shortfall"_s, teamInstanceId)) : std::nullopt;
+    ChangeSetting(teamInstanceId,
+                  {u"PUT"_s, TeamPath(teamInstanceId, u"/tactics"_s), u"خطا در بروزرسانی تاکتیک"_s,
                    Json::Serialize(TeamSettingRequest{"tactics", tactics, spendPaid})},
                   {&TeamManagementPageDto::tactics, tactics, AnalyticsEvents::TacticsUpdated(tactics, {}, {}),
                    ItemTypes::ChangeTactics, AnalyticsTeamSettingReasons::TacticsChange},
                   std::move(callback), Api::Offering(context, std::move(onFailure)));
 }
 
-void TeamPolicyService::UpdateTeamPlaystyle(const QString& teamInstanceID, const QString& playstyle, bool spendPaid,
+void TeamPolicyService::UpdateTeamPlaystyle(const QString& teamInstanceId, const QString& playstyle, bool spendPaid,
                                             SharedCallback<TeamManagementPolicyDto> callback,
                                             FailureCallback onFailure) {
-    ChangeSetting(teamInstanceID,
-                  {u"PUT"_s, TeamPath(teamInstanceID, u"/playstyle"_s), u"خطا در بروزرسانی سبک بازی"_s,
+    ChangeSetting(teamInstanceId,
+                  {u"PUT"_s, TeamPath(teamInstanceId, u"/playstyle"_s), u"خطا در بروزرسانی سبک بازی"_s,
                    Json::Serialize(TeamSettingRequest{"playstyle", playstyle, spendPaid})},
                   {&TeamManagementPageDto::playstyle, playstyle, AnalyticsEvents::TacticsUpdated({}, playstyle, {}),
                    ItemTypes::ChangeStyle},
                   std::move(callback), std::move(onFailure));
 }
 
-void TeamPolicyService::UpdateTeamTacklingStyle(const QString& teamInstanceID, const QString& tacklingStyle,
+void TeamPolicyService::UpdateTeamTacklingStyle(const QString& teamInstanceId, const QString& tacklingStyle,
                                                 bool spendPaid, SharedCallback<TeamManagementPolicyDto> callback,
                                                 FailureCallback onFailure) {
-    ChangeSetting(teamInstanceID,
-                  {u"PUT"_s, TeamPath(teamInstanceID, u"/tackling"_s), u"خطا در بروزرسانی شدت تکل"_s,
+    ChangeSetting(teamInstanceId,
+                  {u"PUT"_s, TeamPath(teamInstanceId, u"/tackling"_s), u"خطا در بروزرسانی شدت تکل"_s,
                    Json::Serialize(TeamSettingRequest{"tackling_style", tacklingStyle, spendPaid})},
                   {&TeamManagementPageDto::tackling, tacklingStyle,
                    AnalyticsEvents::TacticsUpdated({}, {}, tacklingStyle), ItemTypes::ChangeTackling,
@@ -77,15 +77,15 @@ void TeamPolicyService::UpdateTeamTacklingStyle(const QString& teamInstanceID, c
                   std::move(callback), std::move(onFailure));
 }
 
-void TeamPolicyService::ChangeSetting(const QString& teamInstanceID, const ApiCall& call, const SettingEffects& effects,
+void TeamPolicyService::ChangeSetting(const QString& teamInstanceId, const ApiCall& call, const SettingEffects& effects,
                                       SharedCallback<TeamManagementPolicyDto> callback, FailureCallback onFailure) {
     const auto onChanged = [=, this](const std::shared_ptr<TeamManagementPolicyDto>& policy) {
-        if (const auto page = ServiceLocator::Find<TeamManagementService>().CachedPage(teamInstanceID)) {
+        if (const auto page = ServiceLocator::Find<TeamManagementService>().CachedPage(teamInstanceId)) {
             std::invoke(effects.pageField, page) = effects.value;
         }
         callback(policy);
         Analytics::Track(effects.analyticsEvent);
         WalletAnalytics::Apply(policy->wallet, effects.itemType, this, effects.itemId);
     };
-    _policy.Change(teamInstanceID, call, onChanged, std::move(onFailure));
+    _policy.Change(teamInstanceId, call, onChanged, std::move(onFailure));
 }

@@ -13,17 +13,17 @@ class TeamPolicyService final : public IService {
 public:
     TeamPolicyService();
 
-    void GetTeamManagementPolicy(const QString& teamInstanceID, SharedCallback<TeamManagementPolicyDto> callback,
+    void GetTeamManagementPolicy(const QString& teamInstanceId, SharedCallback<TeamManagementPolicyDto> callback,
                                  FailureCallback onFailure);
 
     /// Empty while no policy is cached.
-    QString CachedTacklingStyle(const QString& teamInstanceID) const;
+    QString CachedTacklingStyle(const QString& teamInstanceId) const;
 
-    void UpdateTeamTactics(const QString& teamInstanceID, const QString& tactics, bool spendPaid,
+    void UpdateTeamTactics(const QString& teamInstanceId, const QString& tactics, bool spendPaid,
                            SharedCallback<TeamManagementPolicyDto> callback, FailureCallback onFailure);
-    void UpdateTeamPlaystyle(const QString& teamInstanceID, const QString& playstyle, bool spendPaid,
+    void UpdateTeamPlaystyle(const QString& teamInstanceId, const QString& playstyle, bool spendPaid,
                              SharedCallback<TeamManagementPolicyDto> callback, FailureCallback onFailure);
-    void UpdateTeamTacklingStyle(const QString& teamInstanceID, const QString& tacklingStyle, bool spendPaid,
+    void UpdateTeamTacklingStyle(const QString& teamInstanceId, const QString& tacklingStyle, bool spendPaid,
                                  SharedCallback<TeamManagementPolicyDto> callback, FailureCallback onFailure);
 
 private:
@@ -36,7 +36,7 @@ private:
         QString itemId;
     };
 
-    void ChangeSetting(const QString& teamInstanceID, const ApiCall& call, const SettingEffects& effects,
+    void ChangeSetting(const QString& teamInstanceId, const ApiCall& call, const SettingEffects& effects,
                        SharedCallback<TeamManagementPolicyDto> callback, FailureCallback onFailure);
 
     CachedDocument<TeamManagementPolicyDto> _policy;

@@ -33,8 +33,8 @@ void TrackTrainingCompleted(const TeamTrainingDto& training, bool instantFinish)
 }
 
 /// Writes what a training answered into the held hub, and drops the line-up when the training changed it.
-void ApplyToTheOtherDocuments(const QString& teamInstanceID, const TeamTrainingDto& training, bool lineUpChanged) {
-    if (const auto page = ServiceLocator::Find<TeamManagementService>().CachedPage(teamInstanceID)) {
+void ApplyToTheOtherDocuments(const QString& teamInstanceId, const TeamTrainingDto& training, bool lineUpChanged) {
+    if (const auto page = ServiceLocator::Find<TeamManagementService>().CachedPage(teamInstanceId)) {
         page->training = TeamTrainingSummaryBuilder::FromTrainingSlots(training.trainingSlots);
         page->power = training.teamPower.value_or(page->power);
         TeamHubPlayerListBuilder::ApplyTrainingResult(page->players, training.claimedPlayer);
@@ -50,40 +50,40 @@ TeamTrainingService::TeamTrainingService() {
     _events.On<TeamManagementChangedEvent>([this] { InvalidateTeamTraining(); });
 }
 
-void TeamTrainingService::GetTeamTraining(const QString& teamInstanceID, SharedCallback<TeamTrainingDto> callback,
+void TeamTrainingService::GetTeamTraining(const QString& teamInstanceId, SharedCallback<TeamTrainingDto> callback,
                                           FailureCallback onFailure) {
-    _training.Get(teamInstanceID,
-                  {u"GET"_s, TeamPath(teamInstanceID, u"/training"_s), u"خطا در دریافت اطلاعات تمرین"_s},
+    _training.Get(teamInstanceId,
+                  {u"GET"_s, TeamPath(teamInstanceId, u"/training"_s), u"خطا در دریافت اطلاعات تمرین"_s},
                   std::move(callback), std::move(onFailure));
 }
 
-void TeamTrainingService::StartTeamTraining(const QString& teamInstanceID, const QString& category,
+void TeamTrainingService::StartTeamTraining(const QString& teamInstanceId, const QString& category,
                                             const QString& playerInstanceId, SharedCallback<TeamTrainingDto> callback,
                                             FailureCallback onFailure) {
     const auto onStarted = [=, this](const std::shared_ptr<TeamTrainingDto>& training) {
-        ApplyToTheOtherDocuments(teamInstanceID, *training, training->currentArrangement.has_value());
-        TrackTrainingStarted(teamInstanceID, category, playerInstanceId);
+        ApplyToTheOtherDocuments(teamInstanceId, *training, training->currentArrangement.has_value());
+        TrackTrainingStarted(teamInstanceId, category, playerInstanceId);
         callback(training);
     };
-    _training.Change(teamInstanceID,
-                     {u"POST"_s, TeamPath(teamInstanceID, u"/training/%1/start"_s.arg(Api::Segment(category))),
+    _training.Change(teamInstanceId,
+                     {u"POST"_s, TeamPath(teamInstanceId, u"/training/%1/start"_s.arg(Api::Segment(category))),
                       u"خطا در شروع تمرین"_s, Json::Serialize(StartTrainingRequest{playerInstanceId})},
                      onStarted, std::move(onFailure));
 }
 
-void TeamTrainingService::CompleteTeamTraining(const QString& teamInstanceID, const QString& category,
+void TeamTrainingService::CompleteTeamTraining(const QString& teamInstanceId, const QString& category,
                                                bool instantFinish, SharedCallback<TeamTrainingDto> callback,
                                                FailureCallback onFailure) {
     const auto onCompleted = [=, this](const std::shared_ptr<TeamTrainingDto>& training) {
-        ApplyToTheOtherDocuments(teamInstanceID, *training, true);
+        ApplyToTheOtherDocuments(teamInstanceId, *training, true);
         TrackTrainingCompleted(*training, instantFinish);
         callback(training);
         WalletAnalytics::Apply(training->wallet, AnalyticsResourceItemTypes::Training, this);
     };
-    const auto context = instantFinish ? std::optional(TrainingShortfall(teamInstanceID, category)) : std::nullopt;
+    const auto context = instantFinish ? std::optional(TrainingShortfall(teamInstanceId, category)) : std::nullopt;
     const FailureCallback report = Api::Offering(context, std::move(onFailure));
-    _training.Change(teamInstanceID,
-                     {u"POST"_s, TeamPath(teamInstanceID, u"/training/%1/complete"_s.arg(Api::Segment(category))),
+    _training.Change(teamInstanceId,
+                     {u"POST"_s, TeamPath(teamInstanceId, u"/training/%1/complete"_s.arg(Api::Segment(category))),
                       instantFinish ? u"خطا در اتمام فوری تمرین"_s : CompleteTrainingFallback,
                       Json::Serialize(CompleteTrainingRequest{instantFinish})},
                      onCompleted, [report](const ApiFailure& failure) {
@@ -91,24 +91,24 @@ void TeamTrainingService::CompleteTeamTraining(const QString& teamInstanceID, co
                      });
 }
 
-TrainingSlotView TeamTrainingService::FindTrainingSlot(const QString& teamInstanceID, const QString& category,
+TrainingSlotView TeamTrainingService::FindTrainingSlot(const QString& teamInstanceId, const QString& category,
                                                        const QString& playerInstanceId) const {
-    const auto training = _training.Held(teamInstanceID);
+    const auto training = _training.Held(teamInstanceId);
     return training ? training->FindSlot(category, playerInstanceId) : TrainingSlotView();
 }
 
-void TeamTrainingService::TrackTrainingStarted(const QString& teamInstanceID, const QString& category,
+void TeamTrainingService::TrackTrainingStarted(const QString& teamInstanceId, const QString& category,
                                                const QString& playerInstanceId) const {
-    const TrainingSlotView slot = FindTrainingSlot(teamInstanceID, category, playerInstanceId);
+    const TrainingSlotView slot = FindTrainingSlot(teamInstanceId, category, playerInstanceId);
     const QString position = slot.playerPosition.isEmpty() ? category : slot.playerPosition;
     Analytics::Track(AnalyticsEvents::PlayerTrainStart(playerInstanceId, position, category, slot.playerPower));
 }
 
-ContextualOfferRequest TeamTrainingService::TrainingShortfall(const QString& teamInstanceID,
+ContextualOfferRequest TeamTrainingService::TrainingShortfall(const QString& teamInstanceId,
                                                               const QString& category) const {
-    const std::optional<Instant> startedAt = FindTrainingSlot(teamInstanceID, category).startedAt;
+    const std::optional<Instant> startedAt = FindTrainingSlot(teamInstanceId, category).startedAt;
     const QString occurrence = category + u':' + (startedAt ? startedAt->ToFullString() : QString());
-    auto request = ContextualOfferRequest::Create(u"training_shortfall"_s, teamInstanceID, occurrence);
+    auto request = ContextualOfferRequest::Create(u"training_shortfall"_s, teamInstanceId, occurrence);
     request.trainingCategory = category;
     return request;
 }

@@ -11,22 +11,22 @@ class TeamTrainingService final : public IService {
 public:
     TeamTrainingService();
 
-    void GetTeamTraining(const QString& teamInstanceID, SharedCallback<TeamTrainingDto> callback,
+    void GetTeamTraining(const QString& teamInstanceId, SharedCallback<TeamTrainingDto> callback,
                          FailureCallback onFailure);
-    void StartTeamTraining(const QString& teamInstanceID, const QString& category, const QString& playerInstanceId,
+    void StartTeamTraining(const QString& teamInstanceId, const QString& category, const QString& playerInstanceId,
                            SharedCallback<TeamTrainingDto> callback, FailureCallback onFailure);
-    void CompleteTeamTraining(const QString& teamInstanceID, const QString& category, bool instantFinish,
+    void CompleteTeamTraining(const QString& teamInstanceId, const QString& category, bool instantFinish,
                               SharedCallback<TeamTrainingDto> callback, FailureCallback onFailure);
 
     void InvalidateTeamTraining() { _training.Invalidate(); }
 
 private:
     /// The cached slot of that category or player; an empty one when there is none.
-    TrainingSlotView FindTrainingSlot(const QString& teamInstanceID, const QString& category,
+    TrainingSlotView FindTrainingSlot(const QString& teamInstanceId, const QString& category,
                                       const QString& playerInstanceId = {}) const;
-    void TrackTrainingStarted(const QString& teamInstanceID, const QString& category,
+    void TrackTrainingStarted(const QString& teamInstanceId, const QString& category,
                               const QString& playerInstanceId) const;
-    ContextualOfferRequest TrainingShortfall(const QString& teamInstanceID, const QString& category) const;
+    ContextualOfferRequest TrainingShortfall(const QString& teamInstanceId, const QString& category) const;
 
     // Only a completed training applies a training document's wallet.
     CachedDocument<TeamTrainingDto> _training;
