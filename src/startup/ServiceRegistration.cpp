@@ -2,6 +2,7 @@
 
 #include "foundation/FoundationRegistration.h"
 #include "foundation/images/IconContainer.h"
+#include "market/MarketRegistration.h"
 #include "team/TeamRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -23,4 +24,5 @@ void RegisterServices(const BuildSettings& settings) {
                         .configs = Configs()});
     RegisterUi();
     RegisterTeam();
+    RegisterMarket();
 }

@@ -1,0 +1,7 @@
+#include "market/MarketRegistration.h"
+
+#include "market/service/TransferMarketService.h"
+
+void RegisterMarket() {
+    ServiceLocator::Register(std::make_unique<TransferMarketService>());
+}

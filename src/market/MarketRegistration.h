@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the services of the transfer market and puts its page into the menu.
+void RegisterMarket();
