@@ -13,11 +13,12 @@ using CatchUpStep = bool (*)(World& world, const QDateTime& now);
 // Each topic that changes with time adds its step beside its routes.
 bool KickOffDueMatches(World& world, const QDateTime& now);
 bool SettleFinishedMatches(World& world, const QDateTime& now);
+bool SettleDueTransfers(World& world, const QDateTime& now);
 
 /// Runs every step, in order. False when none had anything to do.
 inline bool CatchUp(World& world, const QDateTime& now) {
     bool hasChanged = false;
-    for (const CatchUpStep step : {KickOffDueMatches, SettleFinishedMatches}) {
+    for (const CatchUpStep step : {KickOffDueMatches, SettleFinishedMatches, SettleDueTransfers}) {
         hasChanged = step(world, now) || hasChanged;
     }
     return hasChanged;

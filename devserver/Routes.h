@@ -22,12 +22,16 @@ void AddFixtureRoutes(Router& router);
 void AddStandingRoutes(Router& router);
 void AddMatchRoutes(Router& router);
 void AddFriendlyRoutes(Router& router);
+void AddMarketBuyRoutes(Router& router);
+void AddMarketSellRoutes(Router& router);
+void AddMarketUpdateRoutes(Router& router);
 
 inline void AddRoutes(Router& router) {
     for (const auto add :
          {AddAuthRoutes, AddProfileRoutes, AddConfigRoutes, AddPictureRoutes, AddLeagueRoutes, AddHubRoutes,
           AddSettingRoutes, AddFormationRoutes, AddTrainingRoutes, AddCareRoutes, AddTeamStatusRoutes, AddFixtureRoutes,
-          AddStandingRoutes, AddMatchRoutes, AddFriendlyRoutes}) {
+          AddStandingRoutes, AddMatchRoutes, AddFriendlyRoutes, AddMarketBuyRoutes, AddMarketSellRoutes,
+          AddMarketUpdateRoutes}) {
         add(router);
     }
 }

@@ -2,7 +2,10 @@
 
 #include "devserver/world/World.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+
+#include <cmath>
 
 namespace devserver {
 namespace {
@@ -53,6 +56,29 @@ QString Call::Text(const char* name) const {
 
 int Call::Integer(const char* name) const {
     return Member(request, name, QJsonValue::Double).toInt();
+}
+
+qint64 Call::Amount(const char* name) const {
+    const double amount = Member(request, name, QJsonValue::Double).toDouble();
+    if (amount != std::trunc(amount)) {
+        throw Malformed(name);
+    }
+    return qint64(amount);
+}
+
+QStringList Call::Texts(const char* name) const {
+    const QJsonValue value = QJsonDocument::fromJson(request.body).object().value(QLatin1String(name));
+    if (value.isNull()) {
+        return {};
+    }
+    QStringList texts;
+    for (const QJsonValue text : Member(request, name, QJsonValue::Array).toArray()) {
+        if (!text.isString()) {
+            throw Malformed(name);
+        }
+        texts.append(text.toString());
+    }
+    return texts;
 }
 
 bool Call::Flag(const char* name) const {

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QStringList>
 
 namespace devserver {
 
@@ -31,6 +32,10 @@ struct Call {
     /// Members of the body.
     QString Text(const char* name) const;
     int Integer(const char* name) const;
+    /// A whole number too large for an int, such as an amount of money.
+    qint64 Amount(const char* name) const;
+    /// A list of texts, empty when the body gives null.
+    QStringList Texts(const char* name) const;
     bool Flag(const char* name) const;
     QJsonObject Object(const char* name) const;
 };

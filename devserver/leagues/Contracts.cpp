@@ -68,8 +68,9 @@ QString GoalType(int targetRank) {
     return targetRank == 1 ? u"exact_rank"_s : u"up_to_rank"_s;
 }
 
+// Enough for a footballer or two of the club's own level on the transfer market.
 qint64 BudgetOf(const Club& club) {
-    return std::llround(club.power - 50) * 2'500'000;
+    return std::llround(club.power - 50) * 250'000'000;
 }
 
 std::chrono::seconds LiveWindow(const Options& options) {

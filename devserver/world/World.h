@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/Literals.h"
+#include "devserver/market/Market.h"
 #include "devserver/world/Coach.h"
 
 #include <QDateTime>
@@ -47,6 +48,8 @@ struct World {
     std::deque<Coach> coaches;
     QList<Session> sessions;
     UpdateConfig update;
+    /// By team instance id.
+    QMap<QString, Market> markets;
     /// The port of the last run.
     int port = 0;
 
@@ -58,6 +61,7 @@ struct World {
         field("coaches", self.coaches);
         field("sessions", self.sessions);
         field("update", self.update);
+        field("markets", self.markets);
         field("port", self.port);
     }
 };
