@@ -27,11 +27,10 @@ void AddMarketSellRoutes(Router& router);
 void AddMarketUpdateRoutes(Router& router);
 
 inline void AddRoutes(Router& router) {
-    for (const auto add :
-         {AddAuthRoutes, AddProfileRoutes, AddConfigRoutes, AddPictureRoutes, AddLeagueRoutes, AddHubRoutes,
-          AddSettingRoutes, AddFormationRoutes, AddTrainingRoutes, AddCareRoutes, AddTeamStatusRoutes, AddFixtureRoutes,
-          AddStandingRoutes, AddMatchRoutes, AddFriendlyRoutes, AddMarketBuyRoutes, AddMarketSellRoutes,
-          AddMarketUpdateRoutes}) {
+    for (const auto add : {AddAuthRoutes, AddProfileRoutes, AddConfigRoutes, AddPictureRoutes, AddLeagueRoutes,
+                           AddHubRoutes, AddSettingRoutes, AddFormationRoutes, AddTrainingRoutes, AddCareRoutes,
+                           AddTeamStatusRoutes, AddFixtureRoutes, AddStandingRoutes, AddMatchRoutes, AddFriendlyRoutes,
+                           AddMarketBuyRoutes, AddMarketSellRoutes, AddMarketUpdateRoutes}) {
         add(router);
     }
 }

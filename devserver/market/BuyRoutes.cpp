@@ -30,7 +30,7 @@ QJsonValue Refresh(const Call& call) {
 
 QJsonValue Buy(const Call& call) {
     Trader trader = TraderOf(call);
-    const Listing listing = OpenListing(trader, call.Argument("listing"), call.now);
+    const Listing listing = OpenListing(trader, call.Argument("listing"));
     Pay(trader.wallet, listing.PriceOf(listing.price));
     // His own bids on the footballer come back.
     const auto isOnListing = [&](const Bid& bid) { return bid.listingId == listing.id; };
@@ -78,7 +78,7 @@ void Counter(Listing& listing, const Bid& bid, quint32 seed) {
 QJsonValue Submit(const Call& call) {
     Trader trader = TraderOf(call);
     Market& market = trader.market;
-    Listing& listing = OpenListing(trader, call.Text("listing_id"), call.now);
+    Listing& listing = OpenListing(trader, call.Text("listing_id"));
     const qint64 amount = call.Amount("amount");
     if (!listing.takesOffers) {
         throw Refusal{400, u"invalid_request"_s, QJsonObject{{"field", "listing_id"}}};
@@ -159,15 +159,15 @@ QJsonValue InstantAnswer(const Call& call) {
 } // namespace
 
 void AddMarketBuyRoutes(Router& router) {
-    const QString market = u"/api/v1/football-domain/team-instances/{team}/market"_s;
-    router.Add(u"GET %1/buy-list"_s.arg(market), BuyList);
-    router.Add(u"POST %1/buy-list/refresh"_s.arg(market), Refresh);
-    router.Add(u"POST %1/buy/{listing}"_s.arg(market), Buy);
-    router.Add(u"GET %1/offer-slots"_s.arg(market), Slots);
-    router.Add(u"POST %1/offers"_s.arg(market), Submit);
-    router.Add(u"GET %1/offers"_s.arg(market), Offers);
-    router.Add(u"POST %1/offers/{offer}/withdraw"_s.arg(market), Withdraw);
-    router.Add(u"POST %1/offers/{offer}/instant-answer"_s.arg(market), InstantAnswer);
+    router.Add(u"GET /api/v1/football-domain/team-instances/{team}/market/buy-list"_s, BuyList);
+    router.Add(u"POST /api/v1/football-domain/team-instances/{team}/market/buy-list/refresh"_s, Refresh);
+    router.Add(u"POST /api/v1/football-domain/team-instances/{team}/market/buy/{listing}"_s, Buy);
+    router.Add(u"GET /api/v1/football-domain/team-instances/{team}/market/offer-slots"_s, Slots);
+    router.Add(u"POST /api/v1/football-domain/team-instances/{team}/market/offers"_s, Submit);
+    router.Add(u"GET /api/v1/football-domain/team-instances/{team}/market/offers"_s, Offers);
+    router.Add(u"POST /api/v1/football-domain/team-instances/{team}/market/offers/{offer}/withdraw"_s, Withdraw);
+    router.Add(u"POST /api/v1/football-domain/team-instances/{team}/market/offers/{offer}/instant-answer"_s,
+               InstantAnswer);
 }
 
 } // namespace devserver

@@ -46,8 +46,12 @@ bool Renew(Trader& trader, const QDateTime& now) {
 MarketUpdate End(Trader& trader, const Sale& sale, const QString& kind, const QDateTime& at) {
     trader.market.sales.removeIf([&](const Sale& ended) { return ended.id == sale.id; });
     const Footballer& footballer = *FindById(trader.Own().squad, sale.footballerId);
-    return {.kind = kind, .listingId = sale.id, .footballerId = footballer.id, .playerName = footballer.name,
-            .amount = sale.ask, .occurredAt = at};
+    return {.kind = kind,
+            .listingId = sale.id,
+            .footballerId = footballer.id,
+            .playerName = footballer.name,
+            .amount = sale.ask,
+            .occurredAt = at};
 }
 
 /// A listing closes when its footballer has been moved into the starting eleven, sells to the first offer that

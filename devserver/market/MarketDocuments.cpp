@@ -56,12 +56,9 @@ QJsonObject SlotDocument(const Market& market, const Listing& listing) {
 
 QJsonObject IncomingDocument(const RivalOffer& offer) {
     return {
-        {"offer_id", offer.id},
-        {"amount", offer.amount},
-        {"status", u"pending"_s},
-        {"resolve_at", WireTime(offer.lapsesAt)},
-        {"is_system_offer", false},
-        {"can_withdraw", false},
+        {"offer_id", offer.id},     {"amount", offer.amount},
+        {"status", u"pending"_s},   {"resolve_at", WireTime(offer.lapsesAt)},
+        {"is_system_offer", false}, {"can_withdraw", false},
     };
 }
 
@@ -144,7 +141,8 @@ QJsonObject ResolvedDocument(const BidView& bid, const QJsonValue& playerInstanc
 QJsonObject SaleDocument(const Team& team, const Sale& sale, const QDateTime& now) {
     const Footballer& footballer = *FindById(team.squad, sale.footballerId);
     QList<RivalOffer> open;
-    std::ranges::copy_if(sale.offers, std::back_inserter(open), [&](const RivalOffer& offer) { return offer.IsOpen(now); });
+    std::ranges::copy_if(sale.offers, std::back_inserter(open),
+                         [&](const RivalOffer& offer) { return offer.IsOpen(now); });
     std::ranges::stable_sort(open, std::greater(), &RivalOffer::amount);
     return {
         {"listing_id", sale.id},

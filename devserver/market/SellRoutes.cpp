@@ -62,8 +62,9 @@ QList<RivalOffer> InterestIn(Trader& trader, const Sale& sale, const QDateTime& 
     QDateTime arrival = now;
     for (int count = dice.Between(1, 3); count > 0; --count) {
         arrival = arrival.addSecs(dice.Between(60, 240));
-        offers.append({trader.market.NextId(u"offer"), RoundTo(double(sale.formulaPrice) * dice.Between(0.7, 1.2), Fine),
-                       arrival, std::min(arrival + OfferLapse, sale.expiresAt)});
+        offers.append({trader.market.NextId(u"offer"),
+                       RoundTo(double(sale.formulaPrice) * dice.Between(0.7, 1.2), Fine), arrival,
+                       std::min(arrival + OfferLapse, sale.expiresAt)});
     }
     return offers;
 }
@@ -145,20 +146,21 @@ QJsonValue Accept(const Call& call) {
 Response Decline(const Call& call) {
     Trader trader = TraderOf(call);
     const auto [sale, offer] = IncomingOffer(trader, call);
-    FindById(trader.market.sales, sale.id)->offers.removeIf([&](const RivalOffer& open) { return open.id == offer.id; });
+    FindById(trader.market.sales, sale.id)->offers.removeIf([&](const RivalOffer& open) {
+        return open.id == offer.id;
+    });
     return {.status = 204};
 }
 
 } // namespace
 
 void AddMarketSellRoutes(Router& router) {
-    const QString market = u"/api/v1/football-domain/team-instances/{team}/market"_s;
-    router.Add(u"GET %1/sell-suggestion/{player}"_s.arg(market), Suggestion);
-    router.Add(u"POST %1/listings"_s.arg(market), List);
-    router.Add(u"GET %1/listings"_s.arg(market), Listings);
-    router.AddRaw(u"DELETE %1/listings/{listing}"_s.arg(market), Cancel);
-    router.Add(u"POST %1/offers/{offer}/accept"_s.arg(market), Accept);
-    router.AddRaw(u"POST %1/offers/{offer}/decline"_s.arg(market), Decline);
+    router.Add(u"GET /api/v1/football-domain/team-instances/{team}/market/sell-suggestion/{player}"_s, Suggestion);
+    router.Add(u"POST /api/v1/football-domain/team-instances/{team}/market/listings"_s, List);
+    router.Add(u"GET /api/v1/football-domain/team-instances/{team}/market/listings"_s, Listings);
+    router.AddRaw(u"DELETE /api/v1/football-domain/team-instances/{team}/market/listings/{listing}"_s, Cancel);
+    router.Add(u"POST /api/v1/football-domain/team-instances/{team}/market/offers/{offer}/accept"_s, Accept);
+    router.AddRaw(u"POST /api/v1/football-domain/team-instances/{team}/market/offers/{offer}/decline"_s, Decline);
 }
 
 } // namespace devserver

@@ -8,7 +8,7 @@ namespace {
 enum class Kind { FromClub, Superstar, Bargain, InstantBargain, CoinStar };
 
 /// A list shows each kind that the game tells apart: auctions, discounts with and without bids, a star for coins.
-constexpr Kind Mix[]{Kind::Superstar, Kind::Bargain, Kind::FromClub, Kind::FromClub,      Kind::CoinStar,
+constexpr Kind Mix[]{Kind::Superstar, Kind::Bargain,  Kind::FromClub,       Kind::FromClub, Kind::CoinStar,
                      Kind::FromClub,  Kind::FromClub, Kind::InstantBargain, Kind::FromClub};
 
 const QStringList Positions = u"GK CB CB LB RB LWB RWB CDM CM CM CAM LM RM LW RW ST ST CF"_s.split(u' ');
@@ -117,7 +117,8 @@ void Restock(Trader& trader, const QDateTime& now, bool isPaid, int size) {
     const bool hasCoinStar = std::ranges::any_of(list, [](const Listing& kept) { return kept.expiresAt.isNull(); });
     QStringList takenNames;
     std::ranges::transform(trader.Own().squad, std::back_inserter(takenNames), &Footballer::name);
-    std::ranges::transform(list, std::back_inserter(takenNames), [](const Listing& kept) { return kept.footballer.name; });
+    std::ranges::transform(list, std::back_inserter(takenNames),
+                           [](const Listing& kept) { return kept.footballer.name; });
 
     QList<Listing> fresh;
     for (int index = 0; index < size; ++index) {

@@ -79,12 +79,13 @@ void Refund(Wallet& wallet, Price price) {
     BalanceOf(wallet, price.currency) += price.amount;
 }
 
-Listing& OpenListing(Trader& trader, const QString& listingId, const QDateTime& now) {
+// The catch-up before each request has taken the ended listings off.
+Listing& OpenListing(Trader& trader, const QString& listingId) {
     if (FindById(trader.market.sales, listingId)) {
         throw Refusal{409, u"self_offer"_s};
     }
     Listing* listing = FindById(trader.market.buyList, listingId);
-    if (!listing || !listing->IsOpen(now)) {
+    if (!listing) {
         throw Refusal{409, u"listing_unavailable"_s};
     }
     return *listing;
@@ -107,7 +108,8 @@ std::optional<MarketUpdate> SettleBids(Trader& trader, const QString& listingId,
     market.bids.removeIf(isOnListing);
     const Bid top = *std::ranges::max_element(bids, {}, &Bid::amount);
 
-    const bool isSilent = awaited.isEmpty() && !listing.isSystem && !listing.isSuperstar && top.amount < listing.price &&
+    const bool isSilent = awaited.isEmpty() && !listing.isSystem && !listing.isSuperstar &&
+                          top.amount < listing.price &&
                           Dice(listing.footballer.id + u":answer"_s, trader.seed).Chance(SilenceChance);
     const bool isWon = !isSilent && top.amount > listing.rivalBid;
     std::optional<MarketUpdate> awaitedAnswer;

@@ -55,7 +55,7 @@ void Pay(Wallet& wallet, Price price);
 void Refund(Wallet& wallet, Price price);
 
 /// The listing that the coach may buy or bid on. Refuses one of his own and one that is gone.
-Listing& OpenListing(Trader& trader, const QString& listingId, const QDateTime& now);
+Listing& OpenListing(Trader& trader, const QString& listingId);
 /// Draws a new buy list of this many, keeping the listings with bids and, unless `isPaid`, those that never end.
 void Restock(Trader& trader, const QDateTime& now, bool isPaid, int size = 9);
 

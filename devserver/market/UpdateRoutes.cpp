@@ -21,21 +21,18 @@ QJsonValue Acknowledge(const Call& call) {
     const QStringList listingIds = call.Texts("listing_ids");
     const QStringList offerIds = call.Texts("offer_ids");
     QList<MarketUpdate>& updates = trader.market.updates;
-    const qsizetype offersAcked = updates.removeIf([&](const MarketUpdate& update) {
-        return update.IsAboutAnOffer() && offerIds.contains(update.offerId);
-    });
-    const qsizetype listingsAcked = updates.removeIf([&](const MarketUpdate& update) {
-        return !update.IsAboutAnOffer() && listingIds.contains(update.listingId);
-    });
+    const qsizetype offersAcked = updates.removeIf(
+        [&](const MarketUpdate& update) { return update.IsAboutAnOffer() && offerIds.contains(update.offerId); });
+    const qsizetype listingsAcked = updates.removeIf(
+        [&](const MarketUpdate& update) { return !update.IsAboutAnOffer() && listingIds.contains(update.listingId); });
     return QJsonObject{{"listings_acked", int(listingsAcked)}, {"offers_acked", int(offersAcked)}};
 }
 
 } // namespace
 
 void AddMarketUpdateRoutes(Router& router) {
-    const QString market = u"/api/v1/football-domain/team-instances/{team}/market"_s;
-    router.Add(u"GET %1/updates"_s.arg(market), Updates);
-    router.Add(u"POST %1/updates/ack"_s.arg(market), Acknowledge);
+    router.Add(u"GET /api/v1/football-domain/team-instances/{team}/market/updates"_s, Updates);
+    router.Add(u"POST /api/v1/football-domain/team-instances/{team}/market/updates/ack"_s, Acknowledge);
 }
 
 } // namespace devserver

@@ -174,6 +174,15 @@ TEST(DevServerStateTest, AnotherRunWithAnotherSeedGivesTheSameAnswers) {
     before.Post(team + u"/formations/formation-352/unlock"_s);
     before.Post(team + u"/player-care/energy-drink"_s);
     before.Post(team + u"/training/goalkeeper/start"_s, {{"player_instance_id", season.Own().squad[0].id}});
+    const QString listing = before.Get(team + u"/market/buy-list"_s)["slots"][2]["listing_id"].toString();
+    EXPECT_EQ(before.Post(team + u"/market/buy/"_s + listing).status, 200);
+    const QString reserve = season.Own().squad.last().id;
+    const QJsonValue ask = before.Get(team + u"/market/sell-suggestion/"_s + reserve)["max_ask"];
+    EXPECT_EQ(before
+                  .Post(team + u"/market/listings"_s,
+                        {{"player_instance_id", reserve}, {"ask_amount", ask}, {"duration_hours", 6}})
+                  .status,
+              200);
 
     // Each run of the program draws a seed of its own.
     options.startTime = first.Now();
@@ -189,7 +198,8 @@ TEST(DevServerStateTest, AnotherRunWithAnotherSeedGivesTheSameAnswers) {
                       u"/api/v1/football-domain/matches/%1/watch"_s.arg(season.fixtures[12].id),
                       u"/api/v1/football-domain/teams/%1/players"_s.arg(Leagues()[1].clubs[0].id)};
     for (const QString& page :
-         u"hub management-policy training player-care my-matches leaderboard friendly-matches"_s.split(u' ')) {
+         u"hub management-policy training player-care my-matches leaderboard friendly-matches market/buy-list "
+         "market/offers market/listings market/updates"_s.split(u' ')) {
         paths.append(team + u'/' + page);
     }
     for (const QString& path : paths) {
