@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/wallet/WalletDto.h"
+#include "platform/core/Strings.h"
 
 /// The values of MarketUpdateDto::kind.
 namespace MarketUpdateKinds {

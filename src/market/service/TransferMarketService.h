@@ -46,5 +46,10 @@ public:
                     FailureCallback onFailure);
 
 private:
+    /// Without a reason, as for a read, no flow of currency is reported.
+    void ApplyWallet(const std::optional<WalletDto>& wallet, const QString& reason = {});
+    /// The squad changed: the hub, the line-up and the rest are read again.
+    void DropTeamDocuments();
+
     bool _actionInFlight = false;
 };
