@@ -105,6 +105,28 @@ AnalyticsEvent FirstPurchase(const QString& productId, const QString& packageCod
         .With(Params::PackageCode, packageCode);
 }
 
+AnalyticsEvent OfferPopupOpen(const QString& offerType, const QString& offerContext, const QString& packageCode) {
+    return AnalyticsEvent{Names::OfferPopupOpen}
+        .With(Params::OfferType, offerType)
+        .With(Params::OfferContext, offerContext)
+        .With(Params::PackageCode, packageCode);
+}
+
+AnalyticsEvent MarketPlayerOffers(const QString& offerTypes) {
+    return AnalyticsEvent{Names::MarketPlayerOffers}.With(Params::OfferTypes, offerTypes);
+}
+
+AnalyticsEvent OfferCardShown(const QString& offerType, const QString& listingId, const QString& leagueId,
+                              std::optional<int> discountPercent, qint64 price, std::optional<qint64> originalPrice) {
+    return AnalyticsEvent{Names::OfferCardShown}
+        .With(Params::OfferType, offerType)
+        .With(Params::ListingId, listingId)
+        .With(Params::LeagueId, leagueId)
+        .With(Params::DiscountPercent, discountPercent ? Text(*discountPercent) : QString())
+        .With(Params::Price, Text(price))
+        .With(Params::OriginalPrice, originalPrice ? Text(*originalPrice) : QString());
+}
+
 AnalyticsEvent OnboardingClickStart() {
     return {Names::OnboardingClickStart};
 }

@@ -20,6 +20,12 @@ AnalyticsEvent PurchaseInitiated(const QString& productId, const QString& packag
                                  qint64 priceToman);
 AnalyticsEvent FirstPurchase(const QString& productId, const QString& packageCode);
 
+AnalyticsEvent OfferPopupOpen(const QString& offerType, const QString& offerContext, const QString& packageCode);
+/// The types joined by commas.
+AnalyticsEvent MarketPlayerOffers(const QString& offerTypes);
+AnalyticsEvent OfferCardShown(const QString& offerType, const QString& listingId, const QString& leagueId,
+                              std::optional<int> discountPercent, qint64 price, std::optional<qint64> originalPrice);
+
 AnalyticsEvent OnboardingClickStart();
 AnalyticsEvent LeagueListView(int leagueCount);
 AnalyticsEvent LeagueSelect(const QString& leagueId);
