@@ -17,7 +17,10 @@ const QString Sheet = u"SellSheetPopup/"_s;
 
 QString Suggestion(qint64 suggested, qint64 min, qint64 max, const QString& more = {}) {
     return uR"({"suggested_ask":%1,"min_ask":%2,"max_ask":%3,"formula_price":1800000000,"fee_pct":0.05,
-        "currency":"CASH"%4})"_s.arg(suggested).arg(min).arg(max).arg(more);
+        "currency":"CASH"%4})"_s.arg(suggested)
+        .arg(min)
+        .arg(max)
+        .arg(more);
 }
 
 class SellSheetPopupTest : public ScreenTest {
@@ -41,7 +44,9 @@ protected:
         return sheet;
     }
 
-    bool IsSelected(int hours) { return Await(Sheet + u"duration"_s + QString::number(hours)).property("selected").toBool(); }
+    bool IsSelected(int hours) {
+        return Await(Sheet + u"duration"_s + QString::number(hours)).property("selected").toBool();
+    }
 
     ToastManager toasts;
 };
@@ -107,8 +112,9 @@ TEST_F(SellSheetPopupTest, OffersSixTwelveAndADayWhenTheServerNamesNoDurations) 
         EXPECT_TRUE(IsSelected(24));
         EXPECT_FALSE(IsSelected(12));
         Tap(Sheet + u"list"_s);
-        EXPECT_EQ(http.Last(), u"POST "_s + Market +
-                                   uR"(/listings {"player_instance_id":"p 1","ask_amount":1800000000,"duration_hours":24})"_s);
+        EXPECT_EQ(http.Last(),
+                  u"POST "_s + Market +
+                      uR"(/listings {"player_instance_id":"p 1","ask_amount":1800000000,"duration_hours":24})"_s);
         http.Answer(uR"({"listing_id":"l"})"_s);
         AwaitGone(Sheet);
     }
@@ -133,7 +139,8 @@ TEST_F(SellSheetPopupTest, AFailedListingAlertsAndTheSheetStaysForAnotherTry) {
     Open(Suggestion(1800000000, 1000000000, 2000000000));
     DoubleTap(Sheet + u"list"_s);
     http.Refuse(u"listing_slots_full"_s);
-    AwaitText(u"AlertPopup"_s, u"به حداکثر تعداد آگهی رسیده‌ای؛ ابتدا یکی را لغو کن"_s);
+    AwaitText(u"AlertPopup"_s,
+              u"به حداکثر تعداد آگهی رسیده‌ای؛ ابتدا یکی را لغو کن"_s);
     Screenshot(u"sell-sheet-refused"_s);
     Tap(u"AlertPopup/okay"_s);
     EXPECT_TRUE(Await(Sheet + u"list"_s).isEnabled());

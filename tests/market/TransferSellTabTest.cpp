@@ -27,10 +27,9 @@ QString Player(const QString& id, const QString& name, double power = 70, const 
 
 /// A keeper and a midfielder start; Sam's namesake is on the bench, beside Omid, whose listing has sold.
 const QString Squad = uR"({"roster":{"goalkeeper":{"player":%1},"slots":[{"slot_id":1},{"slot_id":2,"player":%2}],
-    "bench":[%3,null,%4],"reserves":[%5]}})"_s.arg(Player(u"g"_s, u"رضا کیانی"_s, 75.5, u"GK"_s),
-                                                  Player(u"s1"_s, u"Sam"_s, 72.5, u"LWB"_s),
-                                                  Player(u"s2"_s, u"Sam"_s, 73.5, u"ST"_s), Player(u"o"_s, u"Omid"_s),
-                                                  Player(u"k"_s, u"کاوه فر"_s, 68, u"CB"_s));
+    "bench":[%3,null,%4],"reserves":[%5]}})"_s.arg(
+    Player(u"g"_s, u"رضا کیانی"_s, 75.5, u"GK"_s), Player(u"s1"_s, u"Sam"_s, 72.5, u"LWB"_s),
+    Player(u"s2"_s, u"Sam"_s, 73.5, u"ST"_s), Player(u"o"_s, u"Omid"_s), Player(u"k"_s, u"کاوه فر"_s, 68, u"CB"_s));
 
 QString Listing(const QString& id, const QString& name, const QString& status, const QString& more = {}) {
     return uR"({"listing_id":"%1","player_name":"%2","power":72.5,"ask_amount":2500000000,"currency":"CASH",

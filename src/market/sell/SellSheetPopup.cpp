@@ -35,9 +35,9 @@ QString SellSheetPopup::Power() const {
 }
 
 QString SellSheetPopup::Suggestion() const {
-    return _suggestion ? u"پیشنهاد سیستم: "_s +
-                             TransferMarketFormat::Amount(_suggestion->formulaPrice, _suggestion->currency)
-                       : QString();
+    return _suggestion
+               ? u"پیشنهاد سیستم: "_s + TransferMarketFormat::Amount(_suggestion->formulaPrice, _suggestion->currency)
+               : QString();
 }
 
 QString SellSheetPopup::Ask() const {

@@ -134,11 +134,11 @@ void TransferSellTab::Accept(int row) {
     if (row < 0 || row >= _listingRows.Count() || !_listingRows.Rows().at(row).HasOffer()) {
         return;
     }
-    Resolve(row, u"فروش انجام شد"_s, [id = _teamInstanceId](const TransferListingRow& listing, Action<> done,
-                                                             FailureCallback failed) {
-        ServiceLocator::Find<TransferMarketService>().AcceptOffer(
-            id, listing.highestOfferId, [done](const ResolveOfferResponseDto&) { done(); }, failed);
-    });
+    Resolve(row, u"فروش انجام شد"_s,
+            [id = _teamInstanceId](const TransferListingRow& listing, Action<> done, FailureCallback failed) {
+                ServiceLocator::Find<TransferMarketService>().AcceptOffer(
+                    id, listing.highestOfferId, [done](const ResolveOfferResponseDto&) { done(); }, failed);
+            });
 }
 
 void TransferSellTab::Decline(int row) {

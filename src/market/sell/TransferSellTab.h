@@ -3,8 +3,8 @@
 #include "foundation/http/Api.h"
 #include "market/sell/TransferListingRow.h"
 #include "market/sell/TransferSellPlayerRow.h"
-#include "team/formation/TeamFormationSetupDto.h"
 #include "platform/time/CountdownReload.h"
+#include "team/formation/TeamFormationSetupDto.h"
 #include "ui/kit/lists/RowModel.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kickvale.Ui
 import Kickvale.Market
 
