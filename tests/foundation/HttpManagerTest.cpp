@@ -282,6 +282,21 @@ TEST_F(HttpManagerTest, TheBodiesOfARedactedCallStayOutOfTheLog) {
     EXPECT_TRUE(log.Contains(u"plain-out"_s) && log.Contains(u"plain-in"_s));
 }
 
+TEST_F(HttpManagerTest, ALongBodyIsLoggedByItsStartAndLength) {
+    const QString sent = u"ب"_s.repeated(3000);
+    // A pair that the cut would split in two is left out whole.
+    const QString answer = u"a"_s.repeated(1999) + u"😀"_s + u"b"_s.repeated(5'000'000);
+    const Outcome response = http.SendRequestAsync({.method = u"POST"_s, .path = u"/a"_s, .body = sent});
+    EXPECT_EQ(Serve("POST /a", 200, answer.toUtf8()).body, sent.toUtf8());
+
+    EXPECT_EQ(response.Get().Data, answer);
+    EXPECT_TRUE(log.Contains(u"jsonData : "_s + sent.first(2000) + u"… (3000 characters)"_s));
+    EXPECT_TRUE(log.Contains(u"with data : "_s + answer.first(1999) + u"… (5002001 characters)"_s));
+    for (const QString& line : log.lines) {
+        EXPECT_LT(line.size(), 2200);
+    }
+}
+
 TEST_F(HttpManagerTest, AnIdFromOutsideTextIsExactlyOnePathSegment) {
     for (const auto& [id, segment] : {std::pair(u"a/b"_s, "a%2Fb"),
                                       {u"a?b=1"_s, "a%3Fb%3D1"},

@@ -32,6 +32,20 @@ TEST_F(StartupAnswersTest, TheFurtherTutorialProgressHolds) {
               Progress({{u"a"_s, 5}, {u"b"_s, -1}, {u"c"_s, 5}, {u"d"_s, 1}, {u"e"_s, -1}}));
 }
 
+TEST_F(StartupAnswersTest, ANameLongerThanAnyLabelIsKeptByItsStart) {
+    const QString huge = u"سیدحسینی‌نژاد "_s.repeated(100'000);
+    const QString pairAtTheCut = u"a"_s.repeated(999) + u"😀"_s;
+    const std::pair<QString, QString> cases[] = {
+        {u"مربی کسری"_s, u"مربی کسری"_s},
+        {huge, huge.first(1000)},
+        {pairAtTheCut, pairAtTheCut.first(999)},
+    };
+    for (const auto& [name, kept] : cases) {
+        StoreProfile(uR"(,"display_name":"%1")"_s.arg(name), {});
+        EXPECT_EQ(DataManager::Get<ProfileName>(), kept);
+    }
+}
+
 TEST_F(StartupAnswersTest, ALaterConfigEntryWinsAndANonObjectHasNoMembers) {
     const GameConfig config = StartupAnswers::ReadGameConfig(uR"([null,
         {"key":"update","value":{"last_version":9,"force_version":9}}, {"key":"update","value":{"last_version":4}},

@@ -2,6 +2,7 @@
 
 #include "foundation/http/ServerClock.h"
 #include "foundation/store/Keys.h"
+#include "foundation/text/Truncation.h"
 #include "platform/async/Delay.h"
 #include "platform/core/Log.h"
 
@@ -11,8 +12,15 @@ constexpr int Unauthorized = 401;
 constexpr int MaxRenewals = 5;
 constexpr TimeSpan PauseAfterRenewal = 2s;
 
+/// The log's own copies would take a huge body's size several times over, so a long one is logged by its start.
+constexpr qsizetype LoggedBodyLength = 2000;
+
 QString Loggable(const ApiCall& call, const QString& body) {
-    return call.isRedacted ? u"[redacted]"_s : body;
+    if (call.isRedacted) {
+        return u"[redacted]"_s;
+    }
+    const QString start = Truncated(body, LoggedBodyLength);
+    return start.size() == body.size() ? body : start + u"… (%1 characters)"_s.arg(body.size());
 }
 
 /// Counts a request for as long as its coroutine runs, however it ends.

@@ -4,12 +4,17 @@
 #include "foundation/profile/ProfileReload.h"
 #include "foundation/services/StartupParticipants.h"
 #include "foundation/store/Keys.h"
+#include "foundation/text/Truncation.h"
 #include "foundation/wallet/WalletBalances.h"
 #include "platform/core/Log.h"
 
 using DataManager::Set;
 
 namespace {
+
+/// Far more of a name than any label shows. The store writes all its keys at every change, so a name of megabytes
+/// would cost its size at each later write anywhere in the game.
+constexpr qsizetype KeptNameLength = 1000;
 
 void Require(bool isPresent, const QString& what) {
     if (!isPresent) {
@@ -77,7 +82,7 @@ void StartupAnswers::StoreProfile(const PlayerProfileDto& profile, bool isNewPla
         firebase->SetUserId(player.id);
         firebase->RegisterPushForCurrentUser(isNewPlayer);
     }
-    Set<ProfileName>(player.displayName);
+    Set<ProfileName>(Truncated(player.displayName, KeptNameLength));
     if (const std::optional<WalletBalances> balances = WalletBalances::Of(profile.wallet)) {
         Set<CoinAmount>(balances->coin);
         Set<CashAmount>(balances->cash);

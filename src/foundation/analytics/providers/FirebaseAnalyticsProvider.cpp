@@ -2,6 +2,7 @@
 
 #include "foundation/analytics/AnalyticsNames.h"
 #include "foundation/analytics/ProfileUpdateBuilder.h"
+#include "foundation/text/Truncation.h"
 #include "platform/core/Log.h"
 
 #include <QRegularExpression>
@@ -29,14 +30,6 @@ bool IsValidName(const QString& name, int maxLength) {
     return name.size() <= maxLength && pattern.match(name).hasMatch();
 }
 
-/// Never cuts a surrogate pair in two.
-QString Truncate(const QString& value, int maxLength) {
-    if (value.size() <= maxLength) {
-        return value;
-    }
-    return value.left(value[maxLength - 1].isHighSurrogate() ? maxLength - 1 : maxLength);
-}
-
 TypedValue ParameterValue(const QString& key, const QString& value) {
     if (NumericParameters.contains(key)) {
         bool isNumber = false;
@@ -47,7 +40,7 @@ TypedValue ParameterValue(const QString& key, const QString& value) {
             return {key, number};
         }
     }
-    return {key, Truncate(value, MaxValueLength)};
+    return {key, Truncated(value, MaxValueLength)};
 }
 
 } // namespace
@@ -116,7 +109,7 @@ void FirebaseAnalyticsProvider::ApplyProfile(const AnalyticsEvent& profile) {
             _firebase->SetUserId(value);
         } else if (const auto text = ProfileUpdateBuilder::Decode(value);
                    text && IsValidName(key, MaxPropertyNameLength)) {
-            _client->SetUserProperty(key, Truncate(*text, MaxPropertyValueLength));
+            _client->SetUserProperty(key, Truncated(*text, MaxPropertyValueLength));
         }
     }
 }
