@@ -1,6 +1,7 @@
 #include "market/service/TransferMarketService.h"
 
 #include "foundation/events/Events.h"
+#include "market/MarketOffersFixture.h"
 #include "market/service/TransferMarketErrors.h"
 #include "support/BareDocument.h"
 #include "support/RecordedAnalytics.h"
@@ -207,6 +208,32 @@ TEST_F(TransferMarketServiceTest, TheTeamsDocumentsAreDroppedExactlyWhenAnAnswer
     service.AcceptOffer(Team, u"O"_s, {}, NoteFailure());
     http.Refuse(u"offer_unavailable"_s);
     EXPECT_THAT(happened, ElementsAre(u"offer_unavailable این پیشنهاد دیگر معتبر نیست"_s));
+}
+
+TEST_F(TransferMarketServiceTest, ASpecialOfferThatTheTeamGotIsReportedOnceHoweverItIsLearnt) {
+    ServerClock::Sync(Clock::UtcNow());
+    service.RefreshBuyList(Team, {}, {});
+    http.Answer(BuyList({Plain, Discount, Superstar}));
+    service.SubmitOffer(Team, u"d"_s, 700, {}, {});
+    http.Answer(uR"({"offer":{"offer_id":"o","listing_id":"d"}})"_s);
+    const std::pair<std::function<void()>, QString> sightings[] = {
+        // Known by the bid alone, which was remembered as it was made.
+        {[&] { service.InstantAnswer(Team, u"o"_s, {}, {}); }, uR"({"accepted":true,"offer":{"offer_id":"o"}})"_s},
+        {[&] { service.GetOffers(Team, {}, {}); },
+         uR"([{"offer_id":"x","listing_id":"p","status":"accepted"},{"offer_id":"o","listing_id":"d","status":"accepted"}])"_s},
+        {[&] { service.GetUpdates(Team, {}, {}); },
+         uR"({"updates":[{"kind":"offer_won","listing_id":"d","offer_id":"o"}]})"_s},
+        {[&] { service.InstantBuy(Team, u"s"_s, {}, {}); }, uR"({"listing_id":"","player_instance":{"ID":"a"}})"_s},
+        {[&] { service.InstantBuy(Team, u"s"_s, {}, {}); }, uR"({"player_instance":{"ID":"a"}})"_s},
+        {[&] { service.InstantBuy(Team, u"p"_s, {}, {}); }, uR"({"player_instance":{"ID":"b"}})"_s},
+    };
+    for (const auto& [call, answer] : sightings) {
+        call();
+        http.Answer(answer);
+    }
+    EXPECT_THAT(analytics.Named(u"design_event"_s),
+                ElementsAre(u"design_event event_id=offer:purchase:system_player_discount"_s,
+                            u"design_event event_id=offer:purchase:superstar"_s));
 }
 
 TEST_F(TransferMarketServiceTest, AnAnswerWithoutContentIsDoneOnlyForTheOperationsThatHaveNone) {

@@ -1,7 +1,12 @@
 #include "market/service/TransferMarketService.h"
 
+#include "foundation/analytics/OfferAnalytics.h"
+#include "foundation/http/ServerClock.h"
 #include "foundation/wallet/WalletAnalytics.h"
+#include "market/offers/MarketOfferPolicy.h"
+#include "market/offers/MarketOffersState.h"
 #include "market/service/TransferMarketErrors.h"
+#include "team/leagues/LeaguesService.h"
 #include "team/management/TeamManagementEvents.h"
 
 #include <QScopeGuard>
@@ -87,10 +92,6 @@ Callback<T> Hooked(Callback<T> callback, Hook hook) {
     };
 }
 
-bool HasAcceptedOffer(const OffersListDto& offers) {
-    return std::ranges::any_of(offers, [](const OfferDto& offer) { return offer.status == OfferStatus::Accepted; });
-}
-
 bool ChangedTheSquad(const MarketUpdatesDto& feed) {
     return std::ranges::any_of(feed.updates, [](const MarketUpdateDto& update) {
         return update.kind == MarketUpdateKinds::OfferWon || update.kind == MarketUpdateKinds::ListingSold;
@@ -102,7 +103,11 @@ bool ChangedTheSquad(const MarketUpdatesDto& feed) {
 void TransferMarketService::GetBuyList(const QString& teamInstanceId, Callback<BuyListDto> callback,
                                        FailureCallback onFailure) {
     Ask<BuyListDto>({u"GET"_s, MarketPath(teamInstanceId, u"/buy-list"_s), u"خطا در دریافت لیست خرید"_s},
-                    Hooked(std::move(callback), [this](const BuyListDto& list) { ApplyWallet(list.wallet); }),
+                    Hooked(std::move(callback),
+                           [this, teamInstanceId](const BuyListDto& list) {
+                               ApplyWallet(list.wallet);
+                               KeepOffers(teamInstanceId, list);
+                           }),
                     std::move(onFailure));
 }
 
@@ -111,15 +116,19 @@ void TransferMarketService::RefreshBuyList(const QString& teamInstanceId, Callba
     Ask<BuyListDto>({u"POST"_s, MarketPath(teamInstanceId, u"/buy-list/refresh"_s),
                      u"خطا در تازه‌سازی لیست"_s, NullBody},
                     Hooked(std::move(callback),
-                           [this](const BuyListDto& list) { ApplyWallet(list.wallet, Reasons::BuyListRefresh); }),
+                           [this, teamInstanceId](const BuyListDto& list) {
+                               ApplyWallet(list.wallet, Reasons::BuyListRefresh);
+                               KeepOffers(teamInstanceId, list);
+                           }),
                     std::move(onFailure));
 }
 
 void TransferMarketService::InstantBuy(const QString& teamInstanceId, const QString& listingId,
                                        Callback<BuyResponseDto> callback, FailureCallback onFailure) {
-    const auto onBought = [this](const BuyResponseDto& answer) {
+    const auto onBought = [this, teamInstanceId, listingId](const BuyResponseDto& answer) {
         ApplyWallet(answer.wallet, Reasons::MarketBuy);
         if (answer.playerInstance) {
+            Acquired(teamInstanceId, answer.listingId.isEmpty() ? listingId : answer.listingId, {});
             DropTeamDocuments();
         }
     };
@@ -130,18 +139,31 @@ void TransferMarketService::InstantBuy(const QString& teamInstanceId, const QStr
 
 void TransferMarketService::SubmitOffer(const QString& teamInstanceId, const QString& listingId, qint64 amount,
                                         Callback<SubmitOfferResponseDto> callback, FailureCallback onFailure) {
-    Ask<SubmitOfferResponseDto>(
-        {u"POST"_s, MarketPath(teamInstanceId, u"/offers"_s), u"خطا در ثبت پیشنهاد"_s,
-         Json::Serialize(OfferBody{listingId, amount})},
-        Hooked(std::move(callback),
-               [this](const SubmitOfferResponseDto& answer) { ApplyWallet(answer.wallet, Reasons::OfferEscrow); }),
-        std::move(onFailure));
+    Ask<SubmitOfferResponseDto>({u"POST"_s, MarketPath(teamInstanceId, u"/offers"_s), u"خطا در ثبت پیشنهاد"_s,
+                                 Json::Serialize(OfferBody{listingId, amount})},
+                                Hooked(std::move(callback),
+                                       [this](const SubmitOfferResponseDto& answer) {
+                                           ApplyWallet(answer.wallet, Reasons::OfferEscrow);
+                                           if (answer.offer) {
+                                               OfferAnalytics::RememberOffer(answer.offer->offerId,
+                                                                             answer.offer->listingId);
+                                           }
+                                       }),
+                                std::move(onFailure));
 }
 
 void TransferMarketService::GetOffers(const QString& teamInstanceId, Callback<OffersListDto> callback,
                                       FailureCallback onFailure) {
-    const auto onOffers = [this](const OffersListDto& offers) {
-        if (HasAcceptedOffer(offers)) {
+    const auto onOffers = [this, teamInstanceId](const OffersListDto& offers) {
+        bool hasWon = false;
+        for (const OfferDto& offer : offers) {
+            OfferAnalytics::RememberOffer(offer.offerId, offer.listingId);
+            if (offer.status == OfferStatus::Accepted) {
+                Acquired(teamInstanceId, offer.listingId, offer.offerId);
+                hasWon = true;
+            }
+        }
+        if (hasWon) {
             DropTeamDocuments();
         }
     };
@@ -165,9 +187,11 @@ void TransferMarketService::InstantAnswer(const QString& teamInstanceId, const Q
     }
     // Cleared once the caller's callback has returned, so that a second answer asked for from inside it is ignored.
     const auto landed = [this] { return qScopeGuard([this] { _actionInFlight = false; }); };
-    const auto onAnswered = [this](const ResolveOfferResponseDto& answer) {
+    const auto onAnswered = [this, teamInstanceId](const ResolveOfferResponseDto& answer) {
         ApplyWallet(answer.wallet, Reasons::InstantAnswer);
         if (answer.accepted) {
+            const OfferDto offer = answer.offer.value_or(OfferDto());
+            Acquired(teamInstanceId, offer.listingId, offer.offerId);
             DropTeamDocuments();
         }
     };
@@ -238,8 +262,13 @@ void TransferMarketService::CancelListing(const QString& teamInstanceId, const Q
 
 void TransferMarketService::GetUpdates(const QString& teamInstanceId, Callback<MarketUpdatesDto> callback,
                                        FailureCallback onFailure) {
-    const auto onFeed = [this](const MarketUpdatesDto& feed) {
+    const auto onFeed = [this, teamInstanceId](const MarketUpdatesDto& feed) {
         ApplyWallet(feed.wallet);
+        for (const MarketUpdateDto& update : feed.updates) {
+            if (update.kind == MarketUpdateKinds::OfferWon) {
+                Acquired(teamInstanceId, update.listingId, update.offerId);
+            }
+        }
         if (ChangedTheSquad(feed)) {
             DropTeamDocuments();
         }
@@ -262,6 +291,25 @@ void TransferMarketService::ApplyWallet(const std::optional<WalletDto>& wallet, 
     // A read brings the balances up to date, which is no flow of currency.
     WalletAnalytics::Apply(wallet, reason.isEmpty() ? QString() : QString(AnalyticsResourceItemTypes::TransferMarket),
                            this, reason);
+}
+
+void TransferMarketService::KeepOffers(const QString& teamInstanceId, const BuyListDto& list) {
+    QList<MarketOfferCard> offers;
+    for (const BuyListSlotDto& slot : MarketOfferPolicy::Candidates(list.listingSlots, ServerClock::UtcNow())) {
+        offers.append(MarketOfferPolicy::Card(slot));
+    }
+    OfferAnalytics::RememberListings(offers);
+    if (auto* state = ServiceLocator::TryFind<MarketOffersState>()) {
+        const auto* leagues = ServiceLocator::TryFind<LeaguesService>();
+        state->Replace(teamInstanceId, leagues ? leagues->LeagueId() : QString(), list);
+    }
+}
+
+void TransferMarketService::Acquired(const QString& teamInstanceId, const QString& listingId, const QString& offerId) {
+    OfferAnalytics::MarketPurchased(listingId, offerId, teamInstanceId);
+    if (auto* state = ServiceLocator::TryFind<MarketOffersState>()) {
+        state->Remove(listingId);
+    }
 }
 
 void TransferMarketService::DropTeamDocuments() {

@@ -48,6 +48,10 @@ public:
 private:
     /// Without a reason, as for a read, no flow of currency is reported.
     void ApplyWallet(const std::optional<WalletDto>& wallet, const QString& reason = {});
+    /// Tells the offer funnel and the special offers of a buy list just read.
+    void KeepOffers(const QString& teamInstanceId, const BuyListDto& list);
+    /// The team got the listing: at once without a bid, or by a bid that won.
+    void Acquired(const QString& teamInstanceId, const QString& listingId, const QString& offerId);
     /// The squad changed: the hub, the line-up and the rest are read again.
     void DropTeamDocuments();
 
