@@ -66,8 +66,8 @@ void DevServer::Release() {
 }
 
 Coach& DevServer::CoachOf(const QString& deviceId) {
-    Coach* known = _world.FindCoach(deviceId);
-    return known ? *known : _world.AddCoach(deviceId);
+    Coach* known = FindCoach(_world, deviceId);
+    return known ? *known : AddCoach(_world, deviceId);
 }
 
 void DevServer::ExpireAccessTokens() {

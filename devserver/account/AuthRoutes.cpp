@@ -25,8 +25,8 @@ QJsonObject OpenSession(const Call& call, const QString& coachId) {
 
 QJsonValue SignInAsGuest(const Call& call) {
     const QString deviceId = call.Text("device_id");
-    const Coach* known = call.world.FindCoach(deviceId);
-    const Coach& coach = known ? *known : call.world.AddCoach(deviceId);
+    const Coach* known = FindCoach(call.world, deviceId);
+    const Coach& coach = known ? *known : AddCoach(call.world, deviceId);
     return QJsonObject{
         {"tokens", OpenSession(call, coach.id)},
         {"is_new", known == nullptr},

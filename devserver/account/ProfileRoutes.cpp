@@ -28,16 +28,17 @@ QJsonObject CupTier(int cups) {
 QJsonValue Profile(const Call& call) {
     const Coach& coach = call.Caller();
     QJsonObject tutorials;
-    for (const auto& [sequence, step] : coach.tutorialProgress.asKeyValueRange()) {
+    for (const auto& [sequence, step] : call.world.tutorials[coach.id].asKeyValueRange()) {
         tutorials.insert(sequence, step);
     }
+    const Progression& earned = call.world.progressions[coach.id];
     const QJsonObject progression{
-        {"level", coach.xp / XpPerLevel + 1},
-        {"xp", coach.xp % XpPerLevel},
-        {"xp_to_next_level", XpPerLevel - coach.xp % XpPerLevel},
-        {"cups", coach.cups},
-        {"peak_cups", coach.peakCups},
-        {"cup_tier", CupTier(coach.cups)},
+        {"level", earned.xp / XpPerLevel + 1},
+        {"xp", earned.xp % XpPerLevel},
+        {"xp_to_next_level", XpPerLevel - earned.xp % XpPerLevel},
+        {"cups", earned.cups},
+        {"peak_cups", earned.peakCups},
+        {"cup_tier", CupTier(earned.cups)},
     };
     const QJsonObject avatar = AvatarDocument(coach.id);
     const QJsonObject player{
@@ -48,12 +49,12 @@ QJsonValue Profile(const Call& call) {
         {"equipped_avatar", avatar},
         {"tutorial_progress", tutorials},
     };
-    return QJsonObject{{"player", player}, {"wallet", WalletDocument(coach.wallet)}, {"support_id", coach.supportId}};
+    return QJsonObject{
+        {"player", player}, {"wallet", WalletDocument(call.CallersWallet())}, {"support_id", coach.supportId}};
 }
 
 QJsonValue SaveTutorialProgress(const Call& call) {
-    Coach& coach = call.Caller();
-    coach.tutorialProgress.insert(call.Text("sequence_id"), call.Integer("step_index"));
+    call.world.tutorials[call.Caller().id].insert(call.Text("sequence_id"), call.Integer("step_index"));
     return QJsonObject();
 }
 

@@ -34,8 +34,17 @@ Coach& Call::Caller() const {
     throw Refusal{401, u"unauthorized"_s};
 }
 
+Wallet& Call::CallersWallet() const {
+    return world.wallets[Caller().id];
+}
+
+Season* Call::CallersSeason() const {
+    const auto season = world.seasons.find(Caller().id);
+    return season == world.seasons.end() ? nullptr : &season->second;
+}
+
 Season& Call::OwnSeason() const {
-    std::optional<Season>& season = Caller().season;
+    Season* season = CallersSeason();
     if (!season || season->Own().id != Argument("team")) {
         throw Refusal{404, u"team_instance_not_found"_s};
     }

@@ -11,6 +11,7 @@ namespace devserver {
 
 struct Coach;
 struct Season;
+struct Wallet;
 struct World;
 
 /// One request as a route sees it. An accessor refuses the request when what it asks for is missing or malformed.
@@ -24,6 +25,9 @@ struct Call {
 
     /// The coach whose access token came with the request.
     Coach& Caller() const;
+    Wallet& CallersWallet() const;
+    /// Null between contracts.
+    Season* CallersSeason() const;
     /// The caller's season, whose team must be the {team} of the path.
     Season& OwnSeason() const;
 

@@ -12,15 +12,14 @@ constexpr std::chrono::seconds TourTime = 5min;
 const QString TourId = u"onboarding_team_hub"_s;
 constexpr int TourCompleted = -1;
 
-std::chrono::seconds FirstKickoffAfter(const Coach& coach, const Options& options) {
-    const bool hasHadTheTour = coach.tutorialProgress.value(TourId) == TourCompleted;
+std::chrono::seconds FirstKickoffAfter(bool hasHadTheTour, const Options& options) {
     return hasHadTheTour ? std::min(FirstKickoffDelay, options.roundInterval) : TourTime;
 }
 
 /// Everyone meets everyone once: the last team stays put while the others move round a circle.
-QList<Fixture> Schedule(const Coach& coach, const Season& season, const Options& options, const QDateTime& now) {
+QList<Fixture> Schedule(bool hasHadTheTour, const Season& season, const Options& options, const QDateTime& now) {
     const int rounds = int(season.teams.size()) - 1;
-    QDateTime kickoff = now.addMSecs(-now.time().msec()) + FirstKickoffAfter(coach, options);
+    QDateTime kickoff = now.addMSecs(-now.time().msec()) + FirstKickoffAfter(hasHadTheTour, options);
     QList<Fixture> fixtures;
     for (int round = 0; round < rounds; ++round, kickoff += options.roundInterval) {
         for (int pair = 0; 2 * pair < rounds; ++pair) {
@@ -77,36 +76,36 @@ std::chrono::seconds LiveWindow(const Options& options) {
     return std::min<std::chrono::seconds>(90s, options.roundInterval / 2);
 }
 
-QString NextSeasonId(const Coach& coach, const League& league) {
-    return u"%1-season-%2-%3"_s.arg(coach.id).arg(coach.formerTeamIds.size() + 1).arg(league.id);
+QString NextSeasonId(World& world, const Coach& coach, const League& league) {
+    return u"%1-season-%2-%3"_s.arg(coach.id).arg(world.formerTeamIds[coach.id].size() + 1).arg(league.id);
 }
 
-void SignContract(Coach& coach, const League& league, const Club& club, quint32 seed, const Options& options,
-                  const QDateTime& now) {
-    coach.wallet.Charge({league.signingFee});
-    coach.wallet.cash += BudgetOf(club);
+Season& SignContract(World& world, const Coach& coach, const League& league, const Club& club, const Options& options,
+                     const QDateTime& now) {
+    Wallet& wallet = world.wallets[coach.id];
+    wallet.Charge({league.signingFee});
+    wallet.cash += BudgetOf(club);
 
     Season season{
-        .id = NextSeasonId(coach, league),
+        .id = NextSeasonId(world, coach, league),
         .leagueId = league.id,
         .own = club.expectedRank - 1,
         .targetRank = TargetRankOf(club),
     };
     for (const Club& member : league.clubs) {
-        season.teams.append(NewTeam(member, season.id, seed));
+        season.teams.append(NewTeam(member, season.id, world.seed));
     }
     season.Own().coachId = coach.id;
     season.Own().coachName = coach.name;
-    season.fixtures = Schedule(coach, season, options, now);
-    coach.season = std::move(season);
+    season.fixtures = Schedule(world.tutorials[coach.id].value(TourId) == TourCompleted, season, options, now);
+    return world.seasons[coach.id] = std::move(season);
 }
 
-Coach& SeedClub(DevServer& server, const QString& deviceId) {
-    Coach& coach = server.CoachOf(deviceId);
-    coach.tutorialProgress = {{u"onboarding_first_team"_s, TourCompleted}, {TourId, TourCompleted}};
+Season& SeedClub(DevServer& server, const QString& deviceId) {
+    const Coach& coach = server.CoachOf(deviceId);
+    server.State().tutorials[coach.id] = {{u"onboarding_first_team"_s, TourCompleted}, {TourId, TourCompleted}};
     const League& league = Leagues().first();
-    SignContract(coach, league, league.clubs.first(), server.State().seed, server.Settings(), server.Now());
-    return coach;
+    return SignContract(server.State(), coach, league, league.clubs.first(), server.Settings(), server.Now());
 }
 
 } // namespace devserver

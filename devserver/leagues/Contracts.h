@@ -2,7 +2,7 @@
 
 #include "devserver/Options.h"
 #include "devserver/leagues/League.h"
-#include "devserver/world/Coach.h"
+#include "devserver/world/World.h"
 
 namespace devserver {
 
@@ -24,13 +24,14 @@ qint64 BudgetOf(const Club& club);
 std::chrono::seconds LiveWindow(const Options& options);
 
 /// The id of the season that the coach would start by signing in this league.
-QString NextSeasonId(const Coach& coach, const League& league);
-void SignContract(Coach& coach, const League& league, const Club& club, quint32 seed, const Options& options,
-                  const QDateTime& now);
+QString NextSeasonId(World& world, const Coach& coach, const League& league);
+Season& SignContract(World& world, const Coach& coach, const League& league, const Club& club, const Options& options,
+                     const QDateTime& now);
 
 class DevServer;
 
-/// For a test: makes that coach a returning player, through the tutorials and just signed with the first club on offer.
-Coach& SeedClub(DevServer& server, const QString& deviceId);
+/// For a test: makes that device's coach a returning player, through the tutorials and just signed with the first club
+/// on offer.
+Season& SeedClub(DevServer& server, const QString& deviceId);
 
 } // namespace devserver

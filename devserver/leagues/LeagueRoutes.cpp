@@ -26,7 +26,7 @@ const Club& ClubOf(const League& league, const QString& id) {
 }
 
 Team TeamOnOffer(const Call& call, const League& league, const Club& club) {
-    return NewTeam(club, NextSeasonId(call.Caller(), league), call.world.seed);
+    return NewTeam(club, NextSeasonId(call.world, call.Caller(), league), call.world.seed);
 }
 
 QJsonObject OfferDocument(const League& league, const Club& club, const Team& team) {
@@ -67,7 +67,7 @@ QJsonValue SelectInstance(const Call& call) {
     const League& league = OpenLeague(call.Argument("league"));
     const auto offer = [&](const Club& club) { return OfferDocument(league, club, TeamOnOffer(call, league, club)); };
     return QJsonObject{
-        {"league_instance_id", NextSeasonId(coach, league)},
+        {"league_instance_id", NextSeasonId(call.world, coach, league)},
         {"league_id", league.id},
         {"total_teams", league.clubs.size()},
         {"teams", ArrayOf(league.clubs, offer)},
@@ -84,7 +84,7 @@ QJsonValue PreviewContract(const Call& call) {
     const SeasonPrizes prizes = PrizesOf(league);
     return QJsonObject{
         {"league_id", league.id},
-        {"league_instance_id", NextSeasonId(coach, league)},
+        {"league_instance_id", NextSeasonId(call.world, coach, league)},
         {"team", OfferDocument(league, club, team)},
         {"stars", ArrayOf(best.first(3), std::bind_front(ScoutingDocument, std::cref(team)))},
         {"suggested_goal", GoalType(TargetRankOf(club))},
@@ -114,10 +114,9 @@ QJsonValue ListPlayers(const Call& call) {
 }
 
 QJsonValue AcceptContract(const Call& call) {
-    Coach& coach = call.Caller();
     const League& league = OpenLeague(call.Text("league_Id"));
     const Club& club = ClubOf(league, call.Text("team_id"));
-    if (coach.season) {
+    if (call.CallersSeason()) {
         throw Refusal{409, u"player_has_open_contract"_s};
     }
     if (call.Text("team_instance_id") != TeamOnOffer(call, league, club).id) {
@@ -126,11 +125,11 @@ QJsonValue AcceptContract(const Call& call) {
     if (club.isTaken) {
         throw Refusal{409, u"team_not_empty"_s};
     }
-    SignContract(coach, league, club, call.world.seed, call.options, call.now);
+    const Season& season = SignContract(call.world, call.Caller(), league, club, call.options, call.now);
     return QJsonObject{
-        {"id", coach.season->ContractId()},           {"league_instance_id", coach.season->id},
-        {"team_instance_id", coach.season->Own().id}, {"status", coach.season->ContractStatus(call.now)},
-        {"signing_cost", league.signingFee},          {"wallet", WalletDocument(coach.wallet)},
+        {"id", season.ContractId()},           {"league_instance_id", season.id},
+        {"team_instance_id", season.Own().id}, {"status", season.ContractStatus(call.now)},
+        {"signing_cost", league.signingFee},   {"wallet", WalletDocument(call.CallersWallet())},
     };
 }
 

@@ -98,13 +98,10 @@ bool CatchUp(Trader& trader, const QDateTime& now) {
 // Every coach's market opens with his season.
 bool SettleDueTransfers(World& world, const QDateTime& now) {
     bool hasActed = false;
-    for (Coach& coach : world.coaches) {
-        if (!coach.season) {
-            continue;
-        }
-        const QString teamId = coach.season->Own().id;
+    for (auto& [coachId, season] : world.seasons) {
+        const QString teamId = season.Own().id;
         const bool isNew = !world.markets.contains(teamId);
-        Trader trader{world.markets[teamId], *coach.season, coach.wallet, world.seed};
+        Trader trader{world.markets[teamId], season, world.wallets[coachId], world.seed};
         hasActed = (isNew ? Open(trader, now) : CatchUp(trader, now)) || hasActed;
     }
     return hasActed;

@@ -5,10 +5,11 @@
 
 namespace devserver {
 
-Market& SeedMarket(DevServer& server, Coach& coach, int buyListSize) {
+Market& SeedMarket(DevServer& server, const Coach& coach, int buyListSize) {
     server.AdvanceClock(0ms);
     World& world = server.State();
-    Trader trader{world.markets[coach.season->Own().id], *coach.season, coach.wallet, world.seed};
+    Season& season = world.seasons.at(coach.id);
+    Trader trader{world.markets[season.Own().id], season, world.wallets[coach.id], world.seed};
     Restock(trader, server.Now(), true, buyListSize);
     return trader.market;
 }

@@ -8,6 +8,6 @@ class DevServer;
 struct Coach;
 
 /// For a test or the benchmark: the market of the coach's team, open, with a new buy list of this many.
-Market& SeedMarket(DevServer& server, Coach& coach, int buyListSize = 9);
+Market& SeedMarket(DevServer& server, const Coach& coach, int buyListSize = 9);
 
 } // namespace devserver

@@ -31,7 +31,7 @@ void Depart(Trader& trader, const QString& footballerId) {
 
 Trader TraderOf(const Call& call) {
     Season& season = call.OwnSeason();
-    return {call.world.markets[season.Own().id], season, call.Caller().wallet, call.world.seed};
+    return {call.world.markets[season.Own().id], season, call.CallersWallet(), call.world.seed};
 }
 
 qint64 FormulaPrice(double power, int age) {

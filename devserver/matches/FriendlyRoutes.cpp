@@ -91,12 +91,12 @@ QJsonValue Start(const Call& call) {
     if (!reason.isEmpty()) {
         throw Refusal{409, u"friendly_"_s + reason};
     }
-    call.Caller().wallet.Charge({FriendlyPrice(season.friendlies.size())});
+    call.CallersWallet().Charge({FriendlyPrice(season.friendlies.size())});
     return MatchupDocument(season, PlayFriendly(season, call.now, call.world.seed));
 }
 
 QJsonValue Watch(const Call& call) {
-    std::optional<Season>& season = call.Caller().season;
+    Season* season = call.CallersSeason();
     Friendly* friendly = season ? FindById(season->friendlies, call.Argument("friendly")) : nullptr;
     if (!friendly) {
         throw Refusal{404, u"friendly_match_not_found"_s};

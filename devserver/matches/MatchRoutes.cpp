@@ -4,14 +4,14 @@
 #include "devserver/http/Wire.h"
 #include "devserver/matches/EventsDocument.h"
 #include "devserver/season/FixtureDocuments.h"
-#include "devserver/world/Coach.h"
+#include "devserver/world/World.h"
 
 namespace devserver {
 namespace {
 
 QJsonValue Watch(const Call& call) {
-    const Coach& coach = call.Caller();
-    const Fixture* fixture = coach.season ? FindById(coach.season->fixtures, call.Argument("match")) : nullptr;
+    const Season* season = call.CallersSeason();
+    const Fixture* fixture = season ? FindById(season->fixtures, call.Argument("match")) : nullptr;
     if (!fixture) {
         throw Refusal{404, u"match_not_found"_s};
     }
@@ -19,7 +19,7 @@ QJsonValue Watch(const Call& call) {
         throw Refusal{409, u"match_not_watchable"_s};
     }
     const auto side = [&](int place) {
-        const Team& team = coach.season->teams[place];
+        const Team& team = season->teams[place];
         return Merged(SideDocument(team), {{"coach", CoachDocument(team)}});
     };
     const Report& report = *fixture->report;
@@ -39,10 +39,9 @@ QJsonValue Watch(const Call& call) {
 }
 
 QJsonValue ClaimRewards(const Call& call) {
-    Coach& coach = call.Caller();
     QJsonArray claims;
     Wallet total;
-    for (const MatchReward& reward : std::exchange(coach.rewards, {})) {
+    for (const MatchReward& reward : std::exchange(call.world.matchRewards[call.Caller().id], {})) {
         total.Add(reward.prize);
         claims.append(QJsonObject{
             {"match_id", reward.matchId},
@@ -54,9 +53,10 @@ QJsonValue ClaimRewards(const Call& call) {
             {"rewards", RewardsDocument(reward.prize)},
         });
     }
-    coach.wallet.Add(total);
+    Wallet& wallet = call.CallersWallet();
+    wallet.Add(total);
     return QJsonObject{
-        {"claims", claims}, {"total_rewards", RewardsDocument(total)}, {"wallet", WalletDocument(coach.wallet)}};
+        {"claims", claims}, {"total_rewards", RewardsDocument(total)}, {"wallet", WalletDocument(wallet)}};
 }
 
 } // namespace

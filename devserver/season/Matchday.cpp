@@ -69,16 +69,16 @@ void Play(Season& season, Fixture& fixture, quint32 seed) {
 }
 
 /// Pays what the coach's match has earned.
-void Settle(Coach& coach, const Fixture& fixture) {
-    const Season& season = *coach.season;
+void Settle(World& world, const QString& coachId, const Season& season, const Fixture& fixture) {
     const bool isHome = fixture.home == season.own;
     const int lead = fixture.report->GoalsOf(isHome) - fixture.report->GoalsOf(!isHome);
     const Earnings& earnings = EarningsByOutcome[std::clamp(lead, -1, 1) + 1];
     const int factor = fixture.report->ForfeitedBy(isHome) ? 0 : LeagueOf(season).tier + 1;
-    coach.xp += earnings.xp;
-    coach.cups = std::max(0, coach.cups + earnings.cups);
-    coach.peakCups = std::max(coach.peakCups, coach.cups);
-    coach.rewards.append({
+    Progression& progression = world.progressions[coachId];
+    progression.xp += earnings.xp;
+    progression.cups = std::max(0, progression.cups + earnings.cups);
+    progression.peakCups = std::max(progression.peakCups, progression.cups);
+    world.matchRewards[coachId].append({
         .matchId = fixture.id,
         .teamId = season.Own().id,
         .round = fixture.round,
@@ -89,15 +89,12 @@ void Settle(Coach& coach, const Fixture& fixture) {
     });
 }
 
-/// Hands each fixture of every season to `step`. True when a step did something.
-bool EveryFixture(World& world, const std::function<bool(Coach&, Fixture&)>& step) {
+/// Hands each fixture of every season, with its coach's id, to `step`. True when a step did something.
+bool EveryFixture(World& world, const std::function<bool(const QString&, Season&, Fixture&)>& step) {
     bool hasActed = false;
-    for (Coach& coach : world.coaches) {
-        if (!coach.season) {
-            continue;
-        }
-        for (Fixture& fixture : coach.season->fixtures) {
-            hasActed = step(coach, fixture) || hasActed;
+    for (auto& [coachId, season] : world.seasons) {
+        for (Fixture& fixture : season.fixtures) {
+            hasActed = step(coachId, season, fixture) || hasActed;
         }
     }
     return hasActed;
@@ -107,23 +104,23 @@ bool EveryFixture(World& world, const std::function<bool(Coach&, Fixture&)>& ste
 
 // The report is there from the kick-off, so that the match can be watched live.
 bool KickOffDueMatches(World& world, const QDateTime& now) {
-    return EveryFixture(world, [&](Coach& coach, Fixture& fixture) {
+    return EveryFixture(world, [&](const QString&, Season& season, Fixture& fixture) {
         if (fixture.report || fixture.kickoff > now) {
             return false;
         }
-        Play(*coach.season, fixture, world.seed);
-        fixture.isUnsettled = fixture.Involves(coach.season->own);
+        Play(season, fixture, world.seed);
+        fixture.isUnsettled = fixture.Involves(season.own);
         return true;
     });
 }
 
 // Nothing of the result is given away before the end of the live window.
 bool SettleFinishedMatches(World& world, const QDateTime& now) {
-    return EveryFixture(world, [&](Coach& coach, Fixture& fixture) {
+    return EveryFixture(world, [&](const QString& coachId, const Season& season, Fixture& fixture) {
         if (!fixture.isUnsettled || !fixture.IsFinished(now)) {
             return false;
         }
-        Settle(coach, fixture);
+        Settle(world, coachId, season, fixture);
         fixture.isUnsettled = false;
         return true;
     });

@@ -81,8 +81,8 @@ QJsonValue SeasonResult(const Call& call) {
 }
 
 QJsonValue Acknowledge(const Call& call) {
-    Coach& coach = call.Caller();
-    if (coach.formerTeamIds.contains(call.Argument("team"))) {
+    QStringList& formerTeamIds = call.world.formerTeamIds[call.Caller().id];
+    if (formerTeamIds.contains(call.Argument("team"))) {
         throw Refusal{409, u"season_already_acknowledged"_s};
     }
     const Season& season = call.OwnSeason();
@@ -91,14 +91,15 @@ QJsonValue Acknowledge(const Call& call) {
     }
     const int rank = OwnRank(season, call.now);
     const Wallet prize = SeasonPrize(LeagueOf(season), season.targetRank, rank);
-    coach.wallet.Add(prize);
-    coach.formerTeamIds.append(season.Own().id);
+    Wallet& wallet = call.CallersWallet();
+    wallet.Add(prize);
+    formerTeamIds.append(season.Own().id);
     const QJsonObject settlement{
         {"contract_id", season.ContractId()},       {"contract_status", "completed"},
         {"RewardsGranted", RewardsDocument(prize)}, {"all_goals_achieved", rank <= season.targetRank},
-        {"wallet", WalletDocument(coach.wallet)},
+        {"wallet", WalletDocument(wallet)},
     };
-    coach.season.reset();
+    call.world.seasons.erase(call.Caller().id);
     return settlement;
 }
 

@@ -34,11 +34,11 @@ QJsonObject Assignment(const Season& season, const QDateTime& now) {
 }
 
 QJsonValue TeamStatus(const Call& call) {
-    const std::optional<Season>& season = call.Caller().season;
+    const Season* season = call.CallersSeason();
     return QJsonObject{
         {"server_time", WireTime(call.now)},
         {"live_window_sec", qint64(LiveWindow(call.options).count())},
-        {"has_team_instance", season.has_value()},
+        {"has_team_instance", season != nullptr},
         {"assignments", season ? QJsonArray{Assignment(*season, call.now)} : QJsonArray()},
     };
 }

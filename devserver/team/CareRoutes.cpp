@@ -2,7 +2,7 @@
 #include "devserver/http/Router.h"
 #include "devserver/http/Wire.h"
 #include "devserver/team/FootballerDocuments.h"
-#include "devserver/world/Coach.h"
+#include "devserver/world/World.h"
 
 namespace devserver {
 namespace {
@@ -63,7 +63,7 @@ QJsonValue BuyEnergyDrink(const Call& call) {
     if (tired == 0) {
         throw Refusal{409, u"no_energy_to_restore"_s};
     }
-    call.Caller().wallet.Charge({DrinkPrice(drinks)});
+    call.CallersWallet().Charge({DrinkPrice(drinks)});
     season.energyDrinks.append(call.now);
     for (Footballer& footballer : season.Own().squad) {
         footballer.energy = Footballer::FullEnergy;
@@ -87,7 +87,7 @@ QJsonValue Treat(const Call& call) {
         throw Refusal{409, u"player_not_injured"_s};
     }
     const int price = injuredFor * ClinicPricePerMatch;
-    call.Caller().wallet.Charge({price});
+    call.CallersWallet().Charge({price});
     injuredFor = 0;
     return QJsonObject{{"player", SquadDocument(team, place)}, {"price_paid", price}};
 }

@@ -3,7 +3,7 @@
 #include "devserver/http/Wire.h"
 #include "devserver/team/FootballerDocuments.h"
 #include "devserver/team/Management.h"
-#include "devserver/world/Coach.h"
+#include "devserver/world/World.h"
 
 namespace devserver {
 namespace {
@@ -66,7 +66,7 @@ QJsonValue Setup(const Call& call) {
         {"formation_change", FreeChangeDocument(season, Setting, call.now)},
         {"formation_paid_change", CostDocument(ChangePrice(Setting))},
         {"formations", ArrayOf(Formations(), std::bind_front(CatalogueEntry, std::cref(season)))},
-        {"wallet", WalletDocument(call.Caller().wallet)},
+        {"wallet", WalletDocument(call.CallersWallet())},
     };
     if (const Fixture* next = season.NextFixture(call.now)) {
         setup.insert(u"lineup_lock_at", WireTime(LineupLockTime(*next)));
@@ -135,7 +135,7 @@ QJsonValue Unlock(const Call& call) {
     Season& season = call.OwnSeason();
     const Formation& formation = FormationOf(call.Argument("formation"));
     if (!IsUnlocked(season, formation)) {
-        call.Caller().wallet.Charge({formation.unlockCost});
+        call.CallersWallet().Charge({formation.unlockCost});
         season.unlockedFormations.append(formation.id);
     }
     return Setup(call);

@@ -1,7 +1,6 @@
 #include "devserver/team/Management.h"
 
 #include "devserver/http/Wire.h"
-#include "devserver/world/Coach.h"
 
 namespace devserver {
 namespace {
@@ -28,7 +27,7 @@ void PayForChange(const Call& call, const QString& setting) {
     if (CanChangeFree(season, setting, call.now)) {
         season.nextFreeChange[setting] = call.now + FreeChangeInterval;
     } else if (agreesToPay) {
-        call.Caller().wallet.Charge(ChangePrice(setting));
+        call.CallersWallet().Charge(ChangePrice(setting));
     } else {
         throw Refusal{409, (setting == u"tactics" ? u"tactic"_s : setting) + u"_change_requires_payment"_s};
     }

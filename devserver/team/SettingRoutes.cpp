@@ -2,7 +2,7 @@
 #include "devserver/http/Router.h"
 #include "devserver/http/Wire.h"
 #include "devserver/team/Management.h"
-#include "devserver/world/Coach.h"
+#include "devserver/world/World.h"
 
 namespace devserver {
 namespace {
@@ -17,7 +17,7 @@ QJsonValue Policy(const Call& call) {
         {"current_tactics", team.tactics},
         {"current_playstyle", team.playstyle},
         {"current_tackling", team.tackling},
-        {"wallet", WalletDocument(call.Caller().wallet)},
+        {"wallet", WalletDocument(call.CallersWallet())},
     };
     for (const QString& setting : Settings) {
         policy.insert(setting, FreeChangeDocument(season, setting, call.now));

@@ -39,7 +39,7 @@ QJsonObject Overview(const Call& call) {
         {"instant_finish_cost", CostDocument(InstantFinishPrice)},
         {"slots", TrainingSlotsDocument(season, call.now)},
         {"team_power", WirePower(season.Own().Power())},
-        {"wallet", WalletDocument(call.Caller().wallet)},
+        {"wallet", WalletDocument(call.CallersWallet())},
     };
 }
 
@@ -91,7 +91,7 @@ QJsonValue Complete(const Call& call) {
         if (!isInstant) {
             throw Refusal{409, u"training_not_complete"_s};
         }
-        call.Caller().wallet.Charge(InstantFinishPrice);
+        call.CallersWallet().Charge(InstantFinishPrice);
     }
 
     const Training training = season.trainings.take(category);

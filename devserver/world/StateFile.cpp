@@ -7,10 +7,13 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <ranges>
 #include <stdexcept>
 
 namespace devserver {
 namespace {
+
+const QString FormatKey = u"format"_s;
 
 template <class T>
 concept Optional = requires(T value) { value.has_value(); };
@@ -18,6 +21,16 @@ template <class T>
 concept Map = requires { typename T::mapped_type; };
 template <class T>
 concept List = std::ranges::range<T>;
+
+// A QMap is a range of its values, a std::map one of its pairs.
+template <class T>
+auto KeysAndValues(const T& map) {
+    if constexpr (requires { map.asKeyValueRange(); }) {
+        return map.asKeyValueRange();
+    } else {
+        return std::views::all(map);
+    }
+}
 
 template <class T>
 QJsonValue Write(const T& value) {
@@ -33,7 +46,7 @@ QJsonValue Write(const T& value) {
         return value ? Write(*value) : QJsonValue();
     } else if constexpr (Map<T>) {
         QJsonObject object;
-        for (const auto& [key, item] : value.asKeyValueRange()) {
+        for (const auto& [key, item] : KeysAndValues(value)) {
             object.insert(key, Write(item));
         }
         return object;
@@ -76,13 +89,25 @@ void Read(const QJsonValue& json, T& value) {
 } // namespace
 
 World StateFile::Load(World world) const {
-    if (QFile file(_path); file.exists()) {
-        const auto document = file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
-        if (!document[u"coaches"].isArray()) {
-            throw std::runtime_error(u"%1 is not a readable state file"_s.arg(_path).toStdString());
-        }
-        Read(document.object(), world);
+    QFile file(_path);
+    if (!file.exists()) {
+        return world;
     }
+    const auto document = file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+    if (!document[u"coaches"].isArray()) {
+        throw std::runtime_error(u"%1 is not a readable state file"_s.arg(_path).toStdString());
+    }
+    // The first files had no format.
+    const int format = document[FormatKey].toInt(1);
+    const QString found = u"%1 holds a world of format %2"_s.arg(_path).arg(format);
+    if (format > World::Format) {
+        throw std::runtime_error((found + u", newer than this server's"_s).toStdString());
+    }
+    if (format < World::Format) {
+        qWarning().noquote() << found + u", which this server no longer reads: starting a fresh world"_s;
+        return world;
+    }
+    Read(document.object(), world);
     return world;
 }
 
@@ -90,7 +115,9 @@ bool StateFile::Save(const World& world) {
     if (_path.isEmpty()) {
         return true;
     }
-    const QByteArray text = QJsonDocument(Write(world).toObject()).toJson(QJsonDocument::Compact);
+    QJsonObject document = Write(world).toObject();
+    document.insert(FormatKey, World::Format);
+    const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Compact);
     if (text == _saved) {
         return true;
     }

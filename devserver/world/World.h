@@ -1,68 +1,70 @@
 #pragma once
 
 #include "devserver/Literals.h"
+#include "devserver/account/Coach.h"
+#include "devserver/account/Progression.h"
+#include "devserver/account/UpdateConfig.h"
 #include "devserver/market/Market.h"
-#include "devserver/world/Coach.h"
-
-#include <QDateTime>
+#include "devserver/matches/MatchReward.h"
+#include "devserver/world/Season.h"
 
 #include <deque>
+#include <map>
 
 namespace devserver {
 
-/// Tokens are kept as digests: the state file lies in the game's data folder.
-struct Session {
-    QString coachId;
-    QString accessDigest;
-    QString refreshDigest;
-    QDateTime accessExpiresAt;
-    QDateTime refreshExpiresAt;
+/// A topic's state of each coach, by coach id. `topic[coach.id]` gives a coach whom the topic hasn't met yet its
+/// default state. A std::map, so that a reference to one coach's state outlasts the arrival of others.
+template <class T>
+using PerCoach = std::map<QString, T>;
 
-    static QString Digest(const QString& token);
-
-    static void Fields(auto& field, auto& self) {
-        field("coachId", self.coachId);
-        field("accessDigest", self.accessDigest);
-        field("refreshDigest", self.refreshDigest);
-        field("accessExpiresAt", self.accessExpiresAt);
-        field("refreshExpiresAt", self.refreshExpiresAt);
-    }
-};
-
-/// The version codes below which the game is offered an update, and must take it.
-struct UpdateConfig {
-    int lastVersion = 0;
-    int forceVersion = 0;
-
-    static void Fields(auto& field, auto& self) {
-        field("lastVersion", self.lastVersion);
-        field("forceVersion", self.forceVersion);
-    }
-};
-
-/// Everything that the server remembers.
+/// Everything that the server remembers. Each topic keeps its own members, whose records lie beside its routes.
 struct World {
+    /// Goes up when a member changes its shape or its meaning, so that an older file starts a fresh world rather than
+    /// half-load. A new member needs none: a member that a file lacks keeps its default.
+    static constexpr int Format = 2;
+
     /// The same seed and the same requests give the same squads and results, also across a restart.
     quint32 seed = 1;
-    /// A deque, so that a reference to a coach outlasts the arrival of others.
-    std::deque<Coach> coaches;
-    QList<Session> sessions;
-    UpdateConfig update;
-    /// By team instance id.
-    QMap<QString, Market> markets;
     /// The port of the last run.
     int port = 0;
 
-    Coach* FindCoach(const QString& deviceId);
-    Coach& AddCoach(const QString& deviceId);
+    // account/
+    /// A deque, so that a reference to a coach outlasts the arrival of others.
+    std::deque<Coach> coaches;
+    QList<Session> sessions;
+    /// Every topic charges and pays into it.
+    PerCoach<Wallet> wallets;
+    PerCoach<Progression> progressions;
+    /// By sequence, the last step seen; -1 once through.
+    PerCoach<QMap<QString, int>> tutorials;
+    UpdateConfig update;
+
+    // leagues/ and season/
+    /// From signing a contract until acknowledging its result.
+    PerCoach<Season> seasons;
+    PerCoach<QStringList> formerTeamIds;
+
+    // matches/
+    PerCoach<QList<MatchReward>> matchRewards;
+
+    // market/
+    /// By team instance id.
+    QMap<QString, Market> markets;
 
     static void Fields(auto& field, auto& self) {
         field("seed", self.seed);
+        field("port", self.port);
         field("coaches", self.coaches);
         field("sessions", self.sessions);
+        field("wallets", self.wallets);
+        field("progressions", self.progressions);
+        field("tutorials", self.tutorials);
         field("update", self.update);
+        field("seasons", self.seasons);
+        field("formerTeamIds", self.formerTeamIds);
+        field("matchRewards", self.matchRewards);
         field("markets", self.markets);
-        field("port", self.port);
     }
 };
 

@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     devserver::DevServer server({.startTime = QDateTime::currentDateTimeUtc(), .freezeClock = true});
-    auto& fixtures = devserver::SeedClub(server, QCoreApplication::arguments().value(1)).season->fixtures;
+    auto& fixtures = devserver::SeedClub(server, QCoreApplication::arguments().value(1)).fixtures;
     while (fixtures.size() < QCoreApplication::arguments().value(2).toInt()) {
         devserver::Fixture copy = fixtures.last();
         copy.id = QString::number(fixtures.size());

@@ -1,6 +1,7 @@
 #include "ApiClient.h"
 
 #include <QImage>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 using namespace devserver;
@@ -78,7 +79,7 @@ TEST_F(DevServerTest, OverridesStandInForARoute) {
     ASSERT_TRUE(WaitUntil([&] { return server.HeldCount() == 2; }));
     abandoned->abort();
     EXPECT_FALSE(WaitUntil([&] { return held->isFinished(); }, 50ms));
-    server.CoachOf(u"phone"_s).wallet.coins = 7;
+    server.State().wallets[server.CoachOf(u"phone"_s).id].coins = 7;
     server.Release();
     EXPECT_EQ(ApiClient::Finish(held)["wallet"]["entries"][0]["balance"], 7);
 }
@@ -124,14 +125,51 @@ TEST(DevServerStateTest, TheFileHoldsNoToken) {
     EXPECT_FALSE(state.contains(tokens["refresh_token"].toString()));
 }
 
-TEST(DevServerStateTest, AFileThatIsNoStateIsLeftAlone) {
-    const QTemporaryDir folder;
-    QFile file(folder.filePath(u"notes.json"_s));
-    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Unbuffered));
-    file.write("{}");
+TEST(DevServerStateTest, AFileThatIsNoStateOrOfANewerServerIsLeftAlone) {
+    for (const QByteArray& text : {QByteArray("{}"), QByteArray(R"({"format":99,"coaches":[]})")}) {
+        SCOPED_TRACE(text.toStdString());
+        const QTemporaryDir folder;
+        QFile file(folder.filePath(u"notes.json"_s));
+        ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Unbuffered));
+        file.write(text);
 
-    EXPECT_THROW(DevServer({.stateFile = file.fileName()}), std::runtime_error);
-    EXPECT_EQ(QFileInfo(file.fileName()).size(), 2);
+        EXPECT_THROW(DevServer({.stateFile = file.fileName()}), std::runtime_error);
+        EXPECT_EQ(QFileInfo(file.fileName()).size(), text.size());
+    }
+}
+
+QStringList& Warnings() {
+    static QStringList warnings;
+    return warnings;
+}
+
+TEST(DevServerStateTest, AFileOfAnOlderFormatGivesAFreshWorldAndSaysSo) {
+    const QTemporaryDir folder;
+    QFile file(folder.filePath(u"state.json"_s));
+    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Unbuffered));
+    // As the first servers wrote it: the coach's wallet and season in the coach's record.
+    file.write(R"({"seed":5,"port":0,"sessions":[],"coaches":[{"id":"coach-1","deviceId":"phone","name":"x",)"
+               R"("wallet":{"coins":3,"cash":4},"season":{"id":"coach-1-season-1-league-1","teams":[]}}]})");
+    file.close();
+
+    Warnings().clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtWarningMsg) {
+                Warnings().append(message);
+            }
+        });
+    DevServer server({.stateFile = file.fileName()});
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(Warnings().size(), 1);
+    EXPECT_THAT(Warnings()[0].toStdString(), testing::HasSubstr("fresh world"));
+    EXPECT_TRUE(Warnings()[0].contains(file.fileName()));
+
+    ApiClient client(server.Url());
+    EXPECT_EQ(client.SignIn()["is_new"], true);
+    EXPECT_EQ(client.Get(Profile)["wallet"]["entries"][0]["balance"], 500);
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(file.readAll())["format"], World::Format);
 }
 
 } // namespace

@@ -11,12 +11,12 @@ protected:
     /// The request is refused one coin short of its price, and takes exactly that price otherwise.
     Answer ExpectCharged(const QJsonValue& price, const std::function<Answer()>& request) {
         EXPECT_GT(price.toInt(), 0);
-        coach.wallet.coins = price.toInt() - 1;
+        wallet.coins = price.toInt() - 1;
         EXPECT_EQ(request().Code(), u"insufficient_funds"_s);
-        ++coach.wallet.coins;
+        ++wallet.coins;
         const Answer answer = request();
         EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
-        EXPECT_EQ(coach.wallet.coins, 0);
+        EXPECT_EQ(wallet.coins, 0);
         return answer;
     }
 
@@ -36,7 +36,7 @@ protected:
 TEST_F(DevServerManagementTest, SigningGivesTheTeamThatWasOffered) {
     const QString othersHub = TeamPath(u"/hub"_s);
     client.SignIn(u"newcomer"_s);
-    Coach& newcomer = server.CoachOf(u"newcomer"_s);
+    Wallet& newcomersWallet = server.State().wallets[server.CoachOf(u"newcomer"_s).id];
     EXPECT_EQ(client.Get(othersHub).Code(), u"team_instance_not_found"_s);
 
     const QJsonValue leagues = client.Get(Football(u"/leagues"_s)).json;
@@ -52,9 +52,9 @@ TEST_F(DevServerManagementTest, SigningGivesTheTeamThatWasOffered) {
 
     const QString club = teams[2]["team_id"].toString();
     const Answer offer = client.Get(Football(u"/leagues/%1/teams/%2/contract-preview"_s.arg(league, club)));
-    newcomer.wallet = {.coins = offer["signing_cost"].toInt() - 1};
+    newcomersWallet = {.coins = offer["signing_cost"].toInt() - 1};
     EXPECT_EQ(accept(offer["team"]).Code(), u"insufficient_funds"_s);
-    ++newcomer.wallet.coins;
+    ++newcomersWallet.coins;
     const QJsonValue balances = accept(offer["team"])["wallet"]["entries"];
     EXPECT_EQ(balances[0]["balance"], 0);
     EXPECT_EQ(balances[1]["balance"], offer["team"]["init_budget"]);
@@ -70,7 +70,7 @@ TEST_F(DevServerManagementTest, OneChangeIsFreeAndTheNextIsPaidUntilTheCountdown
     const auto change = [&](const char* style, bool spendPaid) {
         return client.Put(TeamPath(u"/tackling"_s), {{"tackling_style", style}, {"spend_paid", spendPaid}});
     };
-    coach.wallet.coins = 0;
+    wallet.coins = 0;
     EXPECT_EQ(change("brutal", false).Code(), u"invalid_request"_s);
     const Answer policy = change("careful", false);
     EXPECT_EQ(policy["tackling"]["can_change_free"], false);
@@ -165,7 +165,7 @@ TEST(DevServerStateTest, AnotherRunWithAnotherSeedGivesTheSameAnswers) {
     DevServer first(options);
     ApiClient before(first.Url());
     before.SignIn();
-    const Season& season = *devserver::SeedClub(first, u"phone"_s).season;
+    const Season& season = devserver::SeedClub(first, u"phone"_s);
     const QString team = u"/api/v1/football-domain/team-instances/"_s + season.Own().id;
     const QString friendly = before.Post(team + u"/friendly-matches"_s)["friendly_match_id"].toString();
     first.AdvanceClock(12min);

@@ -44,11 +44,11 @@ void ExpectReadsInto(const Answer& answer) {
 class DevServerMarketTest : public ClubTest {
 public:
     using ClubTest::client;
-    using ClubTest::coach;
     using ClubTest::Own;
     using ClubTest::server;
+    using ClubTest::wallet;
 
-    DevServerMarketTest() { coach.wallet = {.coins = 1000, .cash = 100'000'000'000}; }
+    DevServerMarketTest() { wallet = {.coins = 1000, .cash = 100'000'000'000}; }
 
     QString MarketPath(const QString& path) { return TeamPath(u"/market"_s + path); }
     Answer BuyList() { return client.Get(MarketPath(u"/buy-list"_s)); }
@@ -125,7 +125,7 @@ TEST_F(DevServerMarketTest, AnswersReadIntoTheGamesRecords) {
     ExpectReadsInto<AckUpdatesResponseDto>(
         client.Post(MarketPath(u"/updates/ack"_s), {{"listing_ids", QJsonValue()}, {"offer_ids", QJsonArray()}}));
 
-    coach.wallet.cash = 0;
+    wallet.cash = 0;
     const Answer shortfall = Buy(FromClub().id);
     EXPECT_EQ(MemberNames(shortfall["details"]), MemberNames(Document(Json::Serialize(ShopShortfallDto()))));
 }
@@ -137,12 +137,12 @@ QJsonValue UpdateOfKind(const QJsonArray& updates, const char* kind) {
 
 TEST_F(DevServerMarketTest, AnInstantBuyPaysAtOnceAndTheFootballerJoinsTheSquad) {
     const Listing listing = FromClub();
-    const qint64 cash = coach.wallet.cash;
+    const qint64 cash = wallet.cash;
     const Answer bought = Buy(listing.id);
     EXPECT_EQ(bought.serverTime, WireTime(server.Now()).toString().toLatin1());
-    EXPECT_EQ(coach.wallet.cash, cash - listing.price);
-    EXPECT_EQ(bought["balance_after"], QString::number(coach.wallet.cash));
-    EXPECT_EQ(bought["wallet"]["entries"][1]["balance"].toInteger(), coach.wallet.cash);
+    EXPECT_EQ(wallet.cash, cash - listing.price);
+    EXPECT_EQ(bought["balance_after"], QString::number(wallet.cash));
+    EXPECT_EQ(bought["wallet"]["entries"][1]["balance"].toInteger(), wallet.cash);
     EXPECT_EQ(bought["player_instance"]["Name"], listing.footballer.name);
     const QString signing = bought["player_instance"]["ID"].toString();
     EXPECT_TRUE(IsInSquad(signing));
@@ -152,7 +152,7 @@ TEST_F(DevServerMarketTest, AnInstantBuyPaysAtOnceAndTheFootballerJoinsTheSquad)
 
     const Listing star = CoinStar();
     EXPECT_EQ(Buy(star.id)["currency"], "COIN");
-    EXPECT_EQ(coach.wallet.coins, 1000 - star.price);
+    EXPECT_EQ(wallet.coins, 1000 - star.price);
     QStringList names;
     std::ranges::transform(Own().squad, std::back_inserter(names), &Footballer::name);
     EXPECT_EQ(names.removeDuplicates(), 0);
@@ -160,10 +160,10 @@ TEST_F(DevServerMarketTest, AnInstantBuyPaysAtOnceAndTheFootballerJoinsTheSquad)
 
 TEST_F(DevServerMarketTest, ABidIsHeldUntilItIsAnsweredAndThenWinsOrComesBack) {
     const Listing wanted = FromClub();
-    const qint64 cash = coach.wallet.cash;
+    const qint64 cash = wallet.cash;
     const Answer bid = Bid(wanted.id, wanted.price);
-    EXPECT_EQ(coach.wallet.cash, cash - wanted.price);
-    EXPECT_EQ(bid["wallet"]["entries"][1]["balance"].toInteger(), coach.wallet.cash);
+    EXPECT_EQ(wallet.cash, cash - wanted.price);
+    EXPECT_EQ(bid["wallet"]["entries"][1]["balance"].toInteger(), wallet.cash);
     EXPECT_EQ(bid["offer"]["status"], "pending");
     EXPECT_EQ(bid["offer"]["resolve_at"], WireTime(server.Now() + 2min));
 
@@ -177,7 +177,7 @@ TEST_F(DevServerMarketTest, ABidIsHeldUntilItIsAnsweredAndThenWinsOrComesBack) {
     }));
 
     server.AdvanceClock(2min);
-    EXPECT_EQ(coach.wallet.cash, cash - wanted.price);
+    EXPECT_EQ(wallet.cash, cash - wanted.price);
     EXPECT_TRUE(IsInSquad(wanted.footballer.id));
     const QJsonArray updates = Updates();
     const QJsonValue won = UpdateOfKind(updates, "offer_won");
@@ -204,12 +204,12 @@ TEST_F(DevServerMarketTest, ABidIsHeldUntilItIsAnsweredAndThenWinsOrComesBack) {
 }
 
 TEST_F(DevServerMarketTest, AWithdrawnBidComesBackAndAnInstantAnswerDecidesAtOnce) {
-    const qint64 cash = coach.wallet.cash;
+    const qint64 cash = wallet.cash;
     const Listing listing = FromClub();
     const Answer withdrawn = OnOffer(Bid(listing.id, listing.price)["offer"]["offer_id"].toString(), "withdraw");
     EXPECT_EQ(withdrawn["offer"]["status"], "withdrawn");
     EXPECT_EQ(withdrawn["wallet"]["entries"][1]["balance"].toInteger(), cash);
-    EXPECT_EQ(coach.wallet.cash, cash);
+    EXPECT_EQ(wallet.cash, cash);
     server.AdvanceClock(2min);
     EXPECT_TRUE(Updates().isEmpty());
     EXPECT_FALSE(IsInSquad(listing.footballer.id));
@@ -218,8 +218,8 @@ TEST_F(DevServerMarketTest, AWithdrawnBidComesBackAndAnInstantAnswerDecidesAtOnc
     const Answer answered = OnOffer(Bid(bargain.id, bargain.price)["offer"]["offer_id"].toString(), "instant-answer");
     EXPECT_EQ(answered["accepted"], true);
     EXPECT_EQ(answered["offer"]["status"], "accepted");
-    EXPECT_EQ(coach.wallet.coins, 1000 - InstantAnswerPrice.amount);
-    EXPECT_EQ(coach.wallet.cash, cash - bargain.price);
+    EXPECT_EQ(wallet.coins, 1000 - InstantAnswerPrice.amount);
+    EXPECT_EQ(wallet.cash, cash - bargain.price);
     EXPECT_TRUE(IsInSquad(answered["player_instance"]["ID"].toString()));
     EXPECT_TRUE(Updates().isEmpty()) << "the coach has seen this answer";
 }
@@ -232,7 +232,7 @@ TEST_F(DevServerMarketTest, WhileTheCoachIsAwayHisListingsSellEndOrClose) {
     List(unsold, Ask(unsold, "max_ask"), 24);
     const Footballer substitute = Own().squad[Team::Starters];
     List(substitute, Ask(substitute, "max_ask"));
-    const qint64 cash = coach.wallet.cash;
+    const qint64 cash = wallet.cash;
 
     server.AdvanceClock(5min);
     const QJsonValue sale = UpdateOfKind(Updates(), "listing_sold");
@@ -241,7 +241,7 @@ TEST_F(DevServerMarketTest, WhileTheCoachIsAwayHisListingsSellEndOrClose) {
     EXPECT_EQ(sale["fee_amount"].toInteger(), price / 20);
     EXPECT_EQ(sale["resource_delta"].toInteger(), price - price / 20);
     EXPECT_EQ(sale["resource_reason"], "transfer_market_sale");
-    EXPECT_EQ(coach.wallet.cash, cash + price - price / 20);
+    EXPECT_EQ(wallet.cash, cash + price - price / 20);
     EXPECT_FALSE(IsInSquad(sold.id));
     EXPECT_EQ(client.Get(MarketPath(u"/listings"_s)).json.toArray().size(), 2);
 
@@ -273,11 +273,11 @@ TEST_F(DevServerMarketTest, OffersOnAListingComeHighestFirstAndAreTakenOrTurnedD
     EXPECT_EQ(OnOffer(u"offer-high"_s, "decline").status, 204);
     EXPECT_EQ(amounts(), QList<qint64>({1'000'000'000}));
 
-    const qint64 cash = coach.wallet.cash;
+    const qint64 cash = wallet.cash;
     const Answer accepted = OnOffer(u"offer-low"_s, "accept");
     EXPECT_EQ(accepted["accepted"], true);
     EXPECT_EQ(accepted["offer"]["player_name"], reserve.name);
-    EXPECT_EQ(coach.wallet.cash, cash + 950'000'000);
+    EXPECT_EQ(wallet.cash, cash + 950'000'000);
     EXPECT_FALSE(IsInSquad(reserve.id));
     EXPECT_EQ(client.Get(MarketPath(u"/listings"_s)).json, QJsonArray());
     EXPECT_TRUE(Updates().isEmpty());
@@ -309,7 +309,7 @@ TEST_F(DevServerMarketTest, TheBuyListRenewsOnTheClockAndForCoins) {
     }));
 
     const Answer paid = client.Post(MarketPath(u"/buy-list/refresh"_s));
-    EXPECT_EQ(coach.wallet.coins, 1000 - RefreshPrice.amount);
+    EXPECT_EQ(wallet.coins, 1000 - RefreshPrice.amount);
     EXPECT_EQ(paid["refresh_at"], first["refresh_at"]);
     for (const QString& id : idsOf(first)) {
         EXPECT_FALSE(idsOf(paid).contains(id));
@@ -375,16 +375,16 @@ void ListTheReserves(Test& test) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, DevServerMarketRefusalTest,
     testing::Values(
-        Refused{"shop_shortfall", [](Test& test) { test.coach.wallet.coins = RefreshPrice.amount - 1; },
+        Refused{"shop_shortfall", [](Test& test) { test.wallet.coins = RefreshPrice.amount - 1; },
                 [](Test& test) { return test.client.Post(test.MarketPath(u"/buy-list/refresh"_s)); }},
-        Refused{"shop_shortfall", [](Test& test) { test.coach.wallet.cash = test.FromClub().price - 1; },
+        Refused{"shop_shortfall", [](Test& test) { test.wallet.cash = test.FromClub().price - 1; },
                 [](Test& test) { return test.Buy(test.FromClub().id); }},
-        Refused{"shop_shortfall", [](Test& test) { test.coach.wallet.cash = LowestBid(test.Bargain()) - 1; },
+        Refused{"shop_shortfall", [](Test& test) { test.wallet.cash = LowestBid(test.Bargain()) - 1; },
                 [](Test& test) { return test.Bid(test.Bargain().id, LowestBid(test.Bargain())); }},
         Refused{"shop_shortfall",
                 [](Test& test) {
                     test.Bid(test.Bargain().id, test.Bargain().price);
-                    test.coach.wallet.coins = InstantAnswerPrice.amount - 1;
+                    test.wallet.coins = InstantAnswerPrice.amount - 1;
                 },
                 [](Test& test) { return test.OnOffer(test.LastBid(), "instant-answer"); }},
         Refused{"listing_unavailable", Nothing, [](Test& test) { return test.Buy(u"listing-1"_s); }},

@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(DevServerSeasonTest, AMatchFollowsTheClockAndPaysOnceItsLiveWindowHasEnded) {
-    coach.cups = 100;
+    const Progression& progression = server.State().progressions[coach.id] = {.cups = 100};
     const QJsonValue match = Assignment()["next_match"];
     EXPECT_EQ(match["scheduled_at"], "2030-03-21T10:02:00.000Z");
     EXPECT_EQ(match["status"], "scheduled");
@@ -38,14 +38,14 @@ TEST_F(DevServerSeasonTest, AMatchFollowsTheClockAndPaysOnceItsLiveWindowHasEnde
     const Answer report = Watch(match);
     server.AdvanceClock(10s); // Ten minutes of the match.
     EXPECT_EQ(Claim()["claims"], QJsonArray()) << "the watched match gives its result away";
-    EXPECT_EQ(coach.cups, 100);
-    EXPECT_EQ(coach.xp, 0);
+    EXPECT_EQ(progression.cups, 100);
+    EXPECT_EQ(progression.xp, 0);
 
     AdvanceTo(live["live_until"]);
     EXPECT_EQ(client.Get(TeamPath(u"/leaderboard"_s))["entries"][0]["played_matches"], 1);
-    EXPECT_NE(coach.cups, 100);
-    EXPECT_GT(coach.xp, 0);
-    const qint64 coins = coach.wallet.coins;
+    EXPECT_NE(progression.cups, 100);
+    EXPECT_GT(progression.xp, 0);
+    const qint64 coins = wallet.coins;
     const int prize = Claim()["total_rewards"][0]["amount"].toInt();
     EXPECT_GT(prize, 0);
     EXPECT_EQ(Claim()["wallet"]["entries"][0]["balance"], coins + prize);
@@ -94,10 +94,10 @@ TEST_F(DevServerSeasonTest, ReportsCalendarAndTableAgreeAndANewSeasonFollows) {
         EXPECT_EQ(row["is_player_team"], row["position"] == result["final_rank"]);
     }
 
-    const qint64 coins = coach.wallet.coins;
+    const qint64 coins = wallet.coins;
     client.Post(acknowledge);
     EXPECT_EQ(client.Post(acknowledge).Code(), u"season_already_acknowledged"_s);
-    EXPECT_EQ(coach.wallet.coins, coins + result["final_rewards"][0]["amount"].toInt());
+    EXPECT_EQ(wallet.coins, coins + result["final_rewards"][0]["amount"].toInt());
     EXPECT_TRUE(Assignment().isUndefined());
     EXPECT_EQ(Claim()["claims"].toArray().size(), 7) << "unclaimed rewards outlive their season";
 
@@ -112,13 +112,13 @@ TEST_F(DevServerSeasonTest, TheInjuredAndTheSentOffMissTheNextMatch) {
     for (int round = 1; round <= 7; ++round) {
         server.AdvanceClock(5min);
         const QSet<QString> sittingOut = std::exchange(out, {});
-        for (const Fixture& fixture : std::as_const(coach.season->fixtures)) {
+        for (const Fixture& fixture : std::as_const(OwnSeason().fixtures)) {
             for (const MatchEvent& event : fixture.round == round ? fixture.report->events : QList<MatchEvent>()) {
                 EXPECT_FALSE(sittingOut.contains(event.footballerId)) << event.text.toStdString();
                 if ((event.type == EventType::Injury || event.type == EventType::RedCard) &&
                     !event.footballerId.isEmpty()) {
                     out.insert(event.footballerId);
-                    const Team& team = coach.season->teams[event.isHome ? fixture.home : fixture.away];
+                    const Team& team = OwnSeason().teams[event.isHome ? fixture.home : fixture.away];
                     EXPECT_GT(FindById(team.squad, event.footballerId)->MatchesOut(), 0);
                     ++absences;
                 }
@@ -150,9 +150,9 @@ TEST_F(DevServerSeasonTest, AFriendlyIsPaidOnceAndMustBeWatchedBeforeTheNext) {
     EXPECT_EQ(blocked["details"]["blockers"][0]["reason"], "low_energy");
     Own().squad[3].energy = 100;
 
-    coach.wallet.coins = client.Get(friendlies + u"/status"_s)["price"].toInt();
+    wallet.coins = client.Get(friendlies + u"/status"_s)["price"].toInt();
     const QString id = client.Post(friendlies)["friendly_match_id"].toString();
-    EXPECT_EQ(coach.wallet.coins, 0);
+    EXPECT_EQ(wallet.coins, 0);
     EXPECT_LT(Own().squad[3].energy, 100);
     EXPECT_EQ(client.Post(friendlies).Code(), u"friendly_in_progress"_s);
     EXPECT_EQ(client.Get(friendlies + u"/status"_s)["in_flight_friendly_id"], id);

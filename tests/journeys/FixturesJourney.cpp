@@ -22,7 +22,7 @@ TEST_F(FixturesJourney, AMatchWatchedFromTheCalendarBringsTheRewardsThatWereDue)
     Screenshot(u"fixtures"_s);
 
     Tap(u"MatchListPopup/tab1"_s);
-    const devserver::Report& report = *Coach().season->fixtures.first().report;
+    const devserver::Report& report = *Season().fixtures.first().report;
     AwaitText(u"leagueMatches/match0/result"_s, u"%1 - %2"_s.arg(report.awayGoals).arg(report.homeGoals));
     Screenshot(u"calendar"_s);
     EXPECT_EQ(server.Count(u"POST"_s, u"/match-rewards/claim"_s), 0);

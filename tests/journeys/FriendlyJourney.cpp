@@ -22,7 +22,7 @@ TEST_F(FriendlyJourney, ADoubleTapPaysOnceAndThePaidMatchCanBeResumed) {
     EXPECT_EQ(TextOf(u"LiveMatchPopup/context"_s), u"بازی دوستانه"_s);
     Tap(u"LiveMatchPopup/close"_s);
 
-    const devserver::Friendly& friendly = Coach().season->friendlies.first();
+    const devserver::Friendly& friendly = Season().friendlies.first();
     ASSERT_FALSE(friendly.gains.isEmpty());
     Await(u"UpgradePlayersPopup/player%1"_s.arg(friendly.gains.size() - 1));
     Screenshot(u"friendly-upgrades"_s);

@@ -132,9 +132,9 @@ class HostileMenuJourney : public HostileNetwork {
 protected:
     HostileMenuJourney() {
         DataManager::Set<RateAppRated>(true);
-        Coach().tutorialProgress = {{u"onboarding_first_team"_s, -1}};
+        Tutorials() = {{u"onboarding_first_team"_s, -1}};
         if (GetParam().career != Career::NoClub) {
-            devserver::Season& season = *SeedClub().season;
+            devserver::Season& season = SeedClub();
             for (const QString& setting : {u"formation"_s, u"tactics"_s, u"playstyle"_s, u"tackling"_s}) {
                 season.nextFreeChange[setting] = server.Now() + 1h;
             }
@@ -154,19 +154,21 @@ protected:
             Pass(9min);
         } else if (GetParam().career == Career::SeasonOver) {
             Pass(1h);
-        } else if (Coach().season) {
+        } else if (server.State().seasons.contains(Coach().id)) {
             // However slow the machine, no kick-off locks the line-up meanwhile.
-            for (devserver::Fixture& fixture : Coach().season->fixtures) {
+            for (devserver::Fixture& fixture : Season().fixtures) {
                 fixture.kickoff = fixture.kickoff + 1h;
             }
         }
-        _coachAtFirst = Coach();
+        _worldAtFirst = server.State();
     }
 
     /// A new run of the game, with nothing cached and nothing bought.
     void Restart() {
         Quit();
-        Coach() = _coachAtFirst;
+        devserver::World world = _worldAtFirst;
+        world.sessions = server.State().sessions; // The game stays signed in.
+        server.State() = std::move(world);
         Relaunch();
         _reflectedAtFirst = Reflected();
     }
@@ -211,8 +213,8 @@ protected:
         Await(shows);
         EXPECT_EQ(Find(u"AlertPopup"_s) != nullptr, shows == u"AlertPopup") << TextOf(u"AlertPopup"_s).toStdString();
         if (GetParam().isPaid) {
-            EXPECT_LT(Coach().wallet.coins, _coachAtFirst.wallet.coins);
-            EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(Coach().wallet.coins));
+            EXPECT_LT(Wallet().coins, CoinsAtFirst());
+            EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(Wallet().coins));
         }
     }
 
@@ -227,9 +229,9 @@ protected:
 
     /// The header shows what the server holds.
     void ExpectServersCoins() {
-        EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(Coach().wallet.coins));
+        EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(Wallet().coins));
         if (GetParam().isPaid) {
-            EXPECT_LT(Coach().wallet.coins, _coachAtFirst.wallet.coins) << "The server hasn't acted.";
+            EXPECT_LT(Wallet().coins, CoinsAtFirst()) << "The server hasn't acted.";
         }
     }
 
@@ -270,6 +272,8 @@ protected:
         Await(u"the screens to go"_s, [&] { return std::ranges::all_of(screens, &QPointer<Popup>::isNull); });
     }
 
+    qint64 CoinsAtFirst() { return _worldAtFirst.wallets.at(Coach().id).coins; }
+
     QString Reflected() const {
         return *GetParam().reflects ? TextOf(QString::fromLatin1(GetParam().reflects)) : QString();
     }
@@ -277,7 +281,7 @@ protected:
 private:
     static QStringList Split(const char* taps) { return QString::fromLatin1(taps).split(u' ', Qt::SkipEmptyParts); }
 
-    devserver::Coach _coachAtFirst;
+    devserver::World _worldAtFirst;
     QString _reflectedAtFirst;
     int _sentBefore = 0;
 };
@@ -447,7 +451,7 @@ TEST_P(HostileStartupJourney, Survives) {
         Await(u"Menu"_s);
     }
     LaunchFirstTime(NullsInLists);
-    AwaitText(u"nextMatchPanel"_s, Coach().season->Own().name);
+    AwaitText(u"nextMatchPanel"_s, Season().Own().name);
 
     LaunchFirstTime(devserver::Hold());
     Quit();
@@ -466,7 +470,7 @@ const Errand StartupErrands[]{
 class HostileBackgroundJourney : public HostileNetwork {
 protected:
     HostileBackgroundJourney() {
-        Coach().tutorialProgress = {{u"onboarding_first_team"_s, -1}, {u"onboarding_team_hub"_s, -1}};
+        Tutorials() = {{u"onboarding_first_team"_s, -1}, {u"onboarding_team_hub"_s, -1}};
         if (GetParam().career != Career::NoClub) {
             SeedClub();
         }
@@ -530,7 +534,7 @@ class HostileKickOffJourney : public HostileBackgroundJourney {};
 
 TEST_P(HostileKickOffJourney, Survives) {
     const auto awaitRetry = [this] { Pass(5s); };
-    Pass(server.Now().msecsTo(Coach().season->fixtures.first().kickoff) * 1ms - 2s);
+    Pass(server.Now().msecsTo(Season().fixtures.first().kickoff) * 1ms - 2s);
     AnswerUselessly(awaitRetry, [this] { Settle(); });
     awaitRetry();
     Await(u"liveBadge"_s);
@@ -548,7 +552,7 @@ TEST_P(HostileSigningJourney, Survives) {
     const auto awaitRetry = [this] { Pass(5s); };
     AnswerUselessly(awaitRetry, [this] { Settle(); });
     awaitRetry();
-    AwaitText(u"nextMatchPanel"_s, Coach().season->Own().name);
+    AwaitText(u"nextMatchPanel"_s, Season().Own().name);
 }
 
 class HostilePictureJourney : public HostileBackgroundJourney {};
@@ -572,7 +576,7 @@ TEST_P(HostileTutorialJourney, Survives) {
     AnswerUselessly(save, [this] { Settle(); });
     save();
     Settle();
-    EXPECT_EQ(Coach().tutorialProgress.value(u"tour"_s), step);
+    EXPECT_EQ(Tutorials().value(u"tour"_s), step);
     QuitDuring(save);
 }
 

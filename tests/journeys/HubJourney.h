@@ -5,9 +5,12 @@
 /// A journey that starts from the team hub of a coach with a club and 100 coins.
 class HubJourney : public Journey {
 protected:
-    HubJourney() { SeedClub().wallet.coins = 100; }
+    HubJourney() {
+        SeedClub();
+        Wallet().coins = 100;
+    }
 
-    devserver::Team& Club() { return Coach().season->Own(); }
+    devserver::Team& Club() { return Season().Own(); }
 
     void OpenHub() {
         LaunchToMenu();
@@ -17,6 +20,6 @@ protected:
 
     void ExpectCoins(qint64 coins) {
         Await(u"the header's coins"_s, [&] { return TextOf(u"header/coins"_s) == QString::number(coins); });
-        EXPECT_EQ(Coach().wallet.coins, coins);
+        EXPECT_EQ(Wallet().coins, coins);
     }
 };

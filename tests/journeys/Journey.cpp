@@ -47,6 +47,18 @@ devserver::Coach& Journey::Coach() {
     return server.CoachOf(Device::UniqueId());
 }
 
-devserver::Coach& Journey::SeedClub() {
+devserver::Wallet& Journey::Wallet() {
+    return server.State().wallets[Coach().id];
+}
+
+QMap<QString, int>& Journey::Tutorials() {
+    return server.State().tutorials[Coach().id];
+}
+
+devserver::Season& Journey::Season() {
+    return server.State().seasons.at(Coach().id);
+}
+
+devserver::Season& Journey::SeedClub() {
     return devserver::SeedClub(server, Device::UniqueId());
 }

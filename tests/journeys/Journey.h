@@ -24,10 +24,14 @@ protected:
     /// Moves the game's and the server's clock. Requests that are under way may time out.
     void Pass(TimeSpan span) override;
 
-    /// This device's coach on the server.
+    /// This device's coach on the server, and what the server's topics keep of them.
     devserver::Coach& Coach();
+    devserver::Wallet& Wallet();
+    QMap<QString, int>& Tutorials();
+    /// Throws between contracts.
+    devserver::Season& Season();
     /// Before the launch: makes that coach a returning player, who has a club and is through the tutorials.
-    devserver::Coach& SeedClub();
+    devserver::Season& SeedClub();
 
     QStringList OpenedUrls() const { return _run->application.openedUrls; }
 

@@ -67,8 +67,8 @@ TEST_F(LineupJourney, ASwapReachesTheServerWithTheWholeRoster) {
 }
 
 TEST_F(LineupJourney, UnlocksAFormationAndPaysForChangingToIt) {
-    Coach().wallet.coins = 200;
-    Coach().season->nextFreeChange[u"formation"_s] = server.Now() + 10min;
+    Wallet().coins = 200;
+    Season().nextFreeChange[u"formation"_s] = server.Now() + 10min;
     OpenEditor();
     Tap(Editor + u"pitch/player1"_s);
     Tap(Editor + u"pitch/player2"_s);
@@ -93,7 +93,7 @@ TEST_F(LineupJourney, AnUnlockThatTheWalletCannotPayClosesTheEditorAfterItsAlert
     Tap(u"ConfirmPopup/confirm"_s);
     Tap(u"AlertPopup/okay"_s);
     AwaitGone(Editor);
-    EXPECT_THAT(Coach().season->unlockedFormations, IsEmpty());
+    EXPECT_THAT(Season().unlockedFormations, IsEmpty());
     ExpectCoins(100);
 }
 

@@ -43,10 +43,9 @@ class LongNamesJourney : public Journey {
 protected:
     LongNamesJourney() {
         LengthenNames();
-        Coach().wallet = {.coins = 2'345'678'901, .cash = 9'876'543'210'987};
+        Wallet() = {.coins = 2'345'678'901, .cash = 9'876'543'210'987};
         Coach().name = u"عبدالرحمان سیدحسینی‌نژاد تبریزی‌زاده"_s;
-        Coach().cups = 123'456;
-        Coach().xp = 987'654'321;
+        server.State().progressions[Coach().id] = {.xp = 987'654'321, .cups = 123'456};
     }
 
     /// Overrides go by age, so one that is meant to come first takes the names' place for a while.
@@ -54,14 +53,14 @@ protected:
         server.Override({}, {}, devserver::Tamper{&WithLongNames}, devserver::Repeat::UntilCleared);
     }
 
-    devserver::Team& Club() { return Coach().season->Own(); }
+    devserver::Team& Club() { return Season().Own(); }
 
     /// A season whose players are as strong, and as troubled, as they get.
     void SeedClubToTheLimits() {
         SeedClub();
-        Coach().wallet = {.coins = 2'345'678'901, .cash = 9'876'543'210'987};
+        Wallet() = {.coins = 2'345'678'901, .cash = 9'876'543'210'987};
         Club().squad[1].name = u"Maximilian Alexander Fitzgerald"_s;
-        for (devserver::Team& team : Coach().season->teams) {
+        for (devserver::Team& team : Season().teams) {
             for (devserver::Footballer& footballer : team.squad) {
                 footballer.name += u" سیدحسینی‌نژاد"_s;
                 footballer.power = 100;
@@ -146,14 +145,14 @@ TEST_F(LongNamesJourney, SigningShowsEveryNameWhole) {
 
 TEST_F(LongNamesJourney, TheClubShowsLargeAmountsAndLongCountdowns) {
     SeedClubToTheLimits();
-    for (devserver::Fixture& fixture : Coach().season->fixtures) {
+    for (devserver::Fixture& fixture : Season().fixtures) {
         fixture.kickoff = fixture.kickoff.addDays(15);
         fixture.liveUntil = fixture.liveUntil.addDays(15);
     }
-    Coach().season->nextFreeChange[u"tackling"_s] = server.Now().addDays(27);
-    Coach().season->nextFreeChange[u"tactics"_s] = server.Now().addDays(27);
-    Coach().season->nextFreeChange[u"playstyle"_s] = server.Now().addDays(27);
-    Coach().season->nextFreeChange[u"formation"_s] = server.Now().addDays(27);
+    Season().nextFreeChange[u"tackling"_s] = server.Now().addDays(27);
+    Season().nextFreeChange[u"tactics"_s] = server.Now().addDays(27);
+    Season().nextFreeChange[u"playstyle"_s] = server.Now().addDays(27);
+    Season().nextFreeChange[u"formation"_s] = server.Now().addDays(27);
     LaunchToMenu();
     AwaitText(u"timeRemainToMatch"_s, u"روز"_s);
     Picture(u"home-countdown"_s);
@@ -244,7 +243,7 @@ TEST_F(LongNamesJourney, TheMatchesShowLongNamesAtEveryStage) {
     Picture(u"friendly-upgrades"_s);
     Tap(u"UpgradePlayersPopup/confirm"_s);
 
-    Pass(server.Now().msecsTo(Coach().season->fixtures.first().kickoff) * 1ms + 1s);
+    Pass(server.Now().msecsTo(Season().fixtures.first().kickoff) * 1ms + 1s);
     Tap(u"watchLive"_s);
     Await(u"LiveMatchPopup"_s);
     Picture(u"viewer-kick-off"_s);
@@ -262,7 +261,7 @@ TEST_F(LongNamesJourney, TheMatchesShowLongNamesAtEveryStage) {
     Tap(u"LiveMatchPopup/skip"_s);
     Await(u"fullTime"_s);
     Picture(u"viewer-full-time"_s);
-    Pass(std::max<qint64>(0, server.Now().msecsTo(Coach().season->fixtures.first().liveUntil)) * 1ms);
+    Pass(std::max<qint64>(0, server.Now().msecsTo(Season().fixtures.first().liveUntil)) * 1ms);
     Tap(u"continue"_s);
     Await(u"MatchRewardsPopup"_s);
     Picture(u"rewards"_s);

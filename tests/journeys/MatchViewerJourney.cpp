@@ -35,7 +35,7 @@ protected:
 TEST_F(MatchViewerJourney, UnderstandsEveryLineOfASeason) {
     server.AdvanceClock(33min);
     QSet<QString> types;
-    for (const devserver::Fixture& fixture : QList(Coach().season->fixtures)) {
+    for (const devserver::Fixture& fixture : QList(Season().fixtures)) {
         for (const MatchEventDto& event : ReportOf(fixture.id).events) {
             types.insert(event.eventType);
             MatchEventDto withoutLog = event;
@@ -53,7 +53,7 @@ TEST_F(MatchViewerJourney, UnderstandsEveryLineOfASeason) {
 
 TEST_F(MatchViewerJourney, WatchesAMatchToTheServersResult) {
     server.AdvanceClock(2min);
-    const QList<devserver::Fixture> fixtures = Coach().season->fixtures;
+    const QList<devserver::Fixture> fixtures = Season().fixtures;
     const auto hasAnEarlyGoal = [this](const devserver::Fixture& fixture) {
         return fixture.round == 1 && std::ranges::any_of(ReportOf(fixture.id).events, [](const MatchEventDto& event) {
                    return event.eventType == MatchEventType::Goal && event.minute < 35;

@@ -47,7 +47,7 @@ protected:
         for (int index = 0; index < sequence.steps.size(); ++index) {
             SCOPED_TRACE(index);
             Quit();
-            Coach().tutorialProgress.clear();
+            Tutorials().clear();
             DataManager::Set<TutorialProgress>({{sequence.id, index}});
             LaunchToMenu();
             Pass(3100ms);
@@ -79,16 +79,16 @@ protected:
 };
 
 TEST_F(NewPlayerJourney, ThePointerLeadsToAClubAndCostsNothing) {
-    const qint64 coins = Coach().wallet.coins;
+    const qint64 coins = Wallet().coins;
     LaunchToMenu();
     FollowThePointer(onboarding, true);
     FollowThePointer(teamHub, true);
     AwaitGone(u"TutorialOverlay"_s);
 
-    ASSERT_TRUE(Coach().season);
-    ASSERT_EQ(Coach().season->trainings.size(), 1);
-    EXPECT_EQ(Coach().season->trainings.first().standInId, QString()) << "No starter misses the first match";
-    EXPECT_EQ(Coach().wallet.coins, coins);
+    ASSERT_TRUE(server.State().seasons.contains(Coach().id));
+    ASSERT_EQ(Season().trainings.size(), 1);
+    EXPECT_EQ(Season().trainings.first().standInId, QString()) << "No starter misses the first match";
+    EXPECT_EQ(Wallet().coins, coins);
     EXPECT_FALSE(Find(u"AlertPopup"_s));
     EXPECT_THAT(log.errors, IsEmpty());
 
@@ -118,17 +118,17 @@ TEST_F(NewPlayerJourney, PlaysAWholeSeasonAndSignsAgain) {
     Screenshot(u"home-countdown"_s);
 
     const auto awaitServersCoins = [this](qint64 moreThan) {
-        EXPECT_GT(Coach().wallet.coins, moreThan);
-        AwaitText(u"header/coins"_s, QString::number(Coach().wallet.coins));
+        EXPECT_GT(Wallet().coins, moreThan);
+        AwaitText(u"header/coins"_s, QString::number(Wallet().coins));
     };
-    qint64 coins = Coach().wallet.coins;
-    Pass(server.Now().msecsTo(Coach().season->fixtures.first().kickoff) * 1ms + 1s);
+    qint64 coins = Wallet().coins;
+    Pass(server.Now().msecsTo(Season().fixtures.first().kickoff) * 1ms + 1s);
     Await(u"liveBadge"_s);
     Screenshot(u"home-live"_s);
     Tap(u"watchLive"_s);
     WatchToTheEnd();
     EXPECT_FALSE(Find(u"MatchRewardsPopup"_s)) << "a skipped match gives its result away";
-    EXPECT_EQ(Coach().wallet.coins, coins);
+    EXPECT_EQ(Wallet().coins, coins);
 
     Tap(u"watchLive"_s);
     Await(u"LiveMatchPopup/skip"_s);
@@ -146,12 +146,12 @@ TEST_F(NewPlayerJourney, PlaysAWholeSeasonAndSignsAgain) {
     Tap(u"LeaderboardDetailPopup/close"_s);
     Tap(u"LeagueLeaderboardPopup/close"_s);
 
-    coins = Coach().wallet.coins;
+    coins = Wallet().coins;
     Tap(u"friendlyMatch"_s);
     Tap(u"StartFriendlyMatchPopup/startMatch"_s);
     WatchToTheEnd();
     Tap(u"UpgradePlayersPopup/confirm"_s);
-    EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(coins - Coach().season->friendlies.first().price));
+    EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(coins - Season().friendlies.first().price));
 
     Await(u"lastResultStrip"_s); // The friendly has replaced the one saved playback position.
     Pass(1h);
@@ -162,7 +162,7 @@ TEST_F(NewPlayerJourney, PlaysAWholeSeasonAndSignsAgain) {
     WatchToTheEnd();
     AwaitGone(u"lastResultStrip"_s);
 
-    coins = Coach().wallet.coins;
+    coins = Wallet().coins;
     Tap(u"finishLeague"_s);
     Await(u"LeagueResultPopup"_s);
     Screenshot(u"season-result"_s);

@@ -40,7 +40,7 @@ TEST_F(SigningJourney, ACoachPaysForAClubAndStillHasItAfterARestart) {
 }
 
 TEST_F(SigningJourney, ACoachWhoCannotPayKeepsTheOfferAndTheMoney) {
-    Coach().wallet.coins = 99;
+    Wallet().coins = 99;
     LaunchToMenu();
     Tap(u"navTeam"_s);
     Tap(u"TeamManagementPage/play"_s);
@@ -51,7 +51,7 @@ TEST_F(SigningJourney, ACoachWhoCannotPayKeepsTheOfferAndTheMoney) {
     Tap(u"okay"_s);
     EXPECT_EQ(TextOf(u"header/coins"_s), u"99"_s);
     EXPECT_TRUE(Find(u"TeamDetailPopup"_s) && Find(u"withoutTeam"_s));
-    EXPECT_FALSE(Coach().season);
+    EXPECT_FALSE(server.State().seasons.contains(Coach().id));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(StartupJourney, SignsInAsGuestOnlyAtTheFirstLaunch) {
-    Coach().wallet = {.coins = 1250, .cash = 2'500'000'000};
+    Wallet() = {.coins = 1250, .cash = 2'500'000'000};
     server.Override({}, u"/game-configs"_s, devserver::Hold());
     Launch();
     AwaitText(u"SplashLoadingPopup"_s, u"در حال دریافت دیتا های بازی ...... 60%"_s);
@@ -204,7 +204,7 @@ TEST_F(StartupJourney, TheWheelEscapeAndMinimisingStandInForThePhone) {
     struct LeavablePopup : InfoPopup {
         void OnBackKey() override { Close(); }
     };
-    Coach().tutorialProgress = {{u"onboarding_first_team"_s, -1}};
+    Tutorials() = {{u"onboarding_first_team"_s, -1}};
     LaunchToMenu();
 
     turnWheel({-120, 0});

@@ -38,7 +38,7 @@ TEST_F(TeamHubJourney, TheFirstChangeIsFreeAndTheNextIsPaid) {
 }
 
 TEST_F(TeamHubJourney, AChangeThatTheWalletCannotPayIsRefused) {
-    Coach().wallet.coins = 19;
+    Wallet().coins = 19;
     OpenHub();
     Change(u"tactics"_s, u"long_ball"_s);
     AwaitText(u"TeamManagementPage/tactics"_s, u"توپ بلند"_s);

@@ -21,7 +21,7 @@ protected:
         Tap(Training + category + u"/start"_s);
         Tap(Picker + u"player0"_s);
         Await(Training + category + u"/timer"_s);
-        return Coach().season->trainings[category].footballerId;
+        return Season().trainings[category].footballerId;
     }
 
     float PowerOf(const QString& id) { return static_cast<float>(Club().squad[Club().PlaceOf(id)].power); }
@@ -54,7 +54,7 @@ TEST_F(TrainingJourney, TrainsAPlayerFromTheStartToHisGain) {
 }
 
 TEST_F(TrainingJourney, PaysOnceForAnInstantFinishAndIsRefusedTheNext) {
-    Coach().wallet.coins = 20;
+    Wallet().coins = 20;
     OpenTraining();
     StartTraining(u"midfielder"_s);
     DoubleTap(Training + u"midfielder/instantFinish"_s);

@@ -34,7 +34,7 @@ TEST_F(TutorialOverlayJourney, GuidesOverTheMenuAndTellsTheServer) {
 
     AwaitGone(u"TutorialOverlay"_s);
     EXPECT_TRUE(Await(u"navTeam"_s).property("isActive").toBool());
-    Await(u"the server to know"_s, [this] { return Coach().tutorialProgress.contains(u"tour"_s); });
+    Await(u"the server to know"_s, [this] { return Tutorials().contains(u"tour"_s); });
 }
 
 } // namespace
