@@ -101,7 +101,7 @@ World StateFile::Load(World world) const {
     const int format = document[FormatKey].toInt(1);
     const QString found = u"%1 holds a world of format %2"_s.arg(_path).arg(format);
     if (format > World::Format) {
-        throw std::runtime_error((found + u", newer than this server's"_s).toStdString());
+        throw std::runtime_error((found + u", newer than this server's %1"_s.arg(World::Format)).toStdString());
     }
     if (format < World::Format) {
         qWarning().noquote() << found + u", which this server no longer reads: starting a fresh world"_s;
