@@ -1,4 +1,6 @@
 #include "devserver/matches/Friendlies.h"
+#include "foundation/events/EventService.h"
+#include "foundation/events/Events.h"
 #include "foundation/http/HttpManager.h"
 #include "foundation/store/Keys.h"
 #include "journeys/Journey.h"
@@ -163,13 +165,21 @@ protected:
         _worldAtFirst = server.State();
     }
 
-    /// A new run of the game, with nothing cached and nothing bought.
+    /// The game and the server as they were at first, with nothing cached and nothing bought. A change is undone on
+    /// the server and forgotten by the game in the same run, as the game forgets whatever an answer that went astray
+    /// may have changed. A GET's answer may be kept where nothing forgets it, so that row starts a new run.
     void Restart() {
-        Quit();
+        const bool isInPlace = IsRunning() && Method() != u"GET";
+        isInPlace ? LeavePopups() : Quit();
         devserver::World world = _worldAtFirst;
         world.sessions = server.State().sessions; // The game stays signed in.
         server.State() = std::move(world);
-        Relaunch();
+        if (isInPlace) {
+            ServiceLocator::Find<EventService>().PropagateEvent(UnknownOutcomeEvent(), {});
+            TakeFirstTaps();
+        } else {
+            Relaunch();
+        }
         _reflectedAtFirst = Reflected();
     }
 
@@ -178,6 +188,10 @@ protected:
         Quit();
         log.lines.clear();
         LaunchToMenu();
+        TakeFirstTaps();
+    }
+
+    void TakeFirstTaps() {
         for (const QString& tap : Split(GetParam().firstTaps)) {
             Tap(tap);
         }
@@ -218,7 +232,7 @@ protected:
         }
     }
 
-    /// A game whose taps send the request anew: a new run with nothing bought, unless the row asks again in this one.
+    /// A game whose taps send the request anew: one with nothing bought, unless the row asks again as it is.
     void ReadyToActAgain() {
         if (GetParam().asksAgain) {
             LeavePopups();

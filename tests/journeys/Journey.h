@@ -18,6 +18,7 @@ protected:
     void Launch();
     void LaunchToMenu();
     void Quit();
+    bool IsRunning() const { return _game.has_value(); }
 
     QQuickWindow& Window() const override { return _game->Window(); }
 
