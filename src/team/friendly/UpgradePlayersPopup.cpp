@@ -27,10 +27,9 @@ void UpgradePlayersPopup::Setup(const QList<FriendlyPowerGainDto>& gains, const 
 void UpgradePlayersPopup::SetAvatars(const TeamManagementPageDto& page) {
     for (const TeamHubPlayerView& player : page.players) {
         if (_rows.contains(player.instanceId) && !player.imageUrl.isEmpty() && !player.name.isEmpty()) {
-            const int position = _rows.value(player.instanceId);
-            UpgradedPlayerItemSample row = _players.Rows().at(position);
-            row.player.photoUrl = PlayerHolder::PhotoUrl(player.imageUrl, player.name);
-            _players.Replace(position, std::move(row));
+            _players.Update(_rows.value(player.instanceId), [&player](UpgradedPlayerItemSample& row) {
+                row.player.photoUrl = PlayerHolder::PhotoUrl(player.imageUrl, player.name);
+            });
         }
     }
 }

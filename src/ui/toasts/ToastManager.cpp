@@ -6,10 +6,6 @@ namespace {
 
 constexpr auto FadeTime = 500ms;
 
-int PositionOf(const RowModel<ToastObject>& toasts, int id) {
-    return static_cast<int>(std::ranges::find(toasts.Rows(), id, &ToastObject::id) - toasts.Rows().begin());
-}
-
 } // namespace
 
 void ToastManager::FireToast(const QString& message, ToastPosition position, TimeSpan showTime) {
@@ -32,13 +28,10 @@ int ToastManager::FadeMilliseconds() {
 }
 
 void ToastManager::Fade(RowModel<ToastObject>& toasts, int id) {
-    const int position = PositionOf(toasts, id);
-    ToastObject toast = toasts.Rows().at(position);
-    toast.fading = true;
-    toasts.Replace(position, toast);
+    toasts.Update(toasts.IndexOf(id, &ToastObject::id), [](ToastObject& toast) { toast.fading = true; });
 
     _timersById[id].Once(FadeTime, [this, &toasts, id] {
-        toasts.Remove(PositionOf(toasts, id));
+        toasts.Remove(toasts.IndexOf(id, &ToastObject::id));
         _timersById.erase(id);
     });
 }

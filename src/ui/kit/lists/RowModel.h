@@ -2,6 +2,8 @@
 
 #include <QAbstractListModel>
 
+#include <algorithm>
+
 /// The part of RowModel that doesn't depend on the row's type.
 class GadgetListModel : public QAbstractListModel {
 public:
@@ -49,6 +51,21 @@ public:
         if (!roles.isEmpty()) {
             emit dataChanged(index(position), index(position), roles);
         }
+    }
+
+    /// Changes one row, and tells the list which of its roles changed.
+    template <std::invocable<Row&> Change>
+    void Update(int position, Change change) {
+        Row row = _rows.at(position);
+        change(row);
+        Replace(position, std::move(row));
+    }
+
+    /// The position of the first row whose projection equals the value; -1 when none does.
+    template <class Value, class Projection>
+    int IndexOf(const Value& value, Projection projection) const {
+        const auto row = std::ranges::find(_rows, value, projection);
+        return row == _rows.end() ? -1 : static_cast<int>(row - _rows.begin());
     }
 
     void Insert(int position, Row row) {
