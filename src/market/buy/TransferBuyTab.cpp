@@ -9,6 +9,7 @@
 #include "market/format/TransferMarketFormat.h"
 #include "market/service/TransferMarketService.h"
 #include "platform/core/Lifetime.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/toasts/ToastManager.h"
 
 namespace {
@@ -204,21 +205,17 @@ void TransferBuyTab::OnOffers(const OffersListDto& offers) {
             cards.append(TransferMyOfferCard::Setup(offer));
         }
     }
-    const bool anyDue = std::ranges::any_of(cards, [](const TransferMyOfferCard& card) {
-        return card.offer.resolveAt && !card.IsCounting();
-    });
-    const bool offersInstantAnswer = std::ranges::any_of(cards, &TransferMyOfferCard::canInstantAnswer);
     _offers.Set(std::move(cards));
-    if (anyDue) {
+    if (std::ranges::any_of(_offers.Rows(), &TransferMyOfferCard::canInstantAnswer)) {
+        Service().GetOfferSlots(
+            _teamInstanceId,
+            WhileAlive(this, [this](const OfferSlotsDto& answer) { ShowInstantAnswerCost(answer.instantAnswerCostCoins); }),
+            {});
+    }
+    if (std::ranges::any_of(_offers.Rows(), &TransferMyOfferCard::IsDue)) {
         _dueOffers.RanOut();
     } else {
         _dueOffers.Runs();
-    }
-    if (offersInstantAnswer) {
-        Service().GetOfferSlots(
-            _teamInstanceId,
-            WhileAlive(this, [this](const OfferSlotsDto& slots) { ShowInstantAnswerCost(slots.instantAnswerCostCoins); }),
-            {});
     }
     RunClock();
 }
@@ -255,7 +252,7 @@ void TransferBuyTab::Tick() {
     for (int index = 0; index < _offers.Count(); ++index) {
         if (_offers.Rows().at(index).IsCounting()) {
             _offers.Update(index, &TransferMyOfferCard::Tick);
-            anyFellDue = anyFellDue || !_offers.Rows().at(index).IsCounting();
+            anyFellDue = anyFellDue || _offers.Rows().at(index).IsDue();
         }
     }
     if (anyFellDue) {

@@ -3,6 +3,7 @@
 #include "market/service/TransferMarketRecords.h"
 
 #include <QColor>
+#include <QObject>
 
 /// One of the coach's own bids that is still open: its amount, the time until the server answers it, and the ways
 /// to end it early. Its host sends what its buttons ask for and calls Tick once a second while it counts.
@@ -29,6 +30,8 @@ public:
     bool CanWithdraw() const { return offer.canWithdraw; }
     /// Its answer is yet to be due.
     bool IsCounting() const { return offer.resolveAt && !_isDue; }
+    /// The server should have answered it by now.
+    bool IsDue() const { return _isDue; }
 
     OfferDto offer;
     QString amount;

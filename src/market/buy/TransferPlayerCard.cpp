@@ -68,11 +68,11 @@ void TransferPlayerCard::Tick() {
         endingSoon = isEndingSoon ? u"پایان پیشنهاد: "_s + countdown : QString();
         marketStatus = !HasDeadline() || isEndingSoon ? QString()
                        : _hasExpired                  ? countdown
-                                                      : u"زمان باقیمانده پیشنهاد: "_s + countdown;
+                                                      : u"زمان باقی‌مانده پیشنهاد: "_s + countdown;
     } else {
         highestOffer = slot.highestOfferAmount > 0 ? u"بالاترین پیشنهاد: "_s + Amount(slot, slot.highestOfferAmount)
                        : canOffer                  ? u"هنوز پیشنهادی ثبت نشده؛ اولین پیشنهاد را بده"_s
-                                                   : u"با خرید فوری، بازیکن به تیم تو اضافه میشود"_s;
+                                                   : u"با خرید فوری، بازیکن به تیم تو اضافه می‌شود"_s;
         minimumOffer = canOffer ? u"حداقل پیشنهاد: "_s + Amount(slot, TransferBidRules::Minimum(slot)) : QString();
         deadline = !HasDeadline() ? QString() : _hasExpired ? countdown : u"مهلت: "_s + countdown;
     }

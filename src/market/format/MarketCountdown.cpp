@@ -4,6 +4,6 @@
 
 QString MarketCountdown::Text(TimeSpan remaining) {
     const qint64 seconds = std::max<qint64>(0, std::chrono::floor<std::chrono::seconds>(remaining).count());
-    const auto field = [](qint64 value) { return u"%1"_s.arg(value, 2, 10, u'0'); };
+    const auto field = [](qint64 value) { return QString::number(value).rightJustified(2, u'0'); };
     return field(seconds % 60) + u':' + field(seconds / 60 % 60) + u':' + field(seconds / 3600);
 }

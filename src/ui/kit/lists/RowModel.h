@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 
 #include <algorithm>
+#include <functional>
 
 /// The part of RowModel that doesn't depend on the row's type.
 class GadgetListModel : public QAbstractListModel {
@@ -57,7 +58,7 @@ public:
     template <std::invocable<Row&> Change>
     void Update(int position, Change change) {
         Row row = _rows.at(position);
-        change(row);
+        std::invoke(change, row);
         Replace(position, std::move(row));
     }
 
