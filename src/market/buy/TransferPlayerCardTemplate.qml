@@ -34,7 +34,7 @@ Item {
     signal viewClicked
 
     objectName: "card"
-    implicitHeight: content.implicitHeight + 2 * Theme.margin + Theme.lip
+    implicitHeight: content.y + content.implicitHeight + Theme.margin + Theme.lip
     Accessible.name: player.name
 
     TutorialTarget {
@@ -59,6 +59,8 @@ Item {
         }
     }
     Chip {
+        id: ribbon
+
         objectName: "ribbon"
         x: Theme.margin
         y: -height / 3
@@ -71,7 +73,7 @@ Item {
         id: content
 
         x: Theme.margin
-        y: Theme.margin
+        y: Theme.margin + (ribbon.visible ? ribbon.y + ribbon.height : 0)
         width: root.width - 2 * Theme.margin
         spacing: Theme.gapSmall
 
