@@ -11,7 +11,7 @@ VerticalList {
 
     objectName: "cards"
     spacing: Theme.margin
-    topMargin: Theme.gapSmall
+    topMargin: Theme.margin // Room for the first card's ribbon.
     model: root.tab.cards
     currentIndex: root.tab.tutorialCardIndex // The current card always exists, so a tutorial can find it.
 

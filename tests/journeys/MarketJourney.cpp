@@ -1,0 +1,62 @@
+#include "journeys/HubJourney.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+const QString Market = u"TransferMarketPage/"_s;
+
+class MarketJourney : public HubJourney {
+protected:
+    MarketJourney() {
+        Coach().wallet.cash = 1'000'000'000'000;
+        Coach().wallet.coins = 1000;
+    }
+
+    void OpenMarket() {
+        LaunchToMenu();
+        Tap(u"navMarket"_s);
+        Await(Market + u"card"_s);
+    }
+
+    int SquadSize() { return static_cast<int>(Club().squad.size()); }
+};
+
+TEST_F(MarketJourney, APlayerBoughtAtOnceIsInTheLineupEditor) {
+    OpenMarket();
+    AwaitPictures();
+    Screenshot(u"market"_s);
+    Window().resize(384, 860);
+    Screenshot(u"market-860"_s);
+
+    const int squad = SquadSize();
+    const QString name = TextOf(Market + u"card#0/name"_s);
+    Tap(Market + u"card#0/instantBuy"_s);
+    AwaitText(u"TransferCompletePopup/name"_s, name);
+    AwaitPictures();
+    Screenshot(u"market-transfer-complete"_s);
+    Tap(u"TransferCompletePopup/toLineup"_s);
+    AwaitGone(u"TransferCompletePopup"_s);
+    EXPECT_EQ(SquadSize(), squad + 1);
+
+    Tap(u"navTeam"_s);
+    Tap(u"TeamManagementPage/formation"_s);
+    const QString bench = u"ChangeFormationAndArrangementPopup/bench"_s;
+    Await(bench);
+    // He joins at the end of the bench, which starts on the right.
+    for (int drag = 0; drag < 8 && !TextOf(bench).contains(name); ++drag) {
+        Drag(bench, {150, 0});
+    }
+    EXPECT_TRUE(TextOf(bench).contains(name)) << TextOf(bench).toStdString();
+}
+
+TEST_F(MarketJourney, ADoubleTapOnInstantBuyPaysOnce) {
+    OpenMarket();
+    const int squad = SquadSize();
+    DoubleTap(Market + u"card#0/instantBuy"_s);
+    Await(u"TransferCompletePopup"_s);
+    EXPECT_EQ(server.Count(u"POST"_s, u"/market/buy/"_s), 1);
+    EXPECT_EQ(SquadSize(), squad + 1);
+}
+
+} // namespace
