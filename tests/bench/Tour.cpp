@@ -1,3 +1,4 @@
+#include "foundation/http/HttpManager.h"
 #include "foundation/store/Keys.h"
 #include "platform/Platform.h"
 #include "startup/CommandLine.h"
@@ -101,6 +102,34 @@ public:
         disconnect(scrolling);
         Report(u"rows"_s, double(rows->childItems().size()));
         Report(u"matches"_s, list->property("count").toDouble());
+    }
+
+    /// The market's page over its buy list: from the tap to the first frame that shows the cards of the server's answer,
+    /// the first time and later, and its frames at rest.
+    void VisitMarket() {
+        AwaitMenu();
+        QList<double> costs;
+        for (int round = 0; round < 6; ++round) {
+            const QQuickItem& button = Await(u"navMarket"_s);
+            const double start = Work();
+            TapAt(button.mapToScene(button.boundingRect().center()));
+            Await(u"the cards"_s, [this] {
+                return Find(u"TransferMarketPage/card"_s) && ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0;
+            });
+            QEventLoop frame;
+            connect(&Window(), &QQuickWindow::frameSwapped, &frame, &QEventLoop::quit);
+            Window().update();
+            frame.exec();
+            costs.append(Work() - start);
+            if (round == 0) {
+                Rest(2s);
+                Report(u"market_rest_frames"_s, double(FramesDuring(3s).size()));
+            }
+            Tap(u"navHome"_s);
+            AwaitMenu();
+        }
+        Report(u"market_first_open_ms"_s, costs.takeFirst());
+        Report(u"market_later_open_ms"_s, Percentile(costs, 50));
     }
 
 private:
@@ -238,6 +267,8 @@ int main(int argc, char** argv) try {
     Tour tour(line.settings);
     if (qEnvironmentVariableIsSet("KICKVALE_BENCH_CALENDAR")) {
         tour.ScrollCalendar();
+    } else if (qEnvironmentVariableIsSet("KICKVALE_BENCH_MARKET")) {
+        tour.VisitMarket();
     } else {
         tour.Play();
     }

@@ -82,15 +82,15 @@ QString BidSheetPopup::Deadline() const {
 }
 
 QString BidSheetPopup::Price() const {
-    return TransferMarketFormat::Amount(_slot.price, _slot.currency) +
-           (CurrencyFormatter::IsCoin(_slot.currency) ? u" سکه"_s : QString());
+    return PriceText(_slot.price);
 }
 
 QString BidSheetPopup::PreviousPrice() const {
-    if (!_slot.displayPrice || _slot.price >= *_slot.displayPrice) {
-        return {};
-    }
-    return TransferMarketFormat::Amount(*_slot.displayPrice, _slot.currency) +
+    return _slot.displayPrice && _slot.price < *_slot.displayPrice ? PriceText(*_slot.displayPrice) : QString();
+}
+
+QString BidSheetPopup::PriceText(qint64 amount) const {
+    return TransferMarketFormat::Amount(amount, _slot.currency) +
            (CurrencyFormatter::IsCoin(_slot.currency) ? u" سکه"_s : QString());
 }
 

@@ -63,6 +63,8 @@ signals:
 
 private:
     bool IsOpen() const { return !_isBusy && !_hasExpired; }
+    /// The sheet's prices say that they are in coins; the stepper's are always cash.
+    QString PriceText(qint64 amount) const;
     void AdjustBid(qint64 delta);
     /// Once a second until the deadline has passed.
     void CountDown();

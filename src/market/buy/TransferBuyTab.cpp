@@ -5,7 +5,6 @@
 #include "market/buy/MarketShortfall.h"
 #include "market/buy/TransferCompletePopup.h"
 #include "market/format/MarketCountdown.h"
-#include "market/format/TransferBidRules.h"
 #include "market/format/TransferMarketFormat.h"
 #include "market/service/TransferMarketService.h"
 #include "platform/core/Lifetime.h"
