@@ -113,8 +113,10 @@ public:
             const QQuickItem& button = Await(u"navMarket"_s);
             const double start = Work();
             TapAt(button.mapToScene(button.boundingRect().center()));
+            // The page loads once the pager has come to rest on it.
             Await(u"the cards"_s, [this] {
-                return Find(u"TransferMarketPage/card"_s) && ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0;
+                return !MenuManager::Instance()->IsAnimating() &&
+                       ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0 && Find(u"TransferMarketPage/card"_s);
             });
             QEventLoop frame;
             connect(&Window(), &QQuickWindow::frameSwapped, &frame, &QEventLoop::quit);

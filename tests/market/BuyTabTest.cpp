@@ -1,6 +1,7 @@
 #include "market/buy/TransferBuyTab.h"
 
 #include "market/service/TransferMarketService.h"
+#include "support/RecordedAnalytics.h"
 #include "support/ScreenTest.h"
 #include "ui/toasts/ToastManager.h"
 
@@ -131,6 +132,26 @@ TEST_F(BuyTabTest, ACardStopsTakingActionsWhenItsDeadlinePasses) {
     EXPECT_EQ(TextOf(u"card/deadline"_s), u"مهلت خرید پایان یافت"_s);
     EXPECT_FALSE(IsEnabled(u"card/instantBuy"_s));
     EXPECT_FALSE(IsEnabled(u"card/offer"_s));
+}
+
+TEST_F(BuyTabTest, ASpecialOfferIsReportedWhenFirstSeenInEachShowingOfTheTab) {
+    const RecordedAnalytics analytics;
+    const QString offer = BuyList({Slot(uR"(,"is_system":true,"is_discounted":true,"discount_percent":20,
+        "display_price":4000000000,"expires_at":"2026-03-01T13:00:00Z")"_s)});
+    const auto reports = [&] { return analytics.Named(u"offer_card_shown"_s).size(); };
+    Show(offer);
+    Await(u"the report"_s, [&] { return reports() == 1; });
+    tab.Load();
+    http.Answer(offer);
+    http.Answer(u"[]"_s);
+    ProcessEvents();
+    EXPECT_EQ(reports(), 1) << "A card is reported once in a showing";
+    tab.Hide();
+    Show(offer);
+    Await(u"the second report"_s, [&] { return reports() == 2; });
+    EXPECT_THAT(analytics.Named(u"offer_card_shown"_s),
+                testing::Each(u"offer_card_shown offer_type=system_player_discount, listing_id=L, discount_percent=20, "
+                              u"price=3000000000, original_price=4000000000"_s));
 }
 
 TEST_F(BuyTabTest, TheFirstCardThatTakesBidsIsTheTutorialsCard) {

@@ -6,8 +6,10 @@
 #include "market/buy/TransferCompletePopup.h"
 #include "market/format/MarketCountdown.h"
 #include "market/format/TransferMarketFormat.h"
+#include "market/offers/MarketOfferPolicy.h"
 #include "market/service/TransferMarketService.h"
 #include "platform/core/Lifetime.h"
+#include "team/leagues/LeaguesService.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/toasts/ToastManager.h"
 
@@ -45,6 +47,7 @@ void TransferBuyTab::Show(const QString& teamInstanceId) {
 void TransferBuyTab::Hide() {
     _isShown = false;
     _clock.Stop();
+    _shownOfferCards.clear();
 }
 
 void TransferBuyTab::Load() {
@@ -178,10 +181,13 @@ void TransferBuyTab::OnBuyList(const BuyListDto& list) {
     _hasRefreshAt = true;
 
     QList<TransferPlayerCard> cards;
+    std::vector<std::unique_ptr<MarketOfferVisibility>> watchers;
     for (const BuyListSlotDto& slot : list.listingSlots) {
-        cards.append(TransferPlayerCard::Setup(slot));
+        WatchOffer(cards.emplace_back(TransferPlayerCard::Setup(slot)), watchers);
     }
     _cards.Set(std::move(cards));
+    // The cards have let go of the watchers of the last list.
+    _offerWatchers = std::move(watchers);
     emit changed();
 
     TickRefresh();
@@ -189,6 +195,22 @@ void TransferBuyTab::OnBuyList(const BuyListDto& list) {
     if (!_focusListingId.isEmpty()) {
         Focus(std::exchange(_focusListingId, {}));
     }
+}
+
+void TransferBuyTab::WatchOffer(TransferPlayerCard& card,
+                                std::vector<std::unique_ptr<MarketOfferVisibility>>& watchers) {
+    if (!ServerClock::IsSynced() || !MarketOfferPolicy::IsCandidate(card.slot, ServerClock::UtcNow())) {
+        return;
+    }
+    const auto* leagues = ServiceLocator::TryFind<LeaguesService>();
+    card.visibility = watchers.emplace_back(std::make_unique<MarketOfferVisibility>()).get();
+    card.visibility->Setup(card.slot, leagues ? leagues->LeagueId() : QString(),
+                           [this](const BuyListSlotDto& slot, const QString& leagueId) {
+                               if (!_shownOfferCards.contains(slot.listingId)) {
+                                   _shownOfferCards.insert(slot.listingId);
+                                   MarketOfferVisibility::ReportShown(slot, leagueId);
+                               }
+                           });
 }
 
 void TransferBuyTab::OnBuyListFailed(const ApiFailure& failure) {

@@ -6,7 +6,11 @@
 #include "ui/kit/lists/RowModel.h"
 
 #include <QObject>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
 
 struct ApiFailure;
 
@@ -34,7 +38,7 @@ public:
 
     /// Shows the market of that team instance, and loads it.
     void Show(const QString& teamInstanceId);
-    /// Stops the countdowns. The cards stay.
+    /// Stops the countdowns. The cards stay, and a special offer among them is reported again once seen again.
     void Hide();
     /// Loads the buy list and the coach's bids, unless a buy list is already on its way or there is no team.
     Q_INVOKABLE void Load();
@@ -67,6 +71,8 @@ signals:
 
 private:
     void OnBuyList(const BuyListDto& list);
+    /// Watches the card of a special offer until the coach sees it.
+    void WatchOffer(TransferPlayerCard& card, std::vector<std::unique_ptr<MarketOfferVisibility>>& watchers);
     void OnBuyListFailed(const ApiFailure& failure);
     void OnOffers(const OffersListDto& offers);
     void ShowInstantAnswerCost(int coins);
@@ -94,6 +100,9 @@ private:
     QString _refreshCost;
     QString _focusListingId;
     RowModel<TransferPlayerCard> _cards;
+    std::vector<std::unique_ptr<MarketOfferVisibility>> _offerWatchers;
+    /// The special offers reported since the tab was last shown.
+    QSet<QString> _shownOfferCards;
     RowModel<TransferMyOfferCard> _offers;
     Timer _clock;
     Timer _flash;

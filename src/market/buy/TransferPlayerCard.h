@@ -1,5 +1,6 @@
 #pragma once
 
+#include "market/offers/MarketOfferVisibility.h"
 #include "market/service/TransferMarketRecords.h"
 #include "team/squad/PlayerHolder.h"
 
@@ -30,6 +31,7 @@ struct TransferPlayerCard {
     Q_PROPERTY(bool showsView MEMBER showsView)
     Q_PROPERTY(QString instantBuyText MEMBER instantBuyText)
     Q_PROPERTY(bool isFlashing MEMBER isFlashing)
+    Q_PROPERTY(MarketOfferVisibility* visibility MEMBER visibility)
 
 public:
     /// In the last hour of a preview the countdown gives way to its ending-soon strip.
@@ -72,6 +74,8 @@ public:
     bool showsView = false;
     QString instantBuyText;
     bool isFlashing = false;
+    /// For a special offer: tells the host when the coach first sees the card. Held by the host.
+    MarketOfferVisibility* visibility = nullptr;
 
 private:
     static TransferPlayerCard Identity(BuyListSlotDto slot);

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kickvale.Ui
 import Kickvale.Team
+import Kickvale.Market
 
 // A TransferPlayerCard. Its host answers the buttons. The parts of a preview are built only for one.
 Item {
@@ -27,6 +28,7 @@ Item {
     required property bool showsView
     required property string instantBuyText
     required property bool isFlashing
+    required property MarketOfferVisibility visibility
     property bool isTutorialCard: false
 
     signal offerClicked
@@ -39,6 +41,12 @@ Item {
 
     TutorialTarget {
         targetId: root.isTutorialCard ? TutorialIds.MarketFirstCard : ""
+    }
+    Binding {
+        target: root.visibility
+        property: "item"
+        value: root
+        when: root.visibility !== null
     }
     Rectangle {
         anchors.fill: parent

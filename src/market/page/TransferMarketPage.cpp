@@ -1,5 +1,6 @@
 #include "market/page/TransferMarketPage.h"
 
+#include "market/offers/MarketOffersState.h"
 #include "team/contracts/LeaguesListPopup.h"
 #include "team/leagues/LeagueEvents.h"
 #include "team/leagues/LeaguesService.h"
@@ -15,6 +16,9 @@ QString TeamInstanceId() {
 TransferMarketPage::TransferMarketPage() {
     _events.On<TeamStatusChangedEvent>([this] {
         _buyTab.Invalidate();
+        if (auto* offers = ServiceLocator::TryFind<MarketOffersState>()) {
+            offers->ResetForTeam(TeamInstanceId());
+        }
         // A coach who has just signed with a club sees his market at once.
         if (_isShowing && (_panel == Panel::HasTeam) == TeamInstanceId().isEmpty()) {
             OnPageShow();
