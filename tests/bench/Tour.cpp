@@ -104,8 +104,8 @@ public:
         Report(u"matches"_s, list->property("count").toDouble());
     }
 
-    /// The market's page over its buy list: from the tap to the first frame that shows the cards of the server's answer,
-    /// the first time and later, and its frames at rest.
+    /// The market's page over its buy list: from the tap to the first frame that shows the cards of the server's
+    /// answer, the first time and later, and its frames at rest.
     void VisitMarket() {
         AwaitMenu();
         QList<double> costs;
@@ -116,7 +116,8 @@ public:
             // The page loads once the pager has come to rest on it.
             Await(u"the cards"_s, [this] {
                 return !MenuManager::Instance()->IsAnimating() &&
-                       ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0 && Find(u"TransferMarketPage/card"_s);
+                       ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0 &&
+                       Find(u"TransferMarketPage/card"_s);
             });
             QEventLoop frame;
             connect(&Window(), &QQuickWindow::frameSwapped, &frame, &QEventLoop::quit);

@@ -1,8 +1,7 @@
-#include "market/buy/BidSheetPopup.h"
-
 #include "foundation/http/ServerClock.h"
 #include "foundation/store/DataManager.h"
 #include "foundation/store/Keys.h"
+#include "market/buy/BidSheetPopup.h"
 #include "market/service/TransferMarketService.h"
 #include "support/ScreenTest.h"
 #include "ui/toasts/ToastManager.h"
@@ -53,7 +52,9 @@ TEST_F(BidSheetTest, TheStepperMovesInCashStepsBetweenTheLowestBidAndThePrice) {
         EXPECT_EQ(TextOf(Sheet + u"bid"_s), bid);
     }
     EXPECT_FALSE(IsEnabled(u"plus"_s));
-    EXPECT_EQ(TextOf(Sheet + u"stepHint"_s), u"به قیمت خرید فوری رسیده‌ای؛ خرید فوری بدون انتظار انجام می‌شود."_s);
+    EXPECT_EQ(
+        TextOf(Sheet + u"stepHint"_s),
+        u"به قیمت خرید فوری رسیده‌ای؛ خرید فوری بدون انتظار انجام می‌شود."_s);
     Screenshot(u"market-bid-sheet-at-the-price"_s);
 
     for (int step = 0; step < 4; ++step) {
@@ -86,8 +87,9 @@ TEST_F(BidSheetTest, ABidAtThePriceIsAnOrdinaryBidThatStaysOpenWhenRefused) {
 
 TEST_F(BidSheetTest, AListingThatTakesNoBidsIsBoughtAtOnce) {
     Open(uR"(,"is_star":true,"sale_mode":"")"_s);
-    EXPECT_EQ(TextOf(Sheet), u"خرید فوری بازیکن\nکاوه فر\nمهاجم\nقدرت: 72\n24 ساله\nقیمت خرید فوری\n3 میلیارد\n"
-                             u"با خرید فوری، بازیکن به تیم تو اضافه می‌شود.\nخرید فوری"_s);
+    EXPECT_EQ(TextOf(Sheet),
+              u"خرید فوری بازیکن\nکاوه فر\nمهاجم\nقدرت: 72\n24 ساله\nقیمت خرید فوری\n3 میلیارد\n"
+              u"با خرید فوری، بازیکن به تیم تو اضافه می‌شود.\nخرید فوری"_s);
     Screenshot(u"market-bid-sheet-instant-only"_s);
     Tap(Sheet + u"instantBuy"_s);
     EXPECT_EQ(LastRequest(), u"POST /buy/L null"_s);
@@ -109,8 +111,9 @@ TEST_F(BidSheetTest, APassingDeadlineStopsEveryAction) {
     ServerClock::Sync(ServerClock::UtcNow());
     Open(uR"(,"expires_at":"2026-03-01T12:00:02Z","is_superstar":true)"_s);
     EXPECT_EQ(TextOf(Sheet + u"deadline"_s), u"زمان باقی‌مانده: 02:00:00"_s);
-    EXPECT_EQ(TextOf(Sheet + u"auctionInfo"_s),
-              u"بالاترین پیشنهاد در پایان مزایده برنده می‌شود.\nمبلغ تا نتیجه مسدود است؛ در صورت رد، کامل برمی‌گردد."_s);
+    EXPECT_EQ(
+        TextOf(Sheet + u"auctionInfo"_s),
+        u"بالاترین پیشنهاد در پایان مزایده برنده می‌شود.\nمبلغ تا نتیجه مسدود است؛ در صورت رد، کامل برمی‌گردد."_s);
     Pass(2s);
     EXPECT_EQ(TextOf(Sheet + u"deadline"_s), u"مهلت خرید پایان یافت"_s);
     EXPECT_EQ(TextOf(Sheet + u"auctionInfo"_s), u"مهلت خرید پایان یافت"_s);

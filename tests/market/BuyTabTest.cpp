@@ -1,5 +1,4 @@
 #include "market/buy/TransferBuyTab.h"
-
 #include "market/service/TransferMarketService.h"
 #include "support/RecordedAnalytics.h"
 #include "support/ScreenTest.h"
@@ -87,7 +86,10 @@ TEST_F(BuyTabTest, ACardShowsWhatItsListingAllows) {
     const Case cases[] = {
         {"a deadline on a clock that the server hasn't set", uR"(,"expires_at":"2026-03-01T13:02:03Z")"_s, false,
          minimum + u"\nمهلت: 03:02:01"_s, true, false},
-        {"an ordinary listing", {}, true, u"کاوه فر\nمهاجم\nقدرت 72\n24 ساله\n3 میلیارد\n"_s + noBidYet + u'\n' + minimum},
+        {"an ordinary listing",
+         {},
+         true,
+         u"کاوه فر\nمهاجم\nقدرت 72\n24 ساله\n3 میلیارد\n"_s + noBidYet + u'\n' + minimum},
         {"a star, sold only at once", uR"(,"is_star":true,"sale_mode":"")"_s, true,
          u"ستارهٔ هفته\nکاوه فر\nمهاجم\nقدرت 72\n24 ساله\n3 میلیارد\nبا خرید فوری، بازیکن به تیم تو اضافه می‌شود"_s,
          false},

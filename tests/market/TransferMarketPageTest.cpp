@@ -10,8 +10,7 @@
 
 namespace {
 
-const QString BuyList =
-    uR"({"slots":[{"listing_id":"L","name":"کاوه فر","price":3000000000,"currency":"CASH"}],
+const QString BuyList = uR"({"slots":[{"listing_id":"L","name":"کاوه فر","price":3000000000,"currency":"CASH"}],
         "refresh_at":"2026-03-01T12:00:10Z"})"_s;
 
 class TransferMarketPageTest : public ScreenTest {

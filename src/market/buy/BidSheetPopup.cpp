@@ -62,8 +62,9 @@ QString BidSheetPopup::Minimum() const {
 }
 
 QString BidSheetPopup::StepHint() const {
-    return _bid >= _slot.price ? u"به قیمت خرید فوری رسیده‌ای؛ خرید فوری بدون انتظار انجام می‌شود."_s
-                               : u"گام تغییر: "_s + Cash(_step);
+    return _bid >= _slot.price
+               ? u"به قیمت خرید فوری رسیده‌ای؛ خرید فوری بدون انتظار انجام می‌شود."_s
+               : u"گام تغییر: "_s + Cash(_step);
 }
 
 QString BidSheetPopup::HighestOffer() const {
@@ -77,8 +78,9 @@ QString BidSheetPopup::Deadline() const {
     if (!_slot.expiresAt) {
         return {};
     }
-    return _hasExpired ? u"مهلت خرید پایان یافت"_s
-                       : u"زمان باقی‌مانده: "_s + MarketCountdown::Text(ServerClock::Until(*_slot.expiresAt));
+    return _hasExpired
+               ? u"مهلت خرید پایان یافت"_s
+               : u"زمان باقی‌مانده: "_s + MarketCountdown::Text(ServerClock::Until(*_slot.expiresAt));
 }
 
 QString BidSheetPopup::Price() const {
@@ -105,10 +107,11 @@ QString BidSheetPopup::AuctionInfo() const {
     if (!_canOffer) {
         return u"با خرید فوری، بازیکن به تیم تو اضافه می‌شود."_s;
     }
-    return _slot.isSuperstar ? u"بالاترین پیشنهاد در پایان مزایده برنده می‌شود.\n"
-                               u"مبلغ تا نتیجه مسدود است؛ در صورت رد، کامل برمی‌گردد."_s
-                             : u"مبلغ پیشنهاد تا زمان پاسخ مسدود می‌شود.\n"
-                               u"اگر پیشنهادت رد شود، مبلغ کامل برمی‌گردد."_s;
+    return _slot.isSuperstar
+               ? u"بالاترین پیشنهاد در پایان مزایده برنده می‌شود.\n"
+                 u"مبلغ تا نتیجه مسدود است؛ در صورت رد، کامل برمی‌گردد."_s
+               : u"مبلغ پیشنهاد تا زمان پاسخ مسدود می‌شود.\n"
+                 u"اگر پیشنهادت رد شود، مبلغ کامل برمی‌گردد."_s;
 }
 
 bool BidSheetPopup::CanAct() const {

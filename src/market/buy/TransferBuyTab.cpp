@@ -80,10 +80,12 @@ void TransferBuyTab::OnRefreshClicked() {
         _isRefreshing = false;
         emit changed();
     };
-    Service().RefreshBuyList(_teamInstanceId, WhileAlive(this, [this, done](const BuyListDto& list) {
-                                 done();
-                                 OnBuyList(list);
-                             }),
+    Service().RefreshBuyList(_teamInstanceId,
+                             WhileAlive(this,
+                                        [this, done](const BuyListDto& list) {
+                                            done();
+                                            OnBuyList(list);
+                                        }),
                              WhileAlive(this, [done](const ApiFailure& failure) {
                                  done();
                                  if (!MarketShortfall::Alert(failure, ShortfallWords)) {
@@ -131,10 +133,12 @@ void TransferBuyTab::OnWithdrawClicked(const QString& offerId) {
         return;
     }
     SetOfferBusy(offerId, true);
-    Service().WithdrawOffer(_teamInstanceId, offerId, WhileAlive(this, [this](const ResolveOfferResponseDto&) {
-                                Toast(u"پیشنهاد لغو شد و مبلغ برگشت داده شد"_s);
-                                Load();
-                            }),
+    Service().WithdrawOffer(_teamInstanceId, offerId,
+                            WhileAlive(this,
+                                       [this](const ResolveOfferResponseDto&) {
+                                           Toast(u"پیشنهاد لغو شد و مبلغ برگشت داده شد"_s);
+                                           Load();
+                                       }),
                             WhileAlive(this, [this, offerId](const ApiFailure& failure) {
                                 SetOfferBusy(offerId, false);
                                 Toast(failure.message);
@@ -152,8 +156,8 @@ void TransferBuyTab::OnInstantAnswerClicked(const QString& offerId) {
                             WhileAlive(this,
                                        [this, offer](const ResolveOfferResponseDto& answer) {
                                            if (answer.accepted) {
-                                               PopupManager::Show<TransferCompletePopup>(
-                                                   answer.playerInstance, offer.amount, offer.currency);
+                                               PopupManager::Show<TransferCompletePopup>(answer.playerInstance,
+                                                                                         offer.amount, offer.currency);
                                            } else {
                                                Toast(u"پیشنهادت پذیرفته نشد؛ مبلغ برگشت داده شد"_s);
                                            }
@@ -230,7 +234,8 @@ void TransferBuyTab::OnOffers(const OffersListDto& offers) {
     if (std::ranges::any_of(_offers.Rows(), &TransferMyOfferCard::canInstantAnswer)) {
         Service().GetOfferSlots(
             _teamInstanceId,
-            WhileAlive(this, [this](const OfferSlotsDto& answer) { ShowInstantAnswerCost(answer.instantAnswerCostCoins); }),
+            WhileAlive(this,
+                       [this](const OfferSlotsDto& answer) { ShowInstantAnswerCost(answer.instantAnswerCostCoins); }),
             {});
     }
     if (std::ranges::any_of(_offers.Rows(), &TransferMyOfferCard::IsDue)) {

@@ -83,7 +83,9 @@ private:
     void TickRefresh();
     void RunClock();
 
-    int IndexOfListing(const QString& listingId) const { return _cards.IndexOf(listingId, &TransferPlayerCard::ListingId); }
+    int IndexOfListing(const QString& listingId) const {
+        return _cards.IndexOf(listingId, &TransferPlayerCard::ListingId);
+    }
     int IndexOfOffer(const QString& offerId) const { return _offers.IndexOf(offerId, &TransferMyOfferCard::OfferId); }
     void SetCardBusy(const QString& listingId, bool isBusy);
     void SetOfferBusy(const QString& offerId, bool isBusy);

@@ -18,6 +18,7 @@ void TransferCompletePopup::Setup(const std::optional<PlayerInstanceDto>& player
 
 void TransferCompletePopup::OnToLineupClicked() {
     ServiceLocator::Find<EventService>().PropagateEvent(TeamStatusChangedEvent(), this);
-    ToastManager::Instance()->FireToast(u"بازیکن روی نیمکت تیمته؛ از «مدیریت تیم» به ترکیب اضافه‌اش کن"_s);
+    ToastManager::Instance()->FireToast(
+        u"بازیکن روی نیمکت تیمته؛ از «مدیریت تیم» به ترکیب اضافه‌اش کن"_s);
     Close();
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString DeadlinePassed = u"مهلت خرید پایان یافت"_s;
-
 QString RibbonOf(const BuyListSlotDto& slot) {
     const QString percent = slot.discountPercent ? QString::number(*slot.discountPercent) : QString();
     if (slot.isSuperstar) {
@@ -24,11 +22,23 @@ QString Amount(const BuyListSlotDto& slot, qint64 amount) {
     return TransferMarketFormat::Amount(amount, slot.currency);
 }
 
+QString HighestOffer(const BuyListSlotDto& slot, bool canOffer) {
+    if (slot.highestOfferAmount > 0) {
+        return u"بالاترین پیشنهاد: "_s + Amount(slot, slot.highestOfferAmount);
+    }
+    return canOffer ? u"هنوز پیشنهادی ثبت نشده؛ اولین پیشنهاد را بده"_s
+                    : u"با خرید فوری، بازیکن به تیم تو اضافه می‌شود"_s;
+}
+
 } // namespace
 
 TransferPlayerCard TransferPlayerCard::Setup(BuyListSlotDto slot) {
     TransferPlayerCard card = Identity(std::move(slot));
     card.canOffer = TransferBidRules::CanOffer(card.slot);
+    card.highestOffer = HighestOffer(card.slot, card.canOffer);
+    if (card.canOffer) {
+        card.minimumOffer = u"حداقل پیشنهاد: "_s + Amount(card.slot, TransferBidRules::Minimum(card.slot));
+    }
     card.instantBuyText = u"خرید فوری"_s;
     card.Tick();
     return card;
@@ -62,19 +72,20 @@ TransferPlayerCard TransferPlayerCard::Identity(BuyListSlotDto slot) {
 void TransferPlayerCard::Tick() {
     const TimeSpan remaining = HasDeadline() ? ServerClock::Until(*slot.expiresAt) : TimeSpan();
     _hasExpired = _hasExpired || (HasDeadline() && remaining <= 0s);
-    const QString countdown = _hasExpired ? DeadlinePassed : MarketCountdown::Text(remaining);
+    const QString countdown = MarketCountdown::Text(remaining);
+    const bool isEndingSoon =
+        isPreview && HasDeadline() && ServerClock::IsSynced() && remaining > 0s && remaining <= EndingSoon;
+    endingSoon = isEndingSoon ? u"پایان پیشنهاد: "_s + countdown : QString();
+    QString status;
+    if (HasDeadline() && !isEndingSoon) {
+        status = _hasExpired
+                     ? u"مهلت خرید پایان یافت"_s
+                     : (isPreview ? u"زمان باقی‌مانده پیشنهاد: "_s : u"مهلت: "_s) + countdown;
+    }
     if (isPreview) {
-        const bool isEndingSoon = HasDeadline() && ServerClock::IsSynced() && remaining > 0s && remaining <= EndingSoon;
-        endingSoon = isEndingSoon ? u"پایان پیشنهاد: "_s + countdown : QString();
-        marketStatus = !HasDeadline() || isEndingSoon ? QString()
-                       : _hasExpired                  ? countdown
-                                                      : u"زمان باقی‌مانده پیشنهاد: "_s + countdown;
+        marketStatus = status;
     } else {
-        highestOffer = slot.highestOfferAmount > 0 ? u"بالاترین پیشنهاد: "_s + Amount(slot, slot.highestOfferAmount)
-                       : canOffer                  ? u"هنوز پیشنهادی ثبت نشده؛ اولین پیشنهاد را بده"_s
-                                                   : u"با خرید فوری، بازیکن به تیم تو اضافه می‌شود"_s;
-        minimumOffer = canOffer ? u"حداقل پیشنهاد: "_s + Amount(slot, TransferBidRules::Minimum(slot)) : QString();
-        deadline = !HasDeadline() ? QString() : _hasExpired ? countdown : u"مهلت: "_s + countdown;
+        deadline = status;
     }
     RefreshButtons();
 }
