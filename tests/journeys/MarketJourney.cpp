@@ -9,8 +9,8 @@ const QString Market = u"TransferMarketPage/"_s;
 class MarketJourney : public HubJourney {
 protected:
     MarketJourney() {
-        Coach().wallet.cash = 1'000'000'000'000;
-        Coach().wallet.coins = 1000;
+        Wallet().cash = 1'000'000'000'000;
+        Wallet().coins = 1000;
     }
 
     void OpenMarket() {

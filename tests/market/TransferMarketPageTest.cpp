@@ -81,19 +81,24 @@ TEST_F(TransferMarketPageTest, ATeamChangeEndsTheCountdownWithoutAReloadAndTheNe
     EXPECT_EQ(http.Unanswered(), 2);
 }
 
-TEST_F(TransferMarketPageTest, TheBuyTabCountsOnlyWhileItIsSelected) {
+TEST_F(TransferMarketPageTest, EachTabLoadsWhenSelectedAndTheBuyTabCountsOnlyThen) {
+    const auto buyListReads = [this] {
+        return std::ranges::count_if(http.requests,
+                                     [](const HttpRequest& request) { return request.url.endsWith(u"/buy-list"_s); });
+    };
     SignWithAClub();
     page.Show();
     AnswerTheBuyTab();
     Tap(u"tabs/tab1"_s);
     Await(u"sellTab"_s);
     EXPECT_EQ(Find(u"buyTab"_s), nullptr);
+    EXPECT_TRUE(http.requests.last().url.endsWith(u"/market/listings"_s));
     Pass(15s);
-    EXPECT_EQ(http.Unanswered(), 0);
+    EXPECT_EQ(buyListReads(), 1);
 
     Tap(u"tabs/tab0"_s);
     Await(u"buyTab"_s);
-    EXPECT_EQ(http.Unanswered(), 2);
+    EXPECT_EQ(buyListReads(), 2);
 }
 
 } // namespace

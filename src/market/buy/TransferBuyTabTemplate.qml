@@ -13,7 +13,8 @@ Item {
         id: bar
 
         objectName: "refreshBar"
-        width: root.width
+        x: Theme.margin
+        width: root.width - 2 * Theme.margin
         height: 52
         radius: Theme.radius
         color: Theme.glass
@@ -66,7 +67,8 @@ Item {
         anchors.top: bar.bottom
         anchors.topMargin: Theme.gap
         anchors.bottom: parent.bottom
-        width: root.width
+        x: Theme.margin
+        width: root.width - 2 * Theme.margin
         visible: root.tab.errorText === ""
         tab: root.tab
         // Qt 6.4 can't create a header that a file with bound components declares.

@@ -16,6 +16,7 @@ QString TeamInstanceId() {
 TransferMarketPage::TransferMarketPage() {
     _events.On<TeamStatusChangedEvent>([this] {
         _buyTab.Invalidate();
+        _sellTab.Invalidate();
         if (auto* offers = ServiceLocator::TryFind<MarketOffersState>()) {
             offers->ResetForTeam(TeamInstanceId());
         }
@@ -71,6 +72,7 @@ void TransferMarketPage::OnPageHide() {
 void TransferMarketPage::ShowSelectedTab(const QString& teamInstanceId) {
     if (!_isBuyTab) {
         _buyTab.Hide();
+        _sellTab.Show(teamInstanceId);
     } else if (!_pendingListingId.isEmpty()) {
         _buyTab.FocusListing(std::exchange(_pendingListingId, {}), teamInstanceId);
     } else {

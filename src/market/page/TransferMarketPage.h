@@ -2,6 +2,7 @@
 
 #include "foundation/events/EventSubscription.h"
 #include "market/buy/TransferBuyTab.h"
+#include "market/sell/TransferSellTab.h"
 #include "ui/menu/Page.h"
 
 /// The transfer market among the menu's pages: a buy tab and a sell tab, or, for a coach without a team, the way to
@@ -13,6 +14,7 @@ class TransferMarketPage : public Page {
     Q_PROPERTY(Panel panel READ ShownPanel NOTIFY changed)
     Q_PROPERTY(bool isBuyTab READ IsBuyTab NOTIFY changed)
     Q_PROPERTY(TransferBuyTab* buyTab READ BuyTab CONSTANT)
+    Q_PROPERTY(TransferSellTab* sellTab READ SellTab CONSTANT)
 
 public:
     enum class Panel { NotShown, HasTeam, WithoutTeam };
@@ -28,6 +30,7 @@ public:
     Panel ShownPanel() const { return _panel; }
     bool IsBuyTab() const { return _isBuyTab; }
     TransferBuyTab* BuyTab() { return &_buyTab; }
+    TransferSellTab* SellTab() { return &_sellTab; }
 
 signals:
     void changed();
@@ -42,5 +45,6 @@ private:
     bool _isShowing = false;
     QString _pendingListingId;
     TransferBuyTab _buyTab;
+    TransferSellTab _sellTab;
     EventSubscription _events;
 };

@@ -13,7 +13,7 @@ Item {
     ColumnLayout {
         objectName: "hasTeam"
         anchors.fill: parent
-        anchors.margins: Theme.margin
+        anchors.topMargin: Theme.margin
         visible: root.page.panel === TransferMarketPage.HasTeam
         spacing: Theme.gap
 
@@ -22,6 +22,8 @@ Item {
 
             objectName: "tabs"
             Layout.fillWidth: true
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
             dark: true
             titles: ["خرید", "فروش"]
             currentIndex: root.page.isBuyTab ? 0 : 1
@@ -49,13 +51,12 @@ Item {
             visible: root.page.isBuyTab
             tab: root.page.buyTab
         }
-        // The sell tab's place.
-        EmptyState {
+        TransferSellTabTemplate {
             objectName: "sellTab"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
             visible: !root.page.isBuyTab
-            dark: true
-            icon: "timer-sand"
-            text: "به‌زودی"
+            tab: root.page.sellTab
         }
     }
     EmptyState {
