@@ -5,6 +5,7 @@
 #include "ui/toasts/ToastManager.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 
 using testing::ElementsAre;
 
@@ -121,7 +122,7 @@ TEST_F(BuyTabTest, ACardShowsWhatItsListingAllows) {
         if (test.takesBids) {
             EXPECT_EQ(IsEnabled(u"card/offer"_s), test.buys);
         }
-        Screenshot(u"market-card-"_s + QString::fromLatin1(test.what).replace(u' ', u'-'));
+        Screenshot(u"market-card-"_s + QString::fromLatin1(test.what).replace(QRegularExpression(u"\\W+"_s), u"-"_s));
     }
 }
 
