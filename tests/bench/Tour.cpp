@@ -172,8 +172,8 @@ private:
 
     /// The work from the tap to the first frame with the popup, the server's answer included.
     double Open(const QString& button, const QString& popup) {
-        const QQuickItem& item = Await(button);
-        const QPointF centre = item.mapToScene(item.boundingRect().center());
+        // The popup layer takes no click for a moment after the last one began to close.
+        const QPointF centre = Reach(button);
         const double start = Work();
         TapAt(centre);
         QEventLoop loop;

@@ -30,7 +30,9 @@ public:
     void AwaitPictures();
 
     /// Waits until the item is there, enabled, at rest, not under a wait popup and the popups take clicks again,
-    /// scrolls to it, and clicks it.
+    /// scrolls to it, and gives its centre in the window.
+    QPointF Reach(const QString& path);
+    /// Clicks the item once it is within reach.
     void Tap(const QString& path);
     /// Two clicks with no time between them.
     void DoubleTap(const QString& path);
@@ -49,5 +51,4 @@ protected:
 
 private:
     void Run(std::chrono::milliseconds duration);
-    QPointF Reach(const QString& path);
 };
