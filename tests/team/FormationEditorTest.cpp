@@ -5,6 +5,7 @@
 #include "team/formation/FormationSetupRequest.h"
 #include "team/formation/TeamLineupService.h"
 #include "team/management/TeamManagementService.h"
+#include "ui/popups/AlertPopup.h"
 
 #include <QDateTime>
 #include <QQuickItem>
@@ -149,6 +150,45 @@ TEST_F(FormationEditorTest, ReportsASubmitThatOutlivesIt) {
     http.Answer(BareDocument);
     AwaitGone(u"LoadingPopup"_s);
     EXPECT_THAT(happened, ElementsAre(u"updated"_s));
+}
+
+// A closed editor leaves its cards to the next one, which must look as if it were new: no selection, no card gliding
+// from the last formation, no list scrolled, no warning of the last roster.
+TEST_F(FormationEditorTest, AReopenedEditorKeepsItsCardsAndShowsWhatANewOneWould) {
+    const auto look = [this](const QString& name) {
+        Screenshot(name);
+        return Window().grabWindow();
+    };
+    const auto close = [this] {
+        Tap(u"close"_s);
+        Await(u"the editor to go"_s, [this] { return !editor; });
+    };
+    const QString roster = u"g | a b c | d e f h i j k | l"_s;
+    Open(roster);
+    const QImage fresh = look(u"formation-fresh"_s);
+    const QQuickItem* card = Find(u"pitch/player1"_s);
+    close();
+
+    Open(u"m! | n o p | q r s t u v w | x y"_s);
+    EXPECT_EQ(Find(u"pitch/player1"_s), card);
+    Await(u"unavailableWarning"_s);
+    Tap(u"formations/narrow"_s);
+    Tap(u"pitch/player1"_s);
+    Drag(u"bench"_s, {150, 0});
+    EXPECT_TRUE(IsSelected(u"pitch/player1"_s));
+    close();
+
+    Open(roster);
+    EXPECT_EQ(Find(u"pitch/player1"_s), card);
+    EXPECT_EQ(card->property("field"), card->property("place"));
+    EXPECT_EQ(Find(u"pitch/player1/selection"_s)->opacity(), 0);
+    EXPECT_EQ(look(u"formation-reopened"_s), fresh);
+    close();
+
+    AlertPopup::Show(u"پیام"_s);
+    Open(roster);
+    Tap(u"pitch/player1"_s); // Through the alert that opened after the editor had closed, were it drawn below it.
+    EXPECT_TRUE(IsSelected(u"pitch/player1"_s));
 }
 
 } // namespace

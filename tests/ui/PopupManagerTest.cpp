@@ -104,7 +104,7 @@ TEST_F(PopupManagerTest, TheSecondClickOfADoubleClickNeitherClosesANewPopupNorRe
 }
 
 TEST_F(PopupManagerTest, AMissingTemplateLeavesTheStackAlone) {
-    EXPECT_EQ(popups->ShowPopup<Popup>(), nullptr);
+    EXPECT_EQ(PopupManager::Show<Popup>(), nullptr);
     EXPECT_TRUE(log.Contains(u"Popups/Popup"_s));
     EXPECT_FALSE(popups->HasOpenPopups());
 }

@@ -39,6 +39,12 @@ void ChangeFormationAndArrangementPopup::Setup(std::shared_ptr<TeamFormationSetu
     RefreshRosterViews();
 }
 
+std::unique_ptr<Popup> ChangeFormationAndArrangementPopup::Successor() {
+    auto successor = std::make_unique<ChangeFormationAndArrangementPopup>();
+    successor->_lists = std::move(_lists);
+    return successor;
+}
+
 QString ChangeFormationAndArrangementPopup::BuildLineupLockedMessage() const {
     if (!_setup->lineupLocked) {
         return {};
@@ -185,11 +191,11 @@ void ChangeFormationAndArrangementPopup::RebuildFormationButtons() {
                         .isUnlocked = IsUnlocked(formation),
                         .cost = formation.unlockCost > 0 ? QString::number(formation.unlockCost) : QString()});
     }
-    _formations.Set(options);
+    _lists->formations.Set(options);
 }
 
 void ChangeFormationAndArrangementPopup::RefreshRosterViews() {
-    _pitch.Set(FormationRosterViews::PitchItems(_workingRosterState.Roster(), _selectedPlayerRef));
-    _bench.Set(FormationRosterViews::BenchItems(_workingRosterState.Roster(), _selectedPlayerRef));
+    _lists->pitch.Set(FormationRosterViews::PitchItems(_workingRosterState.Roster(), _selectedPlayerRef));
+    _lists->bench.Set(FormationRosterViews::BenchItems(_workingRosterState.Roster(), _selectedPlayerRef));
     emit changed();
 }

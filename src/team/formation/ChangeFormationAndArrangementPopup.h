@@ -47,10 +47,10 @@ public:
     /// `onUpdated` gets the server's new document after a successful submit.
     void Setup(std::shared_ptr<TeamFormationSetupDto> setup, SharedCallback<TeamFormationSetupDto> onUpdated);
 
-    QAbstractItemModel* Formations() { return &_formations; }
-    QAbstractItemModel* Pitch() { return &_pitch; }
+    QAbstractItemModel* Formations() { return &_lists->formations; }
+    QAbstractItemModel* Pitch() { return &_lists->pitch; }
     /// The bench and then the reserves.
-    QAbstractItemModel* Bench() { return &_bench; }
+    QAbstractItemModel* Bench() { return &_lists->bench; }
     FreeChangeCountdown* FreeChange() { return &_freeChange; }
     bool HasSelection() const { return _selectedPlayerRef.has_value(); }
     /// Empty while the line-up may be changed.
@@ -62,8 +62,8 @@ public:
 
     Q_INVOKABLE void OnFormationSelected(const QString& formationId);
     Q_INVOKABLE void OnLockedFormationSelected(const QString& formationId);
-    Q_INVOKABLE void OnPitchPlayerClicked(int row) { OnPlayerClicked(_pitch.Rows().at(row).reference); }
-    Q_INVOKABLE void OnBenchPlayerClicked(int row) { OnPlayerClicked(_bench.Rows().at(row).reference); }
+    Q_INVOKABLE void OnPitchPlayerClicked(int row) { OnPlayerClicked(_lists->pitch.Rows().at(row).reference); }
+    Q_INVOKABLE void OnBenchPlayerClicked(int row) { OnPlayerClicked(_lists->bench.Rows().at(row).reference); }
     Q_INVOKABLE void OnReplaceUnavailableClicked();
     Q_INVOKABLE void OnSubmitClicked();
 
@@ -71,6 +71,15 @@ signals:
     void changed();
 
 private:
+    struct Lists {
+        RowModel<FormationOption> formations;
+        RowModel<FormationPlayerItem> pitch;
+        RowModel<FormationPlayerItem> bench;
+    };
+
+    /// The editor opens often, and its dozens of cards cost more to build than one frame holds.
+    std::unique_ptr<Popup> Successor() override;
+
     void OnPlayerClicked(FormationPlayerRef reference);
     bool TryRejectUnavailableMove(FormationPlayerRef from, FormationPlayerRef to) const;
     void UnlockFormation(const QString& formationId);
@@ -90,8 +99,6 @@ private:
     std::optional<FormationPlayerRef> _selectedPlayerRef;
     bool _isSubmitting = false;
 
-    RowModel<FormationOption> _formations;
-    RowModel<FormationPlayerItem> _pitch;
-    RowModel<FormationPlayerItem> _bench;
+    std::unique_ptr<Lists> _lists = std::make_unique<Lists>();
     FreeChangeCountdown _freeChange;
 };

@@ -31,7 +31,10 @@ Pitch {
             portraitSize: Math.min(56, Math.round(root.height * 0.2) - plateHeight)
             onClicked: root.playerClicked(index)
 
+            // A kept editor takes the places of its next opening unseen, and shows them as a new one would.
             Behavior on field {
+                enabled: card.visible
+
                 PropertyAnimation {
                     duration: 2 * Theme.smooth
                     easing.type: Easing.InOutCubic

@@ -22,6 +22,7 @@ Pressable {
     Accessible.selected: isSelected
 
     Rectangle {
+        objectName: "selection"
         anchors.fill: parent
         anchors.margins: -3
         opacity: root.isSelected ? 1 : 0
@@ -31,6 +32,8 @@ Pressable {
         border.width: 2
 
         Behavior on opacity {
+            enabled: root.visible
+
             NumberAnimation { duration: Theme.quick }
         }
     }

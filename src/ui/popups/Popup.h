@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 /// The deciding half of a popup. Its template, "Popups/" and the class name, receives it as the property `popup`.
 /// It is deleted some time after it has closed: hold it by QPointer.
 class Popup : public QObject {
@@ -44,6 +46,11 @@ protected:
 
     /// The device's back key, for the popup on top. Only a popup that wants it does anything with it.
     virtual void OnBackKey() {}
+
+    /// For a popup that opens often: a new popup of its class, not yet set up, which takes over the lists that this
+    /// one shows. It waits, bound to this one's template, for the next opening, which then fills the delegates that
+    /// are there instead of building them. Null for a popup whose template goes with it.
+    virtual std::unique_ptr<Popup> Successor() { return nullptr; }
 
 private:
     friend class PopupManager;

@@ -7,6 +7,7 @@ Item {
 
     required property Popup popup
     readonly property Item contentContainer: content
+    // Set by the PopupManager once the popup is filled; a kept frame loses it while it waits for the next popup.
     property bool isRevealed: false
 
     anchors.fill: parent
@@ -15,8 +16,6 @@ Item {
     Behavior on opacity {
         NumberAnimation { duration: 200; easing.type: Easing.OutQuad }
     }
-
-    Component.onCompleted: root.isRevealed = true
 
     Rectangle {
         anchors.fill: parent
@@ -39,6 +38,8 @@ Item {
         anchors.fill: parent
 
         SequentialAnimation on scale {
+            running: root.isRevealed
+
             NumberAnimation { from: 0.7; to: 1.05; duration: 120; easing.type: Easing.OutQuad }
             NumberAnimation { to: 1; duration: 80; easing.type: Easing.InOutQuad }
         }

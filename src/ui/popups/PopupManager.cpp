@@ -7,6 +7,23 @@
 #include <QQuickItem>
 #include <QStyleHints>
 
+namespace {
+
+/// Brings the lists of a kept template back to where a new one starts.
+void Rewind(QQuickItem& item) {
+    if (item.inherits("QQuickItemView")) {
+        QMetaObject::invokeMethod(&item, "positionViewAtBeginning");
+    } else if (item.inherits("QQuickFlickable")) {
+        item.setProperty("contentX", item.property("originX"));
+        item.setProperty("contentY", item.property("originY"));
+    }
+    for (QQuickItem* child : item.childItems()) {
+        Rewind(*child);
+    }
+}
+
+} // namespace
+
 PopupManager::PopupManager(QQuickItem* popupContainer)
     : _popupContainer(popupContainer),
       _inputShield(TemplateLoader::Instance()->Create(u"Popups/InputShield"_s, {}, popupContainer)) {
@@ -57,15 +74,38 @@ Popup* PopupManager::Open(std::unique_ptr<Popup> popup) {
         return nullptr;
     }
     frame->setObjectName(QString::fromLatin1(popup->metaObject()->className()));
+    popup->setParent(this);
+    _frames.insert(popup.get(), frame.release());
+    Push(popup.get());
+    return popup.release();
+}
 
+Popup* PopupManager::Resume(const QMetaObject& type) {
+    Popup* popup = _successors.take(&type);
+    if (popup) {
+        QQuickItem* frame = _frames.value(popup);
+        if (QQuickItem* top = _popupContainer->childItems().constLast(); top != frame) {
+            frame->stackAfter(top); // Over the popups that opened since it was last shown.
+        }
+        Push(popup);
+    }
+    return popup;
+}
+
+void PopupManager::Push(Popup* popup) {
     if (!popup->IsHoverable() && !_activePopups.isEmpty()) {
         _activePopups.last()->OnPause();
     }
-    popup->setParent(this);
-    _frames.insert(popup.get(), frame.release());
-    Popup* opened = _activePopups.emplace_back(popup.release());
+    _activePopups.append(popup);
     emit stackChanged();
-    return opened;
+}
+
+void PopupManager::Reveal(Popup& popup) {
+    if (!popup.IsClosing()) {
+        QQuickItem* frame = _frames.value(&popup);
+        frame->setVisible(true);
+        frame->setProperty("isRevealed", true);
+    }
 }
 
 Popup* PopupManager::FindTopmost(const QMetaObject& type) const {
@@ -100,13 +140,28 @@ Task<> PopupManager::CloseRoutine(Popup* popup, bool resumesNext) {
     --_closingCount;
     popup->NotifyClosed();
 
-    QMetaObject::invokeMethod(
-        this,
-        [this, popup] {
-            delete _frames.take(popup);
-            delete popup;
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, popup] { Retire(popup); }, Qt::QueuedConnection);
+}
+
+// The frame is hidden by now. A successor takes it over just before the popup goes, so that nothing reads the popup
+// after it has handed its rows on.
+void PopupManager::Retire(Popup* popup) {
+    QQuickItem* frame = _frames.take(popup);
+    std::unique_ptr<Popup> successor = _successors.contains(popup->metaObject()) ? nullptr : popup->Successor();
+    if (successor) {
+        frame->setProperty("isRevealed", false);
+        const QVariant value = QVariant::fromValue(successor.get());
+        QQuickItem* view = frame->property("contentContainer").value<QQuickItem*>()->childItems().constFirst();
+        frame->setProperty("popup", value);
+        view->setProperty("popup", value);
+        Rewind(*view);
+        successor->setParent(this);
+        _frames.insert(successor.get(), frame);
+        _successors.insert(popup->metaObject(), successor.release());
+    } else {
+        delete frame;
+    }
+    delete popup;
 }
 
 void PopupManager::GuardInput() {

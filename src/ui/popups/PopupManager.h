@@ -12,7 +12,8 @@ class QQuickItem;
 
 /// The stack of a scene's popups. For a double click's time after one opens or begins to close, the popup layer takes
 /// every click, so that the second half of a double click neither closes the popup that the first half opened nor
-/// reaches through one that it closed.
+/// reaches through one that it closed. A popup with a Successor keeps its template, hidden, for the next popup of its
+/// class, which is then neither built nor laid out again.
 class PopupManager : public QObject, public ScopedInstance<PopupManager> {
     Q_OBJECT
 
@@ -24,19 +25,19 @@ public:
     /// Null when it can't be opened. The one way for screens; AlertPopup::Show is its shorthand for the usual alert.
     template <std::derived_from<Popup> T, class... Args>
     static T* Show(Args&&... args) {
-        T* popup = Instance() ? Instance()->ShowPopup<T>() : nullptr;
-        if constexpr (sizeof...(Args) > 0 || requires(T& shown) { shown.Setup(); }) {
-            if (popup) {
-                popup->Setup(std::forward<Args>(args)...);
-            }
+        PopupManager* manager = Instance();
+        Popup* popup = manager ? manager->Resume(T::staticMetaObject) : nullptr;
+        if (manager && !popup) {
+            popup = manager->Open(std::make_unique<T>());
         }
-        return popup;
-    }
-
-    /// What Show builds on. Null when its template is missing.
-    template <std::derived_from<Popup> T>
-    T* ShowPopup() {
-        return static_cast<T*>(Open(std::make_unique<T>()));
+        if (!popup) {
+            return nullptr;
+        }
+        if constexpr (sizeof...(Args) > 0 || requires(T& shown) { shown.Setup(); }) {
+            static_cast<T*>(popup)->Setup(std::forward<Args>(args)...);
+        }
+        manager->Reveal(*popup);
+        return static_cast<T*>(popup);
     }
 
     /// The topmost open one.
@@ -75,6 +76,12 @@ signals:
 
 private:
     Popup* Open(std::unique_ptr<Popup> popup);
+    /// The successor that waits in a kept template of that class, now on top of the stack. Null when none waits.
+    Popup* Resume(const QMetaObject& type);
+    void Push(Popup* popup);
+    /// Shows the frame, which fades in, once the popup is filled: a kept template takes its new rows unseen.
+    void Reveal(Popup& popup);
+    void Retire(Popup* popup);
     Popup* FindTopmost(const QMetaObject& type) const;
     void CloseTopmost(const QMetaObject& type);
     Task<> CloseRoutine(Popup* popup, bool resumesNext);
@@ -86,5 +93,7 @@ private:
     Timer _inputGuard;
     QList<Popup*> _activePopups;
     QHash<Popup*, QQuickItem*> _frames;
+    /// For each class whose template is kept, the successor whose frame waits hidden.
+    QHash<const QMetaObject*, Popup*> _successors;
     int _closingCount = 0;
 };

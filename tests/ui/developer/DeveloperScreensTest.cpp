@@ -33,7 +33,7 @@ TEST_F(DeveloperScreensTest, AKeyOpensTheFormWhichSubmitsAValidNumberOnce) {
 }
 
 TEST_F(DeveloperScreensTest, TheTestPopupLogsItsInput) {
-    popups->ShowPopup<TestPopup>();
+    PopupManager::Show<TestPopup>();
     Await(u"input"_s).setProperty("text", u"hello"_s);
     Tap(u"test"_s);
     Tap(u"close"_s);
