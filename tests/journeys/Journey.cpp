@@ -10,7 +10,8 @@
 
 Journey::Journey() : server({.startTime = Clock::UtcNow().ToUtc(), .freezeClock = true}) {
     DataManager::Set<TutorialProgress>({{TutorialIds::OnboardingSequenceId, TutorialProgress::Completed},
-                                        {TutorialIds::TeamHubSequenceId, TutorialProgress::Completed}});
+                                        {TutorialIds::TeamHubSequenceId, TutorialProgress::Completed},
+                                        {TutorialIds::TransferMarketSequenceId, TutorialProgress::Completed}});
 }
 
 void Journey::TearDown() {

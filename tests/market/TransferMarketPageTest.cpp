@@ -30,6 +30,7 @@ protected:
     void AnswerTheBuyTab() {
         http.Answer(BuyList);
         http.Answer(u"[]"_s);
+        http.Answer(uR"({"updates":[]})"_s);
     }
 
     static void ChangeStatus() { ServiceLocator::Find<EventService>().PropagateEvent(TeamStatusChangedEvent(), {}); }
@@ -51,7 +52,7 @@ TEST_F(TransferMarketPageTest, ACoachWithoutATeamIsShownTheWayToOne) {
     SignWithAClub();
     ChangeStatus();
     Await(u"hasTeam/buyTab"_s);
-    EXPECT_EQ(http.Unanswered(), 2);
+    EXPECT_EQ(http.Unanswered(), 3);
 }
 
 TEST_F(TransferMarketPageTest, AListingOpenedBeforeThereIsATeamOpensOnceThereIsOne) {
@@ -78,7 +79,7 @@ TEST_F(TransferMarketPageTest, ATeamChangeEndsTheCountdownWithoutAReloadAndTheNe
 
     page.Hide();
     page.Show();
-    EXPECT_EQ(http.Unanswered(), 2);
+    EXPECT_EQ(http.Unanswered(), 3);
 }
 
 TEST_F(TransferMarketPageTest, EachTabLoadsWhenSelectedAndTheBuyTabCountsOnlyThen) {

@@ -3,6 +3,8 @@
 #include "platform/async/Completion.h"
 #include "platform/net/HttpClient.h"
 
+#include <functional>
+
 /// A transport whose requests wait until the test answers them, oldest first.
 class ScriptedHttpClient final : public HttpClient {
 public:
@@ -14,6 +16,11 @@ public:
     /// Answers with the server's error body.
     void Refuse(const QString& code, int status = 400);
 
+    /// Answers the oldest waiting request whose path ends so, wherever it is in the queue.
+    void AnswerTo(QStringView pathEnd, const QString& body, int status = 200);
+    /// Answers every waiting request, oldest first, with the body that `bodyFor` gives for its address.
+    void AnswerEach(const std::function<QString(const QString& url)>& bodyFor);
+
     qsizetype Unanswered() const { return _unanswered.size(); }
 
     /// The newest request as "POST /path body".
@@ -24,5 +31,12 @@ public:
     bool ignoresPictures = false;
 
 private:
-    QList<Completion<HttpReply>> _unanswered;
+    struct Waiting {
+        QString url;
+        Completion<HttpReply> reply;
+    };
+
+    static HttpReply Reply(const QString& body, int status, const HttpHeaders& headers = {});
+
+    QList<Waiting> _unanswered;
 };

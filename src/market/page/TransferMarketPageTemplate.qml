@@ -17,31 +17,43 @@ Item {
         visible: root.page.panel === TransferMarketPage.HasTeam
         spacing: Theme.gap
 
-        Tabs {
-            id: tabs
-
-            objectName: "tabs"
+        RtlRow {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
-            dark: true
-            titles: ["خرید", "فروش"]
-            currentIndex: root.page.isBuyTab ? 0 : 1
-            onActivated: index => root.page.SelectTab(index === 0)
+            spacing: Theme.gap
 
-            // The tabs are drawn from the right.
-            Item {
-                x: tabs.width / 2
-                width: tabs.width / 2
-                height: tabs.height
+            Tabs {
+                id: tabs
 
-                TutorialTarget { targetId: TutorialIds.MarketBuyTabButton }
+                objectName: "tabs"
+                Layout.fillWidth: true
+                dark: true
+                titles: ["خرید", "فروش"]
+                currentIndex: root.page.isBuyTab ? 0 : 1
+                onActivated: index => root.page.SelectTab(index === 0)
+
+                // The tabs are drawn from the right.
+                Item {
+                    x: tabs.width / 2
+                    width: tabs.width / 2
+                    height: tabs.height
+
+                    TutorialTarget { targetId: TutorialIds.MarketBuyTabButton }
+                }
+                Item {
+                    width: tabs.width / 2
+                    height: tabs.height
+
+                    TutorialTarget { targetId: TutorialIds.MarketSellTabButton }
+                }
             }
-            Item {
-                width: tabs.width / 2
-                height: tabs.height
-
-                TutorialTarget { targetId: TutorialIds.MarketSellTabButton }
+            IconButton {
+                objectName: "help"
+                icon: "help-circle-outline"
+                text: "راهنمای بازار"
+                color: Theme.mist
+                onClicked: root.page.ShowHelp()
             }
         }
         TransferBuyTabTemplate {

@@ -41,7 +41,7 @@ RtlColumn {
         padding: Theme.gap
         spacing: 6
 
-
+        TutorialTarget { targetId: TutorialIds.MarketActiveListings }
 
         RtlRow {
             Label {
