@@ -1,6 +1,7 @@
 #include "journeys/Journey.h"
 
 #include "devserver/leagues/Contracts.h"
+#include "foundation/http/HttpManager.h"
 #include "foundation/store/Keys.h"
 #include "platform/device/Device.h"
 #include "ui/menu/MenuManager.h"
@@ -32,6 +33,12 @@ void Journey::LaunchToMenu() {
     Launch();
     Await(u"Menu"_s);
     Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
+    // The market's special offers greet a coach at every start, once the menu has its answers.
+    Await(u"the menu's answers"_s, [] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; });
+    if (Find(u"MarketOffersPopup"_s)) {
+        Tap(u"MarketOffersPopup/close"_s);
+        AwaitGone(u"MarketOffersPopup"_s);
+    }
 }
 
 void Journey::Quit() {

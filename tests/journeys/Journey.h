@@ -16,6 +16,7 @@ protected:
 
     /// Starts the game, after quitting the one that is running. The data folder stays.
     void Launch();
+    /// Puts the market's special offers aside, which open at every start of a coach with a club.
     void LaunchToMenu();
     void Quit();
     bool IsRunning() const { return _game.has_value(); }

@@ -37,7 +37,10 @@ struct HeldQueue final : IOfferPopupQueue {
         return entries.last().shown.Wait();
     }
 
+    void Open() override { ++opened; }
+
     QList<Entry> entries;
+    int opened = 0;
 };
 
 Task<bool> Ended(Task<> task) {
@@ -97,6 +100,22 @@ TEST_F(MarketOffersStartupTest, TheQueueOpensTheOffersInTheirTurnWhileThereAreAn
     EXPECT_FALSE(offers.HasFresh());
     held.entries[0].shown.Complete(true);
     EXPECT_TRUE(queued.Get());
+}
+
+TEST_F(MarketOffersStartupTest, TheAnnouncementQueuesThePopupThenLetsTheQueueGoThenWaitsForIt) {
+    auto queue = std::make_unique<HeldQueue>();
+    HeldQueue& held = *queue;
+    ServiceLocator::Register<IOfferPopupQueue>(std::move(queue));
+    Outcome<bool> announced = Ended(offers.AnnounceAtStartupAsync());
+    http.Answer(BuyList({Superstar}));
+    ASSERT_EQ(held.entries.size(), 1);
+    EXPECT_EQ(held.opened, 1);
+    EXPECT_FALSE(announced.IsReady());
+
+    ASSERT_NE(held.entries[0].open(), nullptr);
+    OffersPopup()->Close();
+    held.entries[0].shown.Complete(true);
+    EXPECT_TRUE(announced.Get());
 }
 
 TEST_F(MarketOffersStartupTest, ACardIsReportedOnceWhenSomeOfItComesIntoSight) {

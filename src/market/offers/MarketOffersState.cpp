@@ -151,7 +151,12 @@ Task<> MarketOffersState::AnnounceAtStartupAsync() {
         co_return;
     }
     co_await RefreshAsync(leagues->TeamInstanceID());
-    co_await QueuePreparedStartup();
+    // Awaited only once the queue has been let go: a queue that still holds it back would never show it.
+    Task<bool> shown = QueuePreparedStartup();
+    if (auto* queue = ServiceLocator::TryFind<IOfferPopupQueue>()) {
+        queue->Open();
+    }
+    co_await std::move(shown);
 }
 
 QString MarketOffersState::SeenKey(const QString& listingId) const {

@@ -14,4 +14,7 @@ public:
     /// When its turn comes, `open` opens the popup, or gives null when there is nothing left to show. Ends once the
     /// popup has closed: true when one was shown.
     virtual Task<bool> EnqueueAsync(QString identity, int priority, std::function<Popup*()> open) = 0;
+    /// Lets the popups through, in their order. The menu holds them back while it starts, so a popup is queued
+    /// first and awaited only after this.
+    virtual void Open() = 0;
 };
