@@ -47,6 +47,7 @@ Pressable {
         NotificationDot {
             id: dot
 
+            objectName: "badge"
             x: -Theme.gapSmall
         }
     }
