@@ -1,5 +1,6 @@
 #include "market/page/TransferMarketPage.h"
 
+#include "foundation/events/Events.h"
 #include "market/service/TransferMarketService.h"
 #include "support/ScreenTest.h"
 #include "team/leagues/LeagueEvents.h"
@@ -80,6 +81,20 @@ TEST_F(TransferMarketPageTest, ATeamChangeEndsTheCountdownWithoutAReloadAndTheNe
     page.Hide();
     page.Show();
     EXPECT_EQ(http.Unanswered(), 3);
+}
+
+TEST_F(TransferMarketPageTest, AfterAnAnswerGoneAstrayTheMarketIsReadAgainWithTheTeamStatus) {
+    SignWithAClub();
+    page.Show();
+    AnswerTheBuyTab();
+    ServiceLocator::Find<EventService>().PropagateEvent(UnknownOutcomeEvent(), {});
+    EXPECT_EQ(http.Unanswered(), 0);
+    ChangeStatus();
+    EXPECT_EQ(http.Unanswered(), 2);
+
+    AnswerTheBuyTab();
+    ChangeStatus();
+    EXPECT_EQ(http.Unanswered(), 0);
 }
 
 TEST_F(TransferMarketPageTest, EachTabLoadsWhenSelectedAndTheBuyTabCountsOnlyThen) {

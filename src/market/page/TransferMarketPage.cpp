@@ -1,5 +1,6 @@
 #include "market/page/TransferMarketPage.h"
 
+#include "foundation/events/Events.h"
 #include "market/offers/MarketOffersState.h"
 #include "market/page/MarketUpdatesPopup.h"
 #include "market/page/TransferMarketAnalytics.h"
@@ -71,11 +72,14 @@ TransferMarketPage::TransferMarketPage() {
         if (auto* offers = ServiceLocator::TryFind<MarketOffersState>()) {
             offers->ResetForTeam(TeamInstanceId());
         }
-        // A coach who has just signed with a club sees his market at once.
-        if (_isShowing && (_panel == Panel::HasTeam) == TeamInstanceId().isEmpty()) {
+        // A coach who has just signed with a club sees his market at once. After a change whose answer went astray,
+        // which may have been made, the market is read again once the team status has come again.
+        const bool isUnsure = std::exchange(_isUnsure, false);
+        if (_isShowing && (isUnsure || (_panel == Panel::HasTeam) == TeamInstanceId().isEmpty())) {
             OnPageShow();
         }
     });
+    _events.On<UnknownOutcomeEvent>([this] { _isUnsure = true; });
 }
 
 TransferMarketPage::~TransferMarketPage() {

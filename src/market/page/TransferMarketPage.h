@@ -55,6 +55,8 @@ private:
     Panel _panel = Panel::NotShown;
     bool _isBuyTab = true;
     bool _isShowing = false;
+    /// A change may have been made whose answer went astray.
+    bool _isUnsure = false;
     QString _pendingListingId;
     TransferBuyTab _buyTab;
     TransferSellTab _sellTab;
