@@ -1,8 +1,11 @@
+#include "devserver/market/MarketSeed.h"
+#include "devserver/market/Trading.h"
 #include "devserver/matches/Friendlies.h"
 #include "foundation/events/EventService.h"
 #include "foundation/events/Events.h"
 #include "foundation/http/HttpManager.h"
 #include "foundation/store/Keys.h"
+#include "foundation/text/CashTextGenerator.h"
 #include "journeys/Journey.h"
 #include "platform/core/Log.h"
 #include "ui/menu/MenuManager.h"
@@ -65,7 +68,47 @@ QList<BadAnswer> LostAnswers() {
 
 const devserver::Tamper NullsInLists{&PutNullsInLists};
 
-enum class Career { NoClub, NewClub, ExhaustedStarter, TiredTeam, LastFriendlyAtItsPrice, TwoRoundsPlayed, SeasonOver };
+enum class Career {
+    NoClub,
+    NewClub,
+    ExhaustedStarter,
+    TiredTeam,
+    LastFriendlyAtItsPrice,
+    TwoRoundsPlayed,
+    SeasonOver,
+    /// A market with every dealing at hand, none of which ends while a row runs.
+    Trader
+};
+
+/// A coin listing first and one that takes bids second, an open bid that the selling club would take, and a listing
+/// of the coach's own with an offer below his ask.
+void SeedTrade(devserver::DevServer& server, const devserver::Coach& coach, devserver::Season& season) {
+    using namespace devserver;
+    server.State().wallets[coach.id].cash = 1'000'000'000'000;
+    Market& market = SeedMarket(server, coach);
+    const QDateTime later = server.Now().addSecs(3600);
+    market.refreshAt = later;
+    for (Listing& listing : market.buyList) {
+        listing.expiresAt = listing.expiresAt.isValid() ? later : listing.expiresAt;
+        listing.rivalBid = listing.isSuperstar ? listing.rivalBid : 0;
+    }
+    std::ranges::stable_sort(market.buyList, {}, [](const Listing& listing) {
+        return listing.currency == Currency::Coin ? 0 : (!listing.isSystem && !listing.isSuperstar ? 1 : 2);
+    });
+    Listing& wanted = *std::ranges::find_if(market.buyList, [](const Listing& listing) {
+        return listing.takesOffers && listing.isSystem && !listing.isSuperstar;
+    });
+    wanted.resolveAt = later;
+    const Bid bid{market.NextId(u"bid"), wanted.id, LowestBid(wanted)};
+    market.bids.append(bid);
+    server.State().wallets[coach.id].cash -= bid.amount;
+
+    const Footballer& reserve = season.Own().squad[Team::Starters];
+    const qint64 formulaPrice = FormulaPrice(reserve.power, reserve.age);
+    Sale sale{market.NextId(u"sale"), reserve.id, 2 * formulaPrice, formulaPrice, later.addSecs(12 * 3600)};
+    sale.offers.append({market.NextId(u"offer"), formulaPrice, server.Now().addSecs(-60), later});
+    market.sales.append(sale);
+}
 
 /// One request of the game, and how a player brings it about. Taps are paths with spaces between them.
 struct Errand {
@@ -152,6 +195,9 @@ protected:
                 }
             }
         }
+        if (GetParam().career == Career::Trader) {
+            SeedTrade(server, Coach(), Season());
+        }
         if (GetParam().career == Career::TwoRoundsPlayed) {
             Pass(9min);
         } else if (GetParam().career == Career::SeasonOver) {
@@ -209,6 +255,9 @@ protected:
         const QStringList taps = Split(GetParam().taps);
         for (const QString& tap : taps) {
             AwaitPager();
+            if (!Find(tap)) {
+                ScrollToward(tap);
+            }
             GetParam().isPaid && &tap == &taps.last() ? DoubleTap(tap) : Tap(tap);
         }
         AwaitRequest(_sentBefore);
@@ -227,8 +276,8 @@ protected:
         Await(shows);
         EXPECT_EQ(Find(u"AlertPopup"_s) != nullptr, shows == u"AlertPopup") << TextOf(u"AlertPopup"_s).toStdString();
         if (GetParam().isPaid) {
-            EXPECT_LT(Wallet().coins, CoinsAtFirst());
-            EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(Wallet().coins));
+            EXPECT_TRUE(HasPaid());
+            ExpectServersBalances();
         }
     }
 
@@ -242,12 +291,22 @@ protected:
     }
 
     /// The header shows what the server holds.
-    void ExpectServersCoins() {
+    void ExpectServersBalances() {
         EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(Wallet().coins));
+        EXPECT_EQ(TextOf(u"header/cash"_s), CashTextGenerator::CashToText(Wallet().cash));
         if (GetParam().isPaid) {
-            EXPECT_LT(Wallet().coins, CoinsAtFirst()) << "The server hasn't acted.";
+            EXPECT_TRUE(HasPaid()) << "The server hasn't acted.";
         }
     }
+
+    /// In coins, or in cash that is spent or held.
+    bool HasPaid() {
+        const devserver::Wallet& first = _worldAtFirst.wallets.at(Coach().id);
+        return Wallet().coins < first.coins || Wallet().cash < first.cash;
+    }
+
+    /// By an alert, or by a toast where the screen stays usable.
+    bool IsTold() const { return Find(u"AlertPopup"_s) || Find(u"toast"_s); }
 
     /// Each text was shown after the same change from the same start, whose answer went astray each time. A new run
     /// of the game reads the same change from the server, so it shows the same.
@@ -286,8 +345,6 @@ protected:
         Await(u"the screens to go"_s, [&] { return std::ranges::all_of(screens, &QPointer<Popup>::isNull); });
     }
 
-    qint64 CoinsAtFirst() { return _worldAtFirst.wallets.at(Coach().id).coins; }
-
     QString Reflected() const {
         return *GetParam().reflects ? TextOf(QString::fromLatin1(GetParam().reflects)) : QString();
     }
@@ -310,7 +367,7 @@ TEST_P(HostileMenuJourney, Survives) {
         Act();
         LetSilenceLast(answer.mishap);
         Settle();
-        EXPECT_TRUE(!GetParam().isPaid || Find(u"AlertPopup"_s)) << "The player isn't told.";
+        EXPECT_TRUE(!GetParam().isPaid || IsTold()) << "The player isn't told.";
         LeavePopups();
         ExpectSentOnce();
         if (answer.isEmpty && GetParam().takesEmptyAsDone) {
@@ -331,11 +388,11 @@ TEST_P(HostileMenuJourney, Survives) {
         Act();
         LetSilenceLast(loss.mishap);
         Settle();
-        EXPECT_TRUE(!GetParam().isPaid || Find(u"AlertPopup"_s)) << "The player isn't told.";
+        EXPECT_TRUE(!GetParam().isPaid || IsTold()) << "The player isn't told.";
         LeavePopups();
         ExpectSentOnce();
         server.ClearOverrides();
-        ExpectServersCoins();
+        ExpectServersBalances();
         shownAfterLosses.append(Reflected());
     }
     ExpectServersTruth(shownAfterLosses);
@@ -435,6 +492,60 @@ const Errand MenuErrands[]{
      .asksAgain = true},
     {"AcknowledgeSeason", "POST /acknowledge-season", Career::SeasonOver, "", "finishLeague LeagueResultPopup/finish",
      "AlertPopup", false, true, "withoutTeamPanel"},
+    {.name = "BuyList",
+     .request = "GET /market/buy-list",
+     .career = Career::Trader,
+     .taps = "navHome navMarket",
+     .shows = "TransferMarketPage/card",
+     .asksAgain = true},
+    {.name = "OwnBids",
+     .request = "GET /market/offers",
+     .career = Career::Trader,
+     .taps = "navHome navMarket",
+     .shows = "TransferMarketPage/myOffer",
+     .asksAgain = true},
+    {.name = "BidSlots",
+     .request = "GET /market/offer-slots",
+     .career = Career::Trader,
+     .taps = "navHome navMarket",
+     .shows = "TransferMarketPage/myOffer/instantAnswer",
+     .asksAgain = true},
+    {"RefreshBuyList", "POST /market/buy-list/refresh", Career::Trader, "navMarket", "TransferMarketPage/refresh",
+     "TransferMarketPage/card", true, false, "TransferMarketPage/card#0/name"},
+    {"InstantBuy", "POST /market/buy/", Career::Trader, "navMarket", "TransferMarketPage/card#0/instantBuy",
+     "TransferCompletePopup", true, false, "TransferMarketPage/card#0/name"},
+    {"Bid", "POST /market/offers", Career::Trader, "navMarket", "TransferMarketPage/card#1/offer BidSheetPopup/submit",
+     "TransferMarketPage/myOffer#1", true, false, "TransferMarketPage/myOffer#1/name"},
+    {"WithdrawBid", "POST /withdraw", Career::Trader, "navMarket", "TransferMarketPage/myOffer/withdraw",
+     "TransferMarketPage/card", false, false, "TransferMarketPage/offersHeader"},
+    {"InstantAnswer", "POST /instant-answer", Career::Trader, "navMarket", "TransferMarketPage/myOffer/instantAnswer",
+     "TransferCompletePopup", true, false, "TransferMarketPage/offersHeader"},
+    {.name = "Listings",
+     .request = "GET /market/listings",
+     .career = Career::Trader,
+     .firstTaps = "navMarket TransferMarketPage/tab1",
+     .taps = "navHome navMarket",
+     .shows = "TransferMarketPage/listing",
+     .asksAgain = true},
+    {.name = "SellSuggestion",
+     .request = "GET /sell-suggestion/",
+     .career = Career::Trader,
+     .firstTaps = "navMarket TransferMarketPage/tab1",
+     .taps = "TransferMarketPage/sell",
+     .shows = "SellSheetPopup/list",
+     .asksAgain = true},
+    {"CreateListing", "POST /market/listings", Career::Trader, "navMarket TransferMarketPage/tab1",
+     "TransferMarketPage/sell SellSheetPopup/list", "TransferMarketPage/listing#1", false, false,
+     "TransferMarketPage/activeListings"},
+    {"CancelListing", "DELETE /market/listings/", Career::Trader, "navMarket TransferMarketPage/tab1",
+     "TransferMarketPage/listing/cancel", "TransferMarketPage/player", false, true,
+     "TransferMarketPage/activeListings"},
+    {"AcceptOffer", "POST /accept", Career::Trader, "navMarket TransferMarketPage/tab1",
+     "TransferMarketPage/listing/accept", "TransferMarketPage/player", false, false,
+     "TransferMarketPage/activeListings"},
+    {"DeclineOffer", "POST /decline", Career::Trader, "navMarket TransferMarketPage/tab1",
+     "TransferMarketPage/listing/decline", "TransferMarketPage/listing", false, true,
+     "TransferMarketPage/listing/highestOffer"},
 };
 
 class HostileStartupJourney : public HostileNetwork {

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -20,7 +21,14 @@ void Visit(QQuickItem* item, const std::function<void(QQuickItem*)>& visitor) {
     const QQuickItem* view = item->parentItem() ? item->parentItem()->parentItem() : nullptr;
     if (item->isVisible() && !(view && view->inherits("QQuickItemView") && item->property("index") == -1)) {
         visitor(item);
-        for (QQuickItem* child : item->childItems()) {
+        QList<QQuickItem*> children = item->childItems();
+        // A list creates its rows in no fixed order: they are visited in the order that they are shown.
+        if (item->parentItem() && item->parentItem()->inherits("QQuickItemView")) {
+            std::ranges::stable_sort(children, {}, [](const QQuickItem* child) {
+                return child->property("index").isValid() ? child->property("index").toInt() : -1;
+            });
+        }
+        for (QQuickItem* child : children) {
             Visit(child, visitor);
         }
     }
@@ -125,6 +133,22 @@ void WindowDriver::AwaitPictures() {
         });
         return !isMissing;
     });
+}
+
+void WindowDriver::ScrollToward(const QString& path) {
+    const QRectF window(QPointF(), Window().size());
+    QList<QQuickItem*> views;
+    Visit(Window().contentItem(), [&](QQuickItem* item) {
+        if (item->inherits("QQuickItemView") && window.intersects(item->mapRectToScene(item->boundingRect()))) {
+            views.append(item);
+        }
+    });
+    for (QQuickItem* view : views) {
+        while (!Find(path) && !view->property("atYEnd").toBool()) {
+            view->setProperty("contentY", view->property("contentY").toDouble() + view->height() / 2);
+            Run(16ms);
+        }
+    }
 }
 
 void WindowDriver::Tap(const QString& path) {

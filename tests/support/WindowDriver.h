@@ -29,6 +29,9 @@ public:
     /// Until every visible remote picture has arrived.
     void AwaitPictures();
 
+    /// Scrolls the lists in sight half a view at a time until the item at that path is made, as a player looks for a
+    /// row below the fold, or until they end.
+    void ScrollToward(const QString& path);
     /// Waits until the item is there, enabled, at rest, not under a wait popup and the popups take clicks again,
     /// scrolls to it, and gives its centre in the window.
     QPointF Reach(const QString& path);
