@@ -1,9 +1,11 @@
 #include "devserver/market/MarketSeed.h"
 #include "devserver/market/Trading.h"
-#include "foundation/text/CashTextGenerator.h"
 #include "foundation/http/HttpManager.h"
+#include "foundation/text/CashTextGenerator.h"
 #include "journeys/HubJourney.h"
 #include "ui/menu/MenuManager.h"
+
+#include <QQuickItem>
 
 namespace {
 
@@ -145,6 +147,78 @@ TEST_F(MarketTradeJourney, BidsAreWithdrawnAnsweredAtOnceWonAndOutbidAndTheListI
     EXPECT_EQ(server.Count(u"POST"_s, u"/buy-list/refresh"_s), 1);
     EXPECT_EQ(Wallet().coins, 970);
     ExpectHeaderBalances();
+}
+
+TEST_F(MarketTradeJourney, AWalletTooShortIsToldInAnAlert) {
+    Wallet().cash = 1'000'000;
+    LaunchToMenu();
+    OpenMarket();
+    Tap(Market + u"card#0/instantBuy"_s);
+    AwaitText(u"AlertPopup"_s, u"موجودی کافی نیست"_s);
+    EXPECT_EQ(TextOf(u"AlertPopup/okay"_s), u"باشه"_s);
+    Screenshot(u"market-shortfall"_s);
+    Tap(u"AlertPopup/okay"_s);
+    AwaitGone(u"AlertPopup"_s);
+    EXPECT_EQ(Wallet().cash, 1'000'000);
+    ExpectHeaderBalances();
+}
+
+TEST_F(MarketTradeJourney, OffersAreDeclinedAndAcceptedAndAListingSellsWhileTheCoachIsAway) {
+    devserver::Market& market = TheMarket();
+    const devserver::Footballer reserve = Club().squad[devserver::Team::Starters];
+    const qint64 ask = 2 * devserver::FormulaPrice(reserve.power, reserve.age);
+    devserver::Sale sale{market.NextId(u"sale"), reserve.id, ask, ask / 2, server.Now().addSecs(12 * 3600)};
+    for (const qint64 amount : {ask / 2, ask * 3 / 4}) {
+        sale.offers.append({market.NextId(u"offer"), amount, server.Now().addSecs(-60), server.Now().addSecs(3600)});
+    }
+    market.sales.append(sale);
+    LaunchToMenu();
+    OpenMarket();
+    Tap(Market + u"tab1"_s);
+    Await(Market + u"listing/accept"_s);
+    Screenshot(u"market-sell"_s);
+
+    // The highest offer is turned down, and the next is taken.
+    Tap(Market + u"listing/decline"_s);
+    Await(u"the next offer"_s, [&] { return market.sales.first().offers.size() == 1; });
+    const qint64 cashBeforeSale = Wallet().cash;
+    Tap(Market + u"listing/accept"_s);
+    AwaitGone(Market + u"listing"_s);
+    EXPECT_EQ(Wallet().cash, cashBeforeSale + ask / 2 - devserver::FeeOf(ask / 2));
+    EXPECT_EQ(Club().PlaceOf(reserve.id), -1);
+    ExpectHeaderBalances();
+
+    // Listed at the lowest ask, he goes to the first club that bids while the coach is away.
+    const int squad = SquadSize();
+    ScrollToward(Market + u"sell"_s);
+    Tap(Market + u"sell"_s);
+    Await(u"the suggested ask"_s,
+          [&] { return Find(u"SellSheetPopup/list"_s) && Find(u"SellSheetPopup/list"_s)->isEnabled(); });
+    while (Find(u"SellSheetPopup/minus"_s)->isEnabled()) {
+        Tap(u"SellSheetPopup/minus"_s);
+    }
+    Screenshot(u"market-sell-sheet"_s);
+    Tap(u"SellSheetPopup/list"_s);
+    AwaitGone(u"SellSheetPopup"_s);
+    ASSERT_EQ(market.sales.size(), 1);
+    const QString soldId = market.sales.first().footballerId;
+    const QString soldName = Club().squad[Club().PlaceOf(soldId)].name;
+    Quit();
+    Pass(5min);
+    LaunchToMenu();
+    EXPECT_EQ(SquadSize(), squad - 1);
+    EXPECT_EQ(Club().PlaceOf(soldId), -1);
+    ExpectHeaderBalances();
+
+    Navigate(u"navTeam"_s);
+    Tap(u"TeamManagementPage/formation"_s);
+    const QString bench = u"ChangeFormationAndArrangementPopup/bench"_s;
+    Await(bench);
+    for (int drag = 0; drag < 8; ++drag) {
+        EXPECT_FALSE(TextOf(bench).contains(soldName));
+        EXPECT_FALSE(TextOf(bench).contains(reserve.name));
+        Drag(bench, {150, 0});
+    }
 }
 
 } // namespace
