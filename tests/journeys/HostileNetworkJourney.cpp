@@ -255,9 +255,7 @@ protected:
         const QStringList taps = Split(GetParam().taps);
         for (const QString& tap : taps) {
             AwaitPager();
-            if (!Find(tap)) {
-                ScrollToward(tap);
-            }
+            ScrollToward(tap);
             GetParam().isPaid && &tap == &taps.last() ? DoubleTap(tap) : Tap(tap);
         }
         AwaitRequest(_sentBefore);

@@ -137,18 +137,18 @@ void WindowDriver::AwaitPictures() {
 
 void WindowDriver::ScrollToward(const QString& path) {
     const QRectF window(QPointF(), Window().size());
-    QList<QQuickItem*> views;
-    Visit(Window().contentItem(), [&](QQuickItem* item) {
-        if (item->inherits("QQuickItemView") && window.intersects(item->mapRectToScene(item->boundingRect()))) {
-            views.append(item);
+    Await(path, [&] {
+        if (Find(path)) {
+            return true;
         }
+        Visit(Window().contentItem(), [&](QQuickItem* item) {
+            if (item->inherits("QQuickItemView") && window.intersects(item->mapRectToScene(item->boundingRect())) &&
+                !item->property("atYEnd").toBool()) {
+                item->setProperty("contentY", item->property("contentY").toDouble() + item->height() / 2);
+            }
+        });
+        return false;
     });
-    for (QQuickItem* view : views) {
-        while (!Find(path) && !view->property("atYEnd").toBool()) {
-            view->setProperty("contentY", view->property("contentY").toDouble() + view->height() / 2);
-            Run(16ms);
-        }
-    }
 }
 
 void WindowDriver::Tap(const QString& path) {

@@ -29,8 +29,8 @@ public:
     /// Until every visible remote picture has arrived.
     void AwaitPictures();
 
-    /// Scrolls the lists in sight half a view at a time until the item at that path is made, as a player looks for a
-    /// row below the fold, or until they end.
+    /// Waits until the item at that path is there, meanwhile scrolling the lists in sight down half a view at a time,
+    /// as a player looks for a row below the fold.
     void ScrollToward(const QString& path);
     /// Waits until the item is there, enabled, at rest, not under a wait popup and the popups take clicks again,
     /// scrolls to it, and gives its centre in the window.
