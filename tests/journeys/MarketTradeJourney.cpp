@@ -136,6 +136,9 @@ TEST_F(MarketTradeJourney, BidsAreWithdrawnAnsweredAtOnceWonAndOutbidAndTheListI
 
     Pass(3min);
     ReopenMarket();
+    // The feed tells of the bid won and the bid outbid meanwhile.
+    Tap(u"MarketUpdatesPopup/okay"_s);
+    AwaitGone(u"MarketUpdatesPopup"_s);
     AwaitGone(Market + u"myOffer"_s);
     EXPECT_EQ(SquadSize(), squad + 2);
     EXPECT_EQ(Wallet().cash, cashWhileWaiting + outbidAmount);

@@ -90,7 +90,7 @@ TEST_F(TransferMarketPageTest, AfterAnAnswerGoneAstrayTheMarketIsReadAgainWithTh
     ServiceLocator::Find<EventService>().PropagateEvent(UnknownOutcomeEvent(), {});
     EXPECT_EQ(http.Unanswered(), 0);
     ChangeStatus();
-    EXPECT_EQ(http.Unanswered(), 2);
+    EXPECT_EQ(http.Unanswered(), 3);
 
     AnswerTheBuyTab();
     ChangeStatus();
