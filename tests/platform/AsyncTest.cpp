@@ -1,9 +1,14 @@
 #include "platform/async/AsyncLock.h"
 #include "platform/async/Delay.h"
+#include "platform/async/WorkerPool.h"
 #include "platform/core/Action.h"
 #include "platform/core/Lifetime.h"
 #include "support/Outcome.h"
 #include "support/PlatformTest.h"
+
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
@@ -85,6 +90,47 @@ TEST_F(AsyncTest, TheLockIsPassedOnInOrderEvenByAHolderThatFails) {
     clock.Advance(2001ms);
     application.CancelFlows();
     EXPECT_THAT(holders, ElementsAre(u"first"_s, u"fails"_s, u"third"_s, u"fourth"_s));
+}
+
+/// Where a flow runs on after a worker's outcome.
+Task<QThread*> ThreadAfter(Task<int> work) {
+    co_await work;
+    co_return QThread::currentThread();
+}
+
+TEST_F(AsyncTest, AWorkersValueOrExceptionComesBackToTheMainThread) {
+    WorkerPool pool(1);
+    const Outcome<QThread*> worker(pool.Run([] { return QThread::currentThread(); }));
+    const Outcome<QThread*> after(ThreadAfter(pool.Run([] { return 1; })));
+    const Outcome<int> failure(pool.Run([]() -> int { throw std::runtime_error("unreadable"); }));
+    EXPECT_FALSE(worker.IsReady());
+    EXPECT_NE(worker.Get(), QThread::currentThread());
+    EXPECT_EQ(after.Get(), QThread::currentThread());
+    EXPECT_THROW(failure.Get(), std::runtime_error);
+}
+
+TEST_F(AsyncTest, QuittingUnwindsTheFlowsThatAwaitWorkersAndTheirLateOutcomesReachNobody) {
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> finished = 0;
+    auto pool = std::make_unique<WorkerPool>(1);
+    const auto work = [&] {
+        while (!isReleased) {
+            QThread::msleep(1);
+        }
+        return ++finished;
+    };
+    auto owner = std::make_unique<QStringList>();
+    Start(Note(pool->Run([work] { return QString::number(work()); }), owner.get()));
+    const Outcome<int> queued(pool->Run(work));
+
+    application.CancelFlows();
+    EXPECT_THROW(queued.Get(), OperationCanceled);
+    owner.reset();
+    isReleased = true;
+    EXPECT_TRUE(WaitUntil([&] { return finished == 2; }));
+    ProcessEvents();
+    pool.reset();
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST(Callbacks, AnEmptyOrOrphanedOneDoesNothing) {

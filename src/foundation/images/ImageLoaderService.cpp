@@ -47,12 +47,12 @@ void ImageLoaderService::Request::Answer(const QImage& image) const {
     Log::Isolate([&] { image.isNull() ? onError() : onSuccess(image); });
 }
 
-ImageLoaderService::ImageLoaderService(QString baseUrl) : _baseUrl(std::move(baseUrl)), _decoded(DecodedBytes) {
+ImageLoaderService::ImageLoaderService(QString baseUrl)
+    : _baseUrl(std::move(baseUrl)), _decoded(DecodedBytes), _decoders(Decoders) {
     while (_baseUrl.endsWith(u'/')) {
         _baseUrl.chop(1);
     }
     DataFolder::MakeFolder(CacheFolder);
-    _decoders.setMaxThreadCount(Decoders);
 }
 
 void ImageLoaderService::LoadTexture(const QString& imageUrl, QSize pixels, Qt::AspectRatioMode mode,
@@ -100,13 +100,8 @@ Task<> ImageLoaderService::Produce(Key key) {
 
 Task<QImage> ImageLoaderService::ReadFromDisk(Key key) {
     const QString name = CacheName(key.url);
-    const Completion<QImage> decoded;
-    _decoders.start([decoded, key, path = DataFolder::FilePath(name), receiver = &_receiver] {
-        QImage image = Decode(path, key.pixels, key.mode);
-        QMetaObject::invokeMethod(
-            receiver, [decoded, image = std::move(image)] { decoded.Complete(image); }, Qt::QueuedConnection);
-    });
-    QImage image = co_await decoded.Wait();
+    QImage image =
+        co_await _decoders.Run([key, path = DataFolder::FilePath(name)] { return Decode(path, key.pixels, key.mode); });
     if (image.isNull()) {
         Log::Error(u"[ImageLoader] %1 is no picture that can be read."_s.arg(key.url));
         if (QFile file(DataFolder::FilePath(name)); file.exists() && !file.remove()) {

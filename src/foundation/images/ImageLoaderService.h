@@ -3,13 +3,12 @@
 #include "foundation/services/ServiceLocator.h"
 #include "platform/async/AsyncLock.h"
 #include "platform/async/SharedTask.h"
+#include "platform/async/WorkerPool.h"
 #include "platform/core/Action.h"
 
 #include <QCache>
 #include <QHash>
 #include <QImage>
-#include <QObject>
-#include <QThreadPool>
 
 /// Turns the picture addresses of the server's documents into images. Downloads run one at a time and stay on disk
 /// as they came; pictures are decoded on worker threads, no larger than asked, and the last ones asked for stay
@@ -55,8 +54,5 @@ private:
     QCache<Key, QImage> _decoded;
     QHash<QString, SharedTask<bool>> _downloading;
     AsyncLock _downloads;
-    /// Takes the workers' answers on the main thread; once it is gone, late answers are dropped.
-    QObject _receiver;
-    /// Declared last, so that it waits for its workers before anything that they answer to goes.
-    QThreadPool _decoders;
+    WorkerPool _decoders;
 };
