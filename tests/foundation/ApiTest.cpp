@@ -4,6 +4,12 @@
 #include "support/Outcome.h"
 #include "support/ServiceTest.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -18,9 +24,38 @@ struct Named {
     static void Fields(auto& field, auto& self) { field("name", self.name); }
 };
 
+/// A body long enough to be read on a worker, with these members after a long one that no record keeps.
+QString Large(const QString& members) {
+    return uR"({"padding":"%1",%2})"_s.arg(QString(HttpManager::LargeBody, u'x'), members);
+}
+
+/// Counted by the main thread since the test began, for a reader on a worker to watch.
+std::atomic<int> mainThreadTurns = 0;
+
+/// A field whose reading waits, for two seconds at most, until the main thread has taken three turns.
+struct MainThreadWatch {
+    bool sawItGoOn = false;
+};
+
+void Read(const JsonValue&, MainThreadWatch& watch) {
+    for (const QDeadlineTimer patience(2s); mainThreadTurns < 3 && !patience.hasExpired();) {
+        QThread::msleep(1);
+    }
+    watch.sawItGoOn = mainThreadTurns >= 3;
+}
+
+struct Watched {
+    MainThreadWatch watch;
+
+    static void Fields(auto& field, auto& self) { field("watch", self.watch); }
+};
+
 class ApiTest : public ServiceTest {
 protected:
-    ApiTest() { NoteEvent<UnknownOutcomeEvent>(Unknown); }
+    ApiTest() {
+        NoteEvent<UnknownOutcomeEvent>(Unknown);
+        mainThreadTurns = 0;
+    }
 
     /// The event sent, if any, and then what the task form gave: a name, "null" or the failure's message.
     QStringList Fetch(const QString& method, const QString& body, int status) {
@@ -49,10 +84,40 @@ TEST_F(ApiTest, TheTaskFormChecksReadsAndTellsOfChangesThatMayHaveBeenMade) {
         {"PUT", {}, 0, {Unknown, Fallback}},
         {"POST", uR"({"code":"insufficient_funds"})"_s, 400, {u"موجودی کافی برای انجام این عملیات نیست"_s}},
         {"POST", uR"({"code":"other","message":"نه 2"})"_s, 500, {u"\u2068نه 2\u2069"_s}},
+        {"GET", Large(uR"("name":"b")"_s), 200, {u"b"_s}},
+        {"POST", Large(uR"("name":)"_s), 200, {Unknown, Fallback}},
     };
     for (const auto& [method, body, status, outcome] : cases) {
-        EXPECT_EQ(Fetch(QString::fromLatin1(method), body, status), outcome) << method << ' ' << body.toStdString();
+        EXPECT_EQ(Fetch(QString::fromLatin1(method), body, status), outcome) << method << ' ' << body.size();
     }
+}
+
+TEST_F(ApiTest, TheMainThreadGoesOnWhileALargeAnswerIsRead) {
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [] { ++mainThreadTurns; });
+    turns.start(1);
+    const Outcome<Watched> answer(Api::Fetch<Watched>({u"GET"_s, u"/x"_s, Fallback}));
+    http.Answer(Large(uR"("watch":0)"_s));
+    EXPECT_TRUE(answer.Get().watch.sawItGoOn);
+}
+
+TEST_F(ApiTest, QuittingWhileALargeAnswerIsReadUnwindsItsFlowsAndCallsNobodyBack) {
+    auto screen = std::make_unique<QStringList>();
+    Api::Send<Watched>(
+        {u"GET"_s, u"/x"_s, Fallback}, [screen = screen.get()](const Watched&) { screen->append(u"shown"_s); },
+        NoteError());
+    const Outcome<Watched> fetched(Api::Fetch<Watched>({u"POST"_s, u"/x"_s, Fallback}));
+    http.Answer(Large(uR"("watch":0)"_s));
+    http.Answer(Large(uR"("watch":0)"_s));
+
+    application.CancelFlows();
+    EXPECT_THROW(fetched.Get(), OperationCanceled);
+    screen.reset();
+    mainThreadTurns = 3;
+    ServiceLocator::Clear();
+    ProcessEvents();
+    EXPECT_THAT(happened, IsEmpty());
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(ApiTest, TheCallbackFormFailsLikeAnUnreadableAnswerWhenItsCallbackThrows) {

@@ -1,5 +1,6 @@
 #include "foundation/analytics/IFirebaseService.h"
 #include "foundation/http/GuestDeviceIdentity.h"
+#include "foundation/http/HttpManager.h"
 #include "foundation/services/StartupParticipants.h"
 #include "foundation/store/Keys.h"
 #include "foundation/wallet/WalletAnalytics.h"
@@ -117,6 +118,16 @@ TEST_F(StartupJourney, AnAnswerItCannotUseIsAskedForAgainAndStoresNothing) {
     Retry();
     Retry();
     Await(u"Menu"_s);
+}
+
+TEST_F(StartupJourney, ALargeAnswerIsJudgedAsAShortOneIs) {
+    const QByteArray padding = R"({"padding":")" + QByteArray(HttpManager::LargeBody, 'x') + R"(",)";
+    AnswerOnce(u"/player/profile"_s, padding + R"("player":{"id":"p"},"wallet":{"entries":[]}})");
+    AnswerOnce(u"/player/profile"_s, padding + R"("player":{"id":"p","progression":{}},"wallet":{"entries":[]}})");
+    Launch();
+    Retry();
+    Await(u"Menu"_s);
+    EXPECT_EQ(DataManager::Get<PlayerId>(), u"p"_s);
 }
 
 TEST_F(StartupJourney, AFullDiskAtTheFirstStartSignsNobodyInUntilTheDeviceIdIsKept) {

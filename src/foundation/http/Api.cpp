@@ -81,15 +81,14 @@ Task<HttpResponse> Api::Exchange(ApiCall call) {
     throw ApiError(failure);
 }
 
-Task<> Api::Read(ApiCall call, Callback<QString> read) {
+void Api::Detail::Fail(const ApiCall& call, std::exception_ptr exception) {
     ApiFailure failure{.message = call.fallback};
     try {
-        read((co_await Exchange(call)).Data);
-        co_return;
+        std::rethrow_exception(std::move(exception));
     } catch (const ApiError& error) {
         failure = error.Failure();
-    } catch (const std::exception& exception) {
-        Log::Exception(exception);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
     }
     AnnounceIfUnknown(call.method, failure);
     throw ApiError(failure);

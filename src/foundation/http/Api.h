@@ -2,6 +2,7 @@
 
 #include "foundation/football/ContextualOfferRequest.h"
 #include "foundation/http/ApiCall.h"
+#include "foundation/http/HttpManager.h"
 #include "foundation/http/HttpResponse.h"
 #include "platform/async/Task.h"
 #include "platform/core/Action.h"
@@ -67,15 +68,34 @@ FailureCallback Offering(std::optional<ContextualOfferRequest> offer, FailureCal
 /// message of the error catalogue. It announces nothing, as its caller reads the answer and knows what it means.
 Task<HttpResponse> Exchange(ApiCall call);
 
-/// Exchanges the call and reads a successful body. When either fails, it first tells the game, by an
-/// UnknownOutcomeEvent, of a change that the server may have made all the same, and then throws ApiError.
-Task<> Read(ApiCall call, Callback<QString> read);
+namespace Detail {
+
+/// Turns what stopped a call into the ApiError that it throws. It first logs an exception of its own, and tells the
+/// game, by an UnknownOutcomeEvent, of a change that the server may have made all the same. OperationCanceled passes.
+[[noreturn]] void Fail(const ApiCall& call, std::exception_ptr exception);
+
+} // namespace Detail
+
+/// Exchanges the call, reads a successful body with `read`, and hands the answer to `use`. A large body is read on a
+/// worker, so `read` touches nothing but the text. When any of these fails, it throws as Detail::Fail does.
+template <class T>
+Task<> Read(ApiCall call, T (*read)(const QString&), Callback<T> use) {
+    std::exception_ptr failure;
+    try {
+        HttpResponse response = co_await Exchange(call);
+        use(co_await ServiceLocator::Find<HttpManager>().ReadAsync(std::move(response.Data), read));
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    Detail::Fail(call, failure);
+}
 
 /// The task form of a call: its answer as a T.
 template <class T>
 Task<T> Fetch(ApiCall call) {
     std::optional<T> answer;
-    co_await Read(std::move(call), [&answer](const QString& body) { answer = Json::Parse<T>(body); });
+    co_await Read<T>(std::move(call), &Json::Parse<T>, [&answer](const T& read) { answer = read; });
     co_return std::move(*answer);
 }
 
@@ -86,9 +106,7 @@ void Report(Task<> flow, QString fallback, FailureCallback onFailure);
 template <class T>
 void Send(ApiCall call, Callback<T> callback, FailureCallback onFailure) {
     QString fallback = call.fallback;
-    Report(Read(std::move(call),
-                [callback = std::move(callback)](const QString& body) { callback(Json::Parse<T>(body)); }),
-           std::move(fallback), std::move(onFailure));
+    Report(Read<T>(std::move(call), &Json::Parse<T>, std::move(callback)), std::move(fallback), std::move(onFailure));
 }
 
 template <class T>

@@ -23,18 +23,6 @@ QString Loggable(const ApiCall& call, const QString& body) {
     return start.size() == body.size() ? body : start + u"… (%1 characters)"_s.arg(body.size());
 }
 
-/// Counts a request for as long as its coroutine runs, however it ends.
-class UnderWay {
-public:
-    explicit UnderWay(int& count) : _count(++count) {}
-    UnderWay(const UnderWay&) = delete;
-    UnderWay& operator=(const UnderWay&) = delete;
-    ~UnderWay() { --_count; }
-
-private:
-    int& _count;
-};
-
 HttpResponse SessionChanged() {
     return {.ErrorMessage = u"session_changed"_s};
 }

@@ -3,6 +3,7 @@
 #include "foundation/http/HttpResponse.h"
 #include "foundation/http/TokenRenewal.h"
 #include "foundation/services/ServiceLocator.h"
+#include "platform/async/WorkerPool.h"
 
 /// The one client of the game server's REST interface. It adds the bearer token, and renews it when it is refused.
 class HttpManager final : public IService {
@@ -13,14 +14,41 @@ public:
     /// Throws JsonError when a renewal's answer can't be read.
     Task<HttpResponse> SendRequestAsync(ApiCall call);
 
-    /// Those sent and not yet ended, renewals and pauses included.
+    /// Those sent and not yet ended, renewals, pauses and the reading of large bodies included.
     int RequestsUnderWay() const { return _underWay; }
 
+    /// From this length on, a body is read on a worker, so that the main thread goes on drawing. The game's answers
+    /// are far shorter, and read at once: the trip would cost them more than it saves.
+    static constexpr qsizetype LargeBody = 64 * 1024;
+
+    /// Reads the body of an answer with `read`, on a worker when it is large: `read` touches nothing but the text.
+    template <class T>
+    Task<T> ReadAsync(QString body, T (*read)(const QString&)) {
+        if (body.size() < LargeBody) {
+            co_return read(body);
+        }
+        const UnderWay underWay(_underWay);
+        co_return co_await _readers.Run([body = std::move(body), read] { return read(body); });
+    }
+
 private:
+    /// Counts a request for as long as its coroutine runs, however it ends.
+    class UnderWay {
+    public:
+        explicit UnderWay(int& count) : _count(++count) {}
+        UnderWay(const UnderWay&) = delete;
+        UnderWay& operator=(const UnderWay&) = delete;
+        ~UnderWay() { --_count; }
+
+    private:
+        int& _count;
+    };
+
     HttpRequest CreateRequest(const QString& url, const ApiCall& call) const;
 
     QString _baseUrl;
     TimeSpan _timeout;
     TokenRenewal _renewal;
     int _underWay = 0;
+    WorkerPool _readers{1};
 };

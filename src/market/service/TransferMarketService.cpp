@@ -79,7 +79,9 @@ void Ask(ApiCall call, Callback<T> callback, FailureCallback onFailure) {
 void Ask(ApiCall call, Action<> callback, FailureCallback onFailure) {
     QString fallback = call.fallback;
     FailureCallback inMarketWords = InMarketWords(fallback, std::move(onFailure));
-    Api::Report(Api::Read(std::move(call), [callback = std::move(callback)](const QString&) { callback(); }),
+    Api::Report(Api::Read<Done>(
+                    std::move(call), [](const QString&) { return Done(); },
+                    [callback = std::move(callback)](const Done&) { callback(); }),
                 std::move(fallback), std::move(inMarketWords));
 }
 

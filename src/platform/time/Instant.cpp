@@ -12,7 +12,8 @@ constexpr Instant UnixEpoch = Instant::FromTicks(621'355'968'000'000'000);
 constexpr int FractionDigits = 7;
 
 std::optional<Instant> ParseIso(const QString& text) {
-    static const QRegularExpression pattern(
+    // Records are read on workers too, which share nothing with the main thread.
+    static thread_local const QRegularExpression pattern(
         uR"(^(\d{4}-\d\d-\d\d)(?:[Tt ](\d\d:\d\d(?::\d\d)?)(?:\.(\d+))? ?(?:[Zz]|([+-])([01]\d):?([0-5]\d)?)?)?$)"_s);
     const QRegularExpressionMatch match = pattern.match(text);
     const QDate date = QDate::fromString(match.captured(1), Qt::ISODate);

@@ -37,7 +37,8 @@ int DigitCount(__int128 units) {
 } // namespace
 
 std::optional<Decimal> Decimal::Parse(const QString& text) {
-    static const QRegularExpression pattern(
+    // Records are read on workers too, which share nothing with the main thread.
+    static thread_local const QRegularExpression pattern(
         uR"(^\s*([+-]?)(?=\.?[0-9])([0-9,]*)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]{1,3}))?([+-]?)\s*$)"_s);
     const QRegularExpressionMatch match = pattern.match(text);
     const QString sign = match.captured(1) + match.captured(5);

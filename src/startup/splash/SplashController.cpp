@@ -178,8 +178,8 @@ Task<Answer> SplashController::RequestAsync(float progress, QString message, Api
         SetProgress(progress, message);
         ThrowIfCancelled(Application::ExitToken());
         try {
-            if (const HttpResponse response = co_await Api::Exchange(call); response.StatusCode == 200) {
-                co_return read(response.Data);
+            if (HttpResponse response = co_await Api::Exchange(call); response.StatusCode == 200) {
+                co_return co_await ServiceLocator::Find<HttpManager>().ReadAsync(std::move(response.Data), read);
             }
         } catch (const ApiError&) {
             // Logged on its way: the alert below is the player's part.

@@ -20,6 +20,7 @@ private:
     Task<> LoadTeamStatusAsync();
 
     /// Repeats a request, each time the player agrees, until it is answered with status 200 and a body that reads.
+    /// A large body is read on a worker, so `read` touches nothing but the text.
     template <class Answer>
     Task<Answer> RequestAsync(float progress, QString message, ApiCall call, Answer (*read)(const QString&));
 
