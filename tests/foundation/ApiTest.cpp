@@ -156,7 +156,7 @@ TEST_F(ApiTest, AnExchangeHandsTheAnswerToItsCallerAndAnnouncesNothing) {
     const Outcome<HttpResponse> empty(Api::Exchange({u"POST"_s, u"/x"_s}));
     http.Answer(u"{}"_s, 201);
     EXPECT_EQ(empty.Get().StatusCode, 201);
-    EXPECT_EQ(empty.Get().Data, u"null"_s);
+    EXPECT_EQ(empty.Get().Data, "null");
 
     const Outcome<HttpResponse> lost(Api::Exchange({u"POST"_s, u"/x"_s, Fallback}));
     http.Answer({}, 0);

@@ -82,7 +82,7 @@ protected:
         EXPECT_FALSE(response.Get().IsSuccess);
         EXPECT_EQ(response.Get().StatusCode, status);
         EXPECT_EQ(response.Get().ErrorMessage, message);
-        EXPECT_EQ(response.Get().Data, QString());
+        EXPECT_EQ(response.Get().Data, QByteArray());
     }
 
     LoopbackServer server;
@@ -104,7 +104,7 @@ TEST_F(HttpManagerTest, SendsJsonWithTheTokenAndSetsTheClockFromTheAnswer) {
     EXPECT_EQ(request.body, R"({"n":"تیم %1"})");
     EXPECT_EQ(request.Header("Authorization"), "Bearer SECRET-a1");
     EXPECT_TRUE(response.Get().IsSuccess);
-    EXPECT_EQ(response.Get().Data, u"جواب"_s);
+    EXPECT_EQ(response.Get().Data, "جواب");
     EXPECT_EQ(response.Get().RetryAfter, std::nullopt);
     EXPECT_EQ(ServerClock::UtcNow().ToString(), u"2030-01-01T00:00:00Z"_s);
     const QString url = server.Url(u"/a?b=1"_s);
@@ -276,7 +276,7 @@ TEST_F(HttpManagerTest, TheBodiesOfARedactedCallStayOutOfTheLog) {
         const Outcome response = http.SendRequestAsync(
             {.method = u"POST"_s, .path = u"/a"_s, .body = secret + u"-out"_s, .isRedacted = isRedacted});
         Serve("POST /a", 200, (secret + u"-in"_s).toUtf8());
-        EXPECT_EQ(response.Get().Data, secret + u"-in"_s);
+        EXPECT_EQ(response.Get().Data, (secret + u"-in"_s).toUtf8());
     }
     EXPECT_EQ(log.lines.filter(u"[redacted]"_s).size(), 2);
     EXPECT_TRUE(log.Contains(u"plain-out"_s) && log.Contains(u"plain-in"_s));
@@ -289,9 +289,9 @@ TEST_F(HttpManagerTest, ALongBodyIsLoggedByItsStartAndLength) {
     const Outcome response = http.SendRequestAsync({.method = u"POST"_s, .path = u"/a"_s, .body = sent});
     EXPECT_EQ(Serve("POST /a", 200, answer.toUtf8()).body, sent.toUtf8());
 
-    EXPECT_EQ(response.Get().Data, answer);
+    EXPECT_EQ(response.Get().Data, answer.toUtf8());
     EXPECT_TRUE(log.Contains(u"jsonData : "_s + sent.first(2000) + u"… (3000 characters)"_s));
-    EXPECT_TRUE(log.Contains(u"with data : "_s + answer.first(1999) + u"… (5002001 characters)"_s));
+    EXPECT_TRUE(log.Contains(u"with data : "_s + answer.first(1999) + u"… (5002003 bytes)"_s));
     for (const QString& line : log.lines) {
         EXPECT_LT(line.size(), 2200);
     }

@@ -30,7 +30,7 @@ protected:
     QJsonObject ServedRoster() {
         const QString path = u"/api/v1/football-domain/team-instances/%1/formation-setup"_s.arg(Club().id);
         const Outcome answer(ServiceLocator::Find<HttpManager>().SendRequestAsync({.method = u"GET"_s, .path = path}));
-        return QJsonDocument::fromJson(answer.Get().Data.toUtf8())[u"roster"].toObject();
+        return QJsonDocument::fromJson(answer.Get().Data)[u"roster"].toObject();
     }
 
     QJsonDocument Submitted() {

@@ -5,15 +5,17 @@
 #include "foundation/http/HttpManager.h"
 #include "platform/core/Log.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
 
-/// Read as a record, "{}" would be all defaults: a squad without players or a price of 0, shown and then cached.
-QString NullIfEmpty(const QString& body) {
-    static const QRegularExpression emptyObject(uR"(\A\s*\{\s*\}\s*\z)"_s);
-    return body.contains(emptyObject) ? u"null"_s : body;
+/// Read as a record, "{}" would be all defaults: a squad without players or a price of 0, shown and then cached. It
+/// looks only at the ends, as a body may be huge.
+QByteArray NullIfEmpty(const QByteArray& body) {
+    const QByteArrayView text = QByteArrayView(body).trimmed();
+    const bool isEmptyObject =
+        text.startsWith('{') && text.endsWith('}') && text.sliced(1, text.size() - 2).trimmed().isEmpty();
+    return isEmptyObject ? "null"_ba : body;
 }
 
 void AnnounceIfUnknown(const QString& method, const ApiFailure& failure) {

@@ -23,23 +23,33 @@ QString Loggable(const ApiCall& call, const QString& body) {
     return start.size() == body.size() ? body : start + u"… (%1 characters)"_s.arg(body.size());
 }
 
+/// Decodes no more of an answer than the log keeps. A sequence that the cut splits lies beyond the units kept, as none
+/// of them takes more than three bytes.
+QString Loggable(const ApiCall& call, const QByteArray& body) {
+    if (call.isRedacted) {
+        return u"[redacted]"_s;
+    }
+    const QString start = QString::fromUtf8(body.first(std::min(body.size(), LoggedBodyLength * 4)));
+    return start.size() <= LoggedBodyLength ? start
+                                            : Truncated(start, LoggedBodyLength) + u"… (%1 bytes)"_s.arg(body.size());
+}
+
 HttpResponse SessionChanged() {
     return {.ErrorMessage = u"session_changed"_s};
 }
 
 HttpResponse HandleResponse(const QString& url, const ApiCall& call, const HttpReply& reply) {
-    const QString text = QString::fromUtf8(reply.body);
     Log::Info(u"[HTTP Manager] Response from : %1 with status code: %2 with data : %3"_s.arg(
-        url, QString::number(reply.status), Loggable(call, text)));
+        url, QString::number(reply.status), Loggable(call, reply.body)));
     ServerClock::SyncFromHeader(FindHeader(reply.headers, u"X-Server-Time"_s).value_or(QString()));
 
     HttpResponse response{.IsSuccess = reply.IsSuccess(),
                           .StatusCode = reply.status,
                           .RetryAfter = FindHeader(reply.headers, u"Retry-After"_s)};
     if (reply.IsSuccess()) {
-        response.Data = text;
+        response.Data = reply.body;
     } else {
-        response.ErrorMessage = text.isEmpty() ? reply.error : text;
+        response.ErrorMessage = reply.body.isEmpty() ? reply.error : QString::fromUtf8(reply.body);
     }
     return response;
 }

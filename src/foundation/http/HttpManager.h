@@ -17,18 +17,20 @@ public:
     /// Those sent and not yet ended, renewals, pauses and the reading of large bodies included.
     int RequestsUnderWay() const { return _underWay; }
 
-    /// From this length on, a body is read on a worker, so that the main thread goes on drawing. The game's answers
-    /// are far shorter, and read at once: the trip would cost them more than it saves.
+    /// From this many bytes on, a body is read on a worker, so that the main thread goes on drawing. A shorter one, as
+    /// the game's usual answers of a few kilobytes are, costs the main thread a millisecond at most, and is read at
+    /// once, in the turn in which it came.
     static constexpr qsizetype LargeBody = 64 * 1024;
 
-    /// Reads the body of an answer with `read`, on a worker when it is large: `read` touches nothing but the text.
+    /// Decodes the body of an answer and reads it with `read`, on a worker when it is large: `read` touches nothing
+    /// but the text.
     template <class T>
-    Task<T> ReadAsync(QString body, T (*read)(const QString&)) {
+    Task<T> ReadAsync(QByteArray body, T (*read)(const QString&)) {
         if (body.size() < LargeBody) {
-            co_return read(body);
+            co_return read(QString::fromUtf8(body));
         }
         const UnderWay underWay(_underWay);
-        co_return co_await _readers.Run([body = std::move(body), read] { return read(body); });
+        co_return co_await _readers.Run([body = std::move(body), read] { return read(QString::fromUtf8(body)); });
     }
 
 private:
