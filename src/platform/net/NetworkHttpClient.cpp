@@ -8,6 +8,9 @@
 
 namespace {
 
+/// The most of an answer that waits to be taken at once.
+constexpr qint64 PieceSize = 256 * 1024;
+
 /// Qt silently repeats a request whose connection drops, unless it can't rewind the body. A purchase would be paid
 /// twice.
 class OneShotBody final : public QIODevice {
@@ -53,7 +56,8 @@ QNetworkRequest::RedirectPolicy RedirectPolicyFor(const HttpRequest& request) {
                                                            : QNetworkRequest::NoLessSafeRedirectPolicy;
 }
 
-HttpReply Collect(QNetworkReply& reply) {
+/// `body` holds what has been taken of the answer so far.
+HttpReply Collect(QNetworkReply& reply, QByteArray& body) {
     HttpReply result{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
     for (const auto& [name, value] : reply.rawHeaderPairs()) {
         result.headers.emplace_back(QString::fromLatin1(name), QString::fromUtf8(value));
@@ -65,7 +69,8 @@ HttpReply Collect(QNetworkReply& reply) {
     }
     // Half of a good answer, or the page of a redirect, explains no failure.
     if (result.IsSuccess() || result.status >= 400) {
-        result.body = reply.readAll();
+        body += reply.readAll();
+        result.body = std::move(body);
     }
     return result;
 }
@@ -79,12 +84,20 @@ Task<HttpReply> NetworkHttpClient::Send(HttpRequest request) {
     }
 
     const std::unique_ptr<QNetworkReply, CloseReply> reply(Open(url, request));
+    reply->setReadBufferSize(PieceSize);
     const Completion<HttpReply> outcome;
+    QByteArray body;
     const QObject listener;
     QObject::connect(reply.get(), &QNetworkReply::finished, &listener,
-                     [outcome, &reply] { outcome.Complete(Collect(*reply)); });
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &listener, [outcome, &reply] {
-        if (reply->bytesAvailable() > MaxAnswerSize) {
+                     [outcome, &reply, &body] { outcome.Complete(Collect(*reply, body)); });
+    // Taken piece by piece into room for all that is announced: copied whole at its end, or each time that it grew, a
+    // large answer would hold the main thread for frames.
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &listener, [outcome, &reply, &body] {
+        if (body.isEmpty()) {
+            body.reserve(std::min(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), MaxAnswerSize + 1));
+        }
+        body += reply->readAll();
+        if (body.size() > MaxAnswerSize) {
             outcome.Complete({.error = u"The answer is too large."_s});
         }
     });
