@@ -53,27 +53,34 @@ Pressable {
                 bold: true
                 color: root.textColor
             }
-            Rectangle {
+            // Most buttons have no price, and a button is built often.
+            Loader {
                 id: priceTag
 
-                readonly property bool alone: root.text === ""
-
                 anchors.verticalCenter: parent.verticalCenter
-                width: amount.width + (alone ? 0 : root.compact ? Theme.gap : 2 * Theme.gap)
-                height: root.compact ? 22 : 28
-                visible: root.price !== ""
-                radius: Theme.radiusSmall
-                color: alone ? "transparent" : Theme.shade
+                active: root.price !== ""
+                // qmllint disable unqualified
+                sourceComponent: Rectangle {
+                    id: tag
 
-                CurrencyAmount {
-                    id: amount
+                    readonly property bool alone: root.text === ""
 
-                    anchors.centerIn: parent
-                    text: root.price
-                    currency: root.price !== "" ? root.currency : ""
-                    size: priceTag.alone ? root.textSize : root.textSize - 2
-                    color: root.textColor
+                    width: amount.width + (alone ? 0 : root.compact ? Theme.gap : 2 * Theme.gap)
+                    height: root.compact ? 22 : 28
+                    radius: Theme.radiusSmall
+                    color: alone ? "transparent" : Theme.shade
+
+                    CurrencyAmount {
+                        id: amount
+
+                        anchors.centerIn: parent
+                        text: root.price
+                        currency: root.currency
+                        size: tag.alone ? root.textSize : root.textSize - 2
+                        color: root.textColor
+                    }
                 }
+                // qmllint enable unqualified
             }
         }
     }
