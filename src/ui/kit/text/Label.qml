@@ -14,9 +14,11 @@ Glyphs {
     property bool centered: false
     property bool wraps: false
 
-    // No label of the canvas is longer than its longer side, nor shows more lines than it may.
-    glyphs: RtlText.Arrange(text, verbatim,
-                            (wraps ? maximumLineCount : 1) * Theme.canvasMaxHeight / Math.min(size, minimumPixelSize))
+    // No label of the canvas is longer than its longer side, nor shows more lines than it may. The room is counted
+    // at the size of the smallest common text, not at the label's own: a binding on its font would arrange the text
+    // again, and a label is built often.
+    glyphs: RtlText.Arrange(text, verbatim, (wraps ? maximumLineCount : 1) * Theme.canvasMaxHeight
+                            / Math.min(Theme.textTiny, minimumPixelSize))
     color: Theme.ink
     font.family: Theme.fontFamily
     font.pixelSize: Theme.textBody
