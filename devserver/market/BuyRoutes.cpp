@@ -35,7 +35,7 @@ QJsonValue Buy(const Call& call) {
     // His own bids on the footballer come back.
     const auto isOnListing = [&](const Bid& bid) { return bid.listingId == listing.id; };
     for (const Bid& bid : trader.market.bids | std::views::filter(isOnListing)) {
-        Refund(trader.wallet, listing.PriceOf(bid.amount));
+        trader.wallet.Add(listing.PriceOf(bid.amount));
     }
     trader.market.bids.removeIf(isOnListing);
     trader.market.buyList.removeIf([&](const Listing& bought) { return bought.id == listing.id; });
@@ -46,7 +46,7 @@ QJsonValue Buy(const Call& call) {
         {"player_instance", PlayerInstanceDocument(trader.Own(), trader.Own().squad.last())},
         {"amount_paid", listing.price},
         {"currency", CodeOf(listing.currency)},
-        {"balance_after", QString::number(listing.currency == Currency::Coin ? wallet.coins : wallet.cash)},
+        {"balance_after", QString::number(wallet.BalanceOf(listing.currency))},
         {"wallet", WalletDocument(wallet)},
     };
 }
@@ -132,7 +132,7 @@ QJsonValue Withdraw(const Call& call) {
     Market& market = trader.market;
     const Bid bid = OwnBid(trader, call);
     Listing& listing = *FindById(market.buyList, bid.listingId);
-    Refund(trader.wallet, listing.PriceOf(bid.amount));
+    trader.wallet.Add(listing.PriceOf(bid.amount));
     market.bids.removeIf([&](const Bid& withdrawn) { return withdrawn.id == bid.id; });
     if (std::ranges::none_of(market.bids, [&](const Bid& other) { return other.listingId == listing.id; })) {
         listing.resolveAt = {};

@@ -12,10 +12,6 @@ namespace {
 /// A club that hears a bid below the price lets it lapse now and then.
 constexpr double SilenceChance = 0.15;
 
-qint64& BalanceOf(Wallet& wallet, Currency currency) {
-    return currency == Currency::Coin ? wallet.coins : wallet.cash;
-}
-
 template <class T>
 T Take(QList<T>& items, const QString& id) {
     return items.takeAt(FindById(items, id) - items.data());
@@ -64,7 +60,7 @@ qint64 FeeOf(qint64 amount) {
 }
 
 void Pay(Wallet& wallet, Price price) {
-    const qint64 balance = BalanceOf(wallet, price.currency);
+    const qint64 balance = wallet.BalanceOf(price.currency);
     if (balance < price.amount) {
         throw Refusal{402, u"shop_shortfall"_s,
                       QJsonObject{{"currency", CodeOf(price.currency)},
@@ -73,10 +69,6 @@ void Pay(Wallet& wallet, Price price) {
                                   {"shop_deep_link", u"kickvale://shop?currency=%1"_s.arg(CodeOf(price.currency))}}};
     }
     wallet.Charge(price);
-}
-
-void Refund(Wallet& wallet, Price price) {
-    BalanceOf(wallet, price.currency) += price.amount;
 }
 
 // The catch-up before each request has taken the ended listings off.
@@ -127,7 +119,7 @@ std::optional<MarketUpdate> SettleBids(Trader& trader, const QString& listingId,
             Sign(trader, listing.footballer);
             answer.footballerId = listing.footballer.id;
         } else {
-            Refund(trader.wallet, listing.PriceOf(bid.amount));
+            trader.wallet.Add(listing.PriceOf(bid.amount));
             answer.credit = bid.amount;
             answer.reason = u"transfer_offer_refund"_s;
         }

@@ -52,7 +52,6 @@ qint64 FeeOf(qint64 amount);
 
 /// Refuses with the shortfall, and takes nothing, when the balance is short.
 void Pay(Wallet& wallet, Price price);
-void Refund(Wallet& wallet, Price price);
 
 /// The listing that the coach may buy or bid on. Refuses one of his own and one that is gone.
 Listing& OpenListing(Trader& trader, const QString& listingId);

@@ -6,7 +6,7 @@
 namespace devserver {
 
 void Wallet::Charge(Price price) {
-    qint64& balance = price.currency == Currency::Coin ? coins : cash;
+    qint64& balance = BalanceOf(price.currency);
     if (balance < price.amount) {
         throw Refusal{402, u"insufficient_funds"_s};
     }

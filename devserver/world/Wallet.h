@@ -18,6 +18,9 @@ struct Wallet {
 
     /// Refuses the request, and takes nothing, when the balance is short.
     void Charge(Price price);
+    void Add(Price price) { BalanceOf(price.currency) += price.amount; }
+    qint64& BalanceOf(Currency currency) { return currency == Currency::Coin ? coins : cash; }
+    qint64 BalanceOf(Currency currency) const { return currency == Currency::Coin ? coins : cash; }
     void Add(const Wallet& income);
 
     static void Fields(auto& field, auto& self) {
