@@ -100,7 +100,8 @@ void OfferAnalytics::RememberListings(const QList<MarketOfferCard>& offers) {
     auto data = DataManager::Load<OfferAnalyticsData>();
     bool isChanged = false;
     for (const MarketOfferCard& offer : offers) {
-        if (!offer.listingId.isEmpty()) {
+        // The store is flushed on every save, and the same list is read again and again.
+        if (!offer.listingId.isEmpty() && data.Value.listingTypes.value(offer.listingId) != offer.offerType) {
             data.Value.listingTypes.insert(offer.listingId, offer.offerType);
             isChanged = true;
         }
@@ -113,7 +114,7 @@ void OfferAnalytics::RememberListings(const QList<MarketOfferCard>& offers) {
 void OfferAnalytics::RememberOffer(const QString& offerId, const QString& listingId) {
     auto data = DataManager::Load<OfferAnalyticsData>();
     const auto type = data.Value.listingTypes.constFind(listingId);
-    if (offerId.isEmpty() || type == data.Value.listingTypes.cend()) {
+    if (offerId.isEmpty() || type == data.Value.listingTypes.cend() || data.Value.offerTypes.value(offerId) == *type) {
         return;
     }
     data.Value.offerTypes.insert(offerId, *type);
