@@ -1,6 +1,6 @@
 #include "market/sell/TransferSellPlayerRow.h"
 
-#include "market/format/TransferMarketFormat.h"
+#include "market/buy/MarketPlayer.h"
 #include "platform/core/Strings.h"
 
 #include <cmath>
@@ -16,17 +16,8 @@ TransferSellPlayerRow TransferSellPlayerRow::Setup(const PitchPlayerView& player
 }
 
 PlayerHolder TransferSellPlayerRow::Holder(const PitchPlayerView& player) {
-    const QString name = player.name.value_or(QString());
-    const QString imageUrl = player.imageUrl.value_or(QString());
-    const QString position = player.position.value_or(QString());
-    PlayerHolder holder = PlayerHolder::Setup(name, player.power, imageUrl, position);
-    holder.power = PowerText(player.power);
-    holder.position = TransferMarketFormat::BucketLabel(TransferMarketFormat::BucketFromPosition(position));
-    // Without a folder there is no photo to ask for.
-    if (imageUrl.isEmpty()) {
-        holder.photoUrl.clear();
-    }
-    return holder;
+    return MarketPlayer::Of(player.name.value_or(QString()), player.power, player.imageUrl.value_or(QString()),
+                            player.position.value_or(QString()));
 }
 
 QString TransferSellPlayerRow::PowerText(float power) {
