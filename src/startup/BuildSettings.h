@@ -3,6 +3,7 @@
 #include "foundation/analytics/AnalyticsConfig.h"
 #include "foundation/config/PackageId.h"
 #include "platform/core/Strings.h"
+#include "shop/purchases/IapConfig.h"
 
 /// Everything that is set for each build. The command line can replace the two addresses.
 struct BuildSettings {
@@ -18,4 +19,7 @@ struct BuildSettings {
     /// On the desktop these services are stand-ins that write to a file in the data folder, and any key will do.
     AnalyticsConfig analyticsConfig{
         .enableGameAnalytics = true, .enableMetrix = true, .enableAppMetrica = true, .appMetricaApiKey = u"desktop"_s};
+
+    /// The desktop's store stand-in takes the key that it was given.
+    IapConfig iapConfig{.myketPublicKey = u"desktop-store-key"_s};
 };

@@ -3,6 +3,7 @@
 #include "foundation/FoundationRegistration.h"
 #include "foundation/images/IconContainer.h"
 #include "market/MarketRegistration.h"
+#include "shop/ShopRegistration.h"
 #include "team/TeamRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -25,4 +26,5 @@ void RegisterServices(const BuildSettings& settings) {
     RegisterUi();
     RegisterTeam();
     RegisterMarket();
+    RegisterShop({.apiBaseUrl = settings.apiBaseUrl, .iap = settings.iapConfig});
 }

@@ -1,0 +1,5 @@
+#include "shop/ShopRegistration.h"
+
+void RegisterShop(const ShopSettings& settings) {
+    Q_UNUSED(settings);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "foundation/profile/PlayerProfileDto.h"
+#include "foundation/purchases/IapStore.h"
+
+#include <QString>
+
+#include <optional>
+
+/// A product as the store describes it. `price` is the store's own text, in rial.
+struct IapProductInfo {
+    QString productId;
+    QString title;
+    QString description;
+    QString price;
+    QString type;
+};
+
+/// The store's proof of a payment.
+struct IapPurchaseReceipt {
+    IapStore store = IapStore::Unknown;
+    QString productId;
+    QString purchaseToken;
+    QString orderId;
+    QString packageName;
+    qint64 purchaseTime = 0;
+    /// The store's signed purchase data, unchanged.
+    QString originalJson;
+    QString signature;
+    /// The shop package code that the purchase was started with.
+    QString developerPayload;
+};
+
+/// The offer that a purchase was made from. It rides with the purchase to the device's records and the funnel.
+struct OfferPurchaseMetadata {
+    /// "contextual_offer" or "limited_offer".
+    std::optional<QString> source;
+    std::optional<QString> offerType;
+    std::optional<QString> activationId;
+    std::optional<QString> packageCode;
+    std::optional<QString> currencyCode;
+    qint64 rewardAmount = 0;
+
+    static void Fields(auto& field, auto& self) {
+        field("source", self.source);
+        field("offerType", self.offerType);
+        field("activationId", self.activationId);
+        field("packageCode", self.packageCode);
+        field("currencyCode", self.currencyCode);
+        field("rewardAmount", self.rewardAmount);
+    }
+};
+
+enum class IapPurchaseStatus { Succeeded = 0, Canceled = 1, Failed = 2, NotSupported = 3, StoreNotReady = 4 };
+
+/// Every way a purchase can end. `Succeeded` includes a payment that the server hasn't verified yet.
+struct IapPurchaseFlowResult {
+    IapPurchaseStatus status = IapPurchaseStatus::Failed;
+    QString errorMessage;
+    std::optional<IapPurchaseReceipt> receipt;
+    /// The server has verified and credited the purchase.
+    bool verified = false;
+    std::optional<PlayerProfileDto> profile;
+
+    bool IsSuccess() const { return status == IapPurchaseStatus::Succeeded; }
+    bool IsCanceled() const { return status == IapPurchaseStatus::Canceled; }
+};
+
+/// One earlier purchase verified again at menu start.
+struct IapPendingVerificationResult {
+    QString productId;
+    QString packageCode;
+    bool success = false;
+    QString errorMessage;
+    std::optional<PlayerProfileDto> profile;
+};
