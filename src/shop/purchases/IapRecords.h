@@ -7,6 +7,8 @@
 
 #include <optional>
 
+struct LimitedOfferDto;
+
 /// A product as the store describes it. `price` is the store's own text, in rial.
 struct IapProductInfo {
     QString productId;
@@ -40,6 +42,9 @@ struct OfferPurchaseMetadata {
     std::optional<QString> packageCode;
     std::optional<QString> currencyCode;
     qint64 rewardAmount = 0;
+
+    /// What a purchase of the card carries: the contextual offer that it was made of, or the limited offer itself.
+    static OfferPurchaseMetadata From(const LimitedOfferDto& offer);
 
     static void Fields(auto& field, auto& self) {
         field("source", self.source);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shop/service/IContextualOfferService.h"
+#include "shop/service/ShopRecords.h"
+
+/// The test clock's start.
+inline const Instant Now = *Instant::Parse(u"2026-03-01T12:00:00Z"_s);
+
+/// A limited offer of the server's that started an hour ago, with the store product "P_" and its code.
+inline LimitedOfferDto Offer(const QString& code, int sortOrder = 0, TimeSpan expiresIn = 1h) {
+    LimitedOfferDto offer;
+    offer.code = code;
+    offer.name = code;
+    offer.packageType = u"limited_offer"_s;
+    offer.cost = ShopPackageCostDto{.iapProductId = u"P_"_s + code};
+    offer.sortOrder = sortOrder;
+    offer.startsAt = Now - 1h;
+    offer.expiresAt = Now + expiresIn;
+    return offer;
+}
+
+/// The offers feature, as far as the shop asks it: it answers as told and notes what it was asked.
+class ScriptedContextualOffers final : public IContextualOfferService {
+public:
+    static ScriptedContextualOffers& Register() {
+        ServiceLocator::Register<IContextualOfferService>(std::make_unique<ScriptedContextualOffers>());
+        return static_cast<ScriptedContextualOffers&>(ServiceLocator::Find<IContextualOfferService>());
+    }
+
+    bool IsValid(const ContextualOfferDto& offer) const override {
+        asked.append(offer.packageCode);
+        return isValid;
+    }
+    void HidePurchased(const QString& packageCode) override { hidden.append(packageCode); }
+
+    bool isValid = true;
+    mutable QStringList asked;
+    QStringList hidden;
+};
