@@ -7,6 +7,7 @@
 #include "support/ScreenTest.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/popups/AlertPopup.h"
+#include "ui/popups/InfoPopup.h"
 #include "ui/toasts/ToastManager.h"
 
 #include <QQuickItem>
@@ -153,6 +154,24 @@ TEST_F(MarketOffersPopupTest, AFailedPurchaseIsToldAndTheOffersAreReadAgain) {
     http.Answer(BuyList({Superstar}));
     Await(u"one card"_s, [this] { return FindAll(Popup + u"card"_s).size() == 1; });
     EXPECT_TRUE(Find(Popup + u"card/instantBuy"_s)->isEnabled());
+}
+
+TEST_F(MarketOffersPopupTest, EachCardIsReportedOnceWhileItsListingIsStillAnOffer) {
+    const RecordedAnalytics analytics;
+    Open({Discount, Superstar});
+    Await(Popup + u"card#1"_s);
+    PopupManager::Show<InfoPopup>(u"over"_s, u"it"_s);
+    // A later answer sets the server's clock past the discount's end, before the popup has heard of it.
+    ServerClock::Sync(Clock::UtcNow() + 11min);
+    popups->GetPopup<InfoPopup>()->Close();
+    Await(u"the superstar's report"_s, [&analytics] { return !analytics.Named(u"offer_card_shown"_s).isEmpty(); });
+
+    // The cards are made anew as the list is read again, and are not reported again.
+    Read({Superstar});
+    Await(u"one card"_s, [this] { return FindAll(Popup + u"card"_s).size() == 1; });
+    QCoreApplication::processEvents();
+    EXPECT_THAT(analytics.Named(u"offer_card_shown"_s),
+                ElementsAre(u"offer_card_shown offer_type=superstar, listing_id=s, league_id=L, price=900"_s));
 }
 
 TEST_F(MarketOffersPopupTest, APurchaseAnsweredAfterTheTeamChangedOnlyFreesTheCards) {

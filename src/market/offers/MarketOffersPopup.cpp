@@ -136,7 +136,7 @@ void MarketOffersPopup::Refresh() {
         card.visibility->Setup(slot, leagueId, [this](const BuyListSlotDto& shown, const QString& league) {
             if (!_seenCards.contains(shown.listingId)) {
                 _seenCards.insert(shown.listingId);
-                OfferAnalytics::CardShown(MarketOfferPolicy::Card(shown), league);
+                MarketOfferVisibility::ReportShown(shown, league);
             }
         });
     }
