@@ -1,4 +1,7 @@
+#include "devserver/market/MarketSeed.h"
+#include "foundation/http/HttpManager.h"
 #include "journeys/HubJourney.h"
+#include "platform/device/Application.h"
 
 #include <QQuickWindow>
 
@@ -57,6 +60,33 @@ TEST_F(MarketJourney, ADoubleTapOnInstantBuyPaysOnce) {
     Await(u"TransferCompletePopup"_s);
     EXPECT_EQ(server.Count(u"POST"_s, u"/market/buy/"_s), 1);
     EXPECT_EQ(SquadSize(), squad + 1);
+}
+
+TEST_F(MarketJourney, SpecialOffersThatCameWhileTheGameWasInTheBackgroundAreAnnouncedOnItsReturnOncePerLaunch) {
+    devserver::Market& market = devserver::SeedMarket(server, Coach());
+    const QList<devserver::Listing> stocked = market.buyList;
+    for (devserver::Listing& listing : market.buyList) {
+        listing.campaignId.clear();
+        listing.discountPercent = 0;
+    }
+    LaunchToMenu();
+    EXPECT_EQ(Find(u"MarketOffersPopup"_s), nullptr);
+
+    market.buyList = stocked;
+    const auto toTheBackgroundAndBack = [this] {
+        Window().showMinimized();
+        Await(u"the background"_s, [] { return Application::Instance()->IsInBackground(); });
+        Window().showNormal();
+        Await(u"the foreground"_s, [] { return !Application::Instance()->IsInBackground(); });
+    };
+    toTheBackgroundAndBack();
+    Tap(u"MarketOffersPopup/close"_s);
+    AwaitGone(u"MarketOffersPopup"_s);
+
+    toTheBackgroundAndBack();
+    Await(u"the list read again"_s, [this] { return server.Count(u"GET"_s, u"/market/buy-list"_s) == 3; });
+    Await(u"the answers"_s, [] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; });
+    EXPECT_EQ(Find(u"MarketOffersPopup"_s), nullptr);
 }
 
 } // namespace

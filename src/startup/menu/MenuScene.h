@@ -10,6 +10,9 @@ public:
     explicit MenuScene(QQuickItem* layer);
 
 private:
+    /// The market's special offers, unless this launch has presented them already.
+    void AnnounceOffers();
+
     MatchRewardsController _matchRewards;
     MenuHeader _header;
     MenuManager _menu;
