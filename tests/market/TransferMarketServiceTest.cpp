@@ -44,6 +44,8 @@ TEST_F(TransferMarketServiceTest, EachRefusalIsWordedByTheMarketAndNeverByTheSer
         // The football catalogue words this one too, and differently.
         {uR"({"code":"player_on_market"})"_s, 409, u"این بازیکن در بازار است؛ ابتدا آگهی را لغو کن"_s},
         {uR"({"code":"shop_shortfall"})"_s, 402, u"موجودی کافی برای این خرید نیست"_s},
+        {uR"({"code":"offer_slot_already_owned"})"_s, 409,
+         u"اسلات اضافه را قبلاً خریده‌ای"_s},
         {uR"({"code":"insufficient_funds"})"_s, 400, u"موجودی کافی برای انجام این عملیات نیست"_s},
         {uR"({"code":"unheard_of","message":"Something the coach should not read"})"_s, 400, u"خطا در ثبت پیشنهاد"_s},
         {uR"({"message":"no code"})"_s, 400, u"خطا در ثبت پیشنهاد"_s},

@@ -21,7 +21,7 @@ const QHash<QString, QString> CodeMessages = {
      u"با فروش این بازیکن، تعداد بازیکنان تیمت کمتر از حد مجاز می‌شود"_s},
     {PlayerInStartingXi, u"این بازیکن در ترکیب اصلی است؛ ابتدا جایگزینش کن"_s},
     {PlayerAlreadyListed, u"این بازیکن هم‌اکنون در بازار است"_s},
-    {OfferSlotAlreadyOwned, u"اسلات اضافه را قبلاً خریدهای"_s},
+    {OfferSlotAlreadyOwned, u"اسلات اضافه را قبلاً خریده‌ای"_s},
     {NoSupplyToRefresh,
      u"فعلاً بازیکن جدیدی برای نمایش نیست. تا تازه‌سازی بعدی صبر کن"_s},
     {OfferTooLow, u"پیشنهاد از حداقل مجاز کمتر است"_s},
