@@ -9,4 +9,7 @@ namespace MarketCountdown {
 /// "03:02:01" is an hour, two minutes and three seconds. "00:00:00" once nothing remains.
 QString Text(TimeSpan remaining);
 
+/// The same without the seconds, for a countdown of hours: "02:01" is an hour and two minutes.
+QString HoursAndMinutes(TimeSpan remaining);
+
 } // namespace MarketCountdown

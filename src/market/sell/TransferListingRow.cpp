@@ -2,6 +2,7 @@
 
 #include "foundation/http/ServerClock.h"
 #include "foundation/images/IconRetrieverService.h"
+#include "market/format/MarketCountdown.h"
 #include "market/format/TransferMarketFormat.h"
 #include "market/sell/TransferSellPlayerRow.h"
 
@@ -32,11 +33,7 @@ bool TransferListingRow::Tick() {
         status = u"منقضی شد"_s;
         return true;
     }
-    // The smaller unit first, as the label lays successive numbers out from right to left.
-    const auto hours = std::chrono::duration_cast<std::chrono::hours>(left);
-    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(left - hours);
-    status = u"%1:%2 مانده"_s.arg(static_cast<qlonglong>(minutes.count()), 2, 10, QLatin1Char('0'))
-                 .arg(static_cast<qlonglong>(hours.count()), 2, 10, QLatin1Char('0'));
+    status = MarketCountdown::HoursAndMinutes(left) + u" مانده"_s;
     return false;
 }
 
