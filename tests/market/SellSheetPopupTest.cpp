@@ -5,6 +5,7 @@
 #include "ui/popups/AlertPopup.h"
 #include "ui/toasts/ToastManager.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 
 using testing::ElementsAre;
@@ -154,6 +155,34 @@ TEST_F(SellSheetPopupTest, AFailedSuggestionAlertsAndCloses) {
     http.Refuse(u"player_on_market"_s);
     AwaitText(u"AlertPopup"_s, u"این بازیکن در بازار است؛ ابتدا آگهی را لغو کن"_s);
     EXPECT_EQ(Find(Sheet), nullptr);
+}
+
+TEST_F(SellSheetPopupTest, TheCloseControlStaysClearOfTheTabsToasts) {
+    QQmlComponent component(&engine);
+    component.setData("import Kickvale.Ui\nToastLayer {}", {});
+    const std::unique_ptr<QQuickItem> layer(qobject_cast<QQuickItem*>(component.beginCreate(engine.rootContext())));
+    component.setInitialProperties(layer.get(), {{u"manager"_s, QVariant::fromValue(&toasts)}});
+    layer->setParentItem(Window().contentItem());
+    layer->setZ(1);
+    component.completeCreate();
+    toasts.FireToast(u"پیشنهاد رد شد"_s);
+    toasts.FireToast(u"فروش انجام شد"_s);
+
+    const auto sceneRect = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+    for (const int height : {680, 760, 860}) {
+        Window().resize(384, height);
+        auto* sheet = Open(Suggestion(1800000000, 1000000000, 2000000000));
+        Reach(Sheet + u"close"_s);
+        const QRectF close = sceneRect(*Find(Sheet + u"close"_s));
+        const QList<QQuickItem*> shown = FindAll(u"toast"_s);
+        ASSERT_EQ(shown.size(), 2);
+        for (const QQuickItem* toast : shown) {
+            EXPECT_FALSE(close.intersects(sceneRect(*toast))) << height;
+        }
+        EXPECT_LT(sceneRect(Await(Sheet + u"list"_s)).bottom(), height) << height;
+        sheet->Close();
+        AwaitGone(Sheet);
+    }
 }
 
 } // namespace

@@ -9,7 +9,12 @@ Sheet {
     id: root
 
     required property SellSheetPopup popup
+    readonly property real centeredTop: parent ? (parent.height - height) / 2 : 0
 
+    // The tab's toasts (an offer turned down, then a sale) may still show at the top as the sheet opens. Where the
+    // centred sheet would reach up among two of them, it sits as low as it can.
+    anchors.verticalCenterOffset: centeredTop < Theme.toastEdge + 2 * (Theme.touchSize + Theme.gap)
+                                  ? Math.max(0, centeredTop - Theme.marginLarge) : 0
     title: "فروش بازیکن"
     onCloseClicked: root.popup.Close()
 

@@ -58,6 +58,7 @@ QtObject {
     readonly property int radiusLarge: 18
     readonly property int lip: 4 // The darker edge below cards and buttons.
     readonly property int touchSize: 44
+    readonly property int toastEdge: 76 // Toasts keep this far from the top and bottom, clear of the header and tabs.
 
     readonly property string fontFamily: Fonts.textFamily
     readonly property int textMicro: 9 // On a footballer's card.

@@ -6,18 +6,17 @@ Item {
     id: root
 
     required property ToastManager manager
-    readonly property int edgeDistance: 76 // Clear of the header and of the pager's tabs.
 
     anchors.fill: parent
 
     ToastColumn {
-        y: root.edgeDistance
+        y: Theme.toastEdge
         width: root.width
         toasts: root.manager.topToasts
         fadeDuration: root.manager.fadeMilliseconds
     }
     ToastColumn {
-        y: root.height - height - root.edgeDistance
+        y: root.height - height - Theme.toastEdge
         width: root.width
         toasts: root.manager.bottomToasts
         fadeDuration: root.manager.fadeMilliseconds
