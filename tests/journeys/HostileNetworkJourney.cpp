@@ -77,7 +77,9 @@ enum class Career {
     TwoRoundsPlayed,
     SeasonOver,
     /// A market with every dealing at hand, none of which ends while a row runs.
-    Trader
+    Trader,
+    /// The trader, to whom the market has news of a listing that ended while he was away.
+    BackFromAway
 };
 
 /// A coin listing first and one that takes bids second, an open bid that the selling club would take, and a listing
@@ -195,8 +197,16 @@ protected:
                 }
             }
         }
-        if (GetParam().career == Career::Trader) {
+        if (GetParam().career == Career::Trader || GetParam().career == Career::BackFromAway) {
             SeedTrade(server, Coach(), Season());
+        }
+        if (GetParam().career == Career::BackFromAway) {
+            const devserver::Footballer& player = Season().Own().squad.back();
+            server.State().markets[Season().Own().id].updates.append({.kind = u"listing_expired"_s,
+                                                                      .listingId = u"ended"_s,
+                                                                      .footballerId = player.id,
+                                                                      .playerName = player.name,
+                                                                      .occurredAt = server.Now().addSecs(-600)});
         }
         if (GetParam().career == Career::TwoRoundsPlayed) {
             Pass(9min);
@@ -541,6 +551,11 @@ const Errand MenuErrands[]{
     {"AcceptOffer", "POST /accept", Career::Trader, "navMarket TransferMarketPage/tab1",
      "TransferMarketPage/listing/accept", "TransferMarketPage/player", false, false,
      "TransferMarketPage/activeListings"},
+    {.name = "MarketUpdates",
+     .request = "GET /market/updates",
+     .career = Career::BackFromAway,
+     .taps = "navHome navMarket",
+     .shows = "MarketUpdatesPopup/updates"},
     {"DeclineOffer", "POST /decline", Career::Trader, "navMarket TransferMarketPage/tab1",
      "TransferMarketPage/listing/decline", "TransferMarketPage/listing", false, true,
      "TransferMarketPage/listing/highestOffer"},
