@@ -184,6 +184,22 @@ TEST_F(BuyTabTest, ShowsItsWaitItsEmptyListAndItsError) {
     Screenshot(u"market-buy-error"_s);
 }
 
+TEST_F(BuyTabTest, AnEmptyListLeavesTheCoachsBidsInView) {
+    QStringList offers;
+    for (const QString& id : {u"O1"_s, u"O2"_s, u"O3"_s}) {
+        offers.append(PendingOffer().replace(u"\"O\""_s, u'"' + id + u'"'));
+    }
+    Show(BuyList({}), u"["_s + offers.join(u',') + u']');
+    const QQuickItem& empty = Await(u"empty"_s);
+    Await(u"the empty list below the bids"_s, [&] {
+        const QList<QQuickItem*> bids = FindAll(u"myOffer"_s);
+        return bids.size() == 3 && std::ranges::all_of(bids, [&](const QQuickItem* bid) {
+                   return bid->mapToScene({0, bid->height()}).y() <= empty.mapToScene({}).y();
+               });
+    });
+    Screenshot(u"market-buy-empty-with-bids"_s);
+}
+
 TEST_F(BuyTabTest, AListBoughtByARefreshAfterAFailedLoadHidesTheError) {
     tab.Show(u"T"_s);
     http.Answer(u"null"_s);

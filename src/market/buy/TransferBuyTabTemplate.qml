@@ -77,6 +77,17 @@ Item {
             width: list.width
             tab: root.tab
         }
+        // Below the coach's own bids, which stay usable when the list is empty.
+        footer: EmptyState {
+            objectName: "empty"
+            width: list.width
+            height: visible ? Math.max(implicitHeight, list.height - list.topMargin
+                                                   - (list.headerItem ? list.headerItem.height : 0)) : 0
+            visible: root.tab.isEmpty && !root.tab.isLoading
+            dark: true
+            icon: "account-search-outline"
+            text: "فعلاً بازیکنی در بازار نیست.\nکمی بعد دوباره سر بزن."
+        }
         // qmllint enable unqualified
     }
     Spinner {
@@ -91,13 +102,5 @@ Item {
         dark: true
         text: root.tab.errorText
         onRetryClicked: root.tab.Load()
-    }
-    EmptyState {
-        objectName: "empty"
-        anchors.fill: list
-        visible: root.tab.isEmpty && root.tab.errorText === "" && !root.tab.isLoading
-        dark: true
-        icon: "account-search-outline"
-        text: "فعلاً بازیکنی در بازار نیست.\nکمی بعد دوباره سر بزن."
     }
 }
