@@ -21,14 +21,15 @@ protected:
     }
 
     /// A forward at three billion whose lowest bid is a billion, with the fields given.
-    void Open(const QString& fields = {}) {
-        PopupManager::Show<BidSheetPopup>(
+    BidSheetPopup& Open(const QString& fields = {}) {
+        BidSheetPopup* sheet = PopupManager::Show<BidSheetPopup>(
             u"T"_s,
             Json::Parse<BuyListSlotDto>(
                 uR"({"listing_id":"L","name":"کاوه فر","position":"ST","power":72.5,"age":24,"price":3000000000,
                     "currency":"CASH","sale_mode":"offer","min_offer":1000000000%1})"_s.arg(fields)),
             Note(u"done"_s));
         Await(Sheet);
+        return *sheet;
     }
 
     bool IsEnabled(const QString& control) { return Await(Sheet + control).isEnabled(); }
@@ -121,6 +122,15 @@ TEST_F(BidSheetTest, APassingDeadlineStopsEveryAction) {
         EXPECT_FALSE(IsEnabled(control)) << control.toStdString();
     }
     Screenshot(u"market-bid-sheet-expired"_s);
+}
+
+TEST_F(BidSheetTest, ADeadlineThatPassedSinceTheLastTickTakesNoAction) {
+    ServerClock::Sync(ServerClock::UtcNow());
+    BidSheetPopup& sheet = Open(uR"(,"expires_at":"2026-03-01T12:00:00.5Z")"_s);
+    Pass(600ms);
+    sheet.OnSubmitClicked();
+    sheet.OnInstantBuyClicked();
+    EXPECT_EQ(http.Unanswered(), 0);
 }
 
 TEST_F(BidSheetTest, ACoinListingSaysItsPricesAreInCoins) {

@@ -137,6 +137,15 @@ TEST_F(BuyTabTest, ACardStopsTakingActionsWhenItsDeadlinePasses) {
     EXPECT_FALSE(IsEnabled(u"card/offer"_s));
 }
 
+TEST_F(BuyTabTest, ACardWhoseDeadlinePassedSinceTheLastTickTakesNoAction) {
+    Show(BuyList({Slot(uR"(,"expires_at":"2026-03-01T12:00:00.5Z")"_s)}));
+    Pass(600ms);
+    tab.OnOfferClicked(u"L"_s);
+    tab.OnInstantBuyClicked(u"L"_s);
+    EXPECT_EQ(Find(u"BidSheetPopup"_s), nullptr);
+    EXPECT_EQ(http.Unanswered(), 0);
+}
+
 TEST_F(BuyTabTest, ASpecialOfferIsReportedWhenFirstSeenInEachShowingOfTheTab) {
     const RecordedAnalytics analytics;
     const QString offer = BuyList({Slot(uR"(,"is_system":true,"is_discounted":true,"discount_percent":20,

@@ -115,7 +115,8 @@ QString BidSheetPopup::AuctionInfo() const {
 }
 
 bool BidSheetPopup::CanAct() const {
-    return IsOpen() && (!_slot.expiresAt || ServerClock::IsSynced());
+    // The deadline is read afresh: it may have passed since the last tick.
+    return IsOpen() && (!_slot.expiresAt || (ServerClock::IsSynced() && ServerClock::Until(*_slot.expiresAt) > 0s));
 }
 
 void BidSheetPopup::OnSubmitClicked() {

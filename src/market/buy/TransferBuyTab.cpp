@@ -96,7 +96,7 @@ void TransferBuyTab::OnRefreshClicked() {
 
 void TransferBuyTab::OnOfferClicked(const QString& listingId) {
     const int index = IndexOfListing(listingId);
-    if (index >= 0) {
+    if (index >= 0 && _cards.Rows().at(index).CanBuy()) {
         PopupManager::Show<BidSheetPopup>(_teamInstanceId, _cards.Rows().at(index).slot,
                                           WhileAlive(this, [this] { Load(); }));
     }
@@ -104,7 +104,7 @@ void TransferBuyTab::OnOfferClicked(const QString& listingId) {
 
 void TransferBuyTab::OnInstantBuyClicked(const QString& listingId) {
     const int index = IndexOfListing(listingId);
-    if (index < 0 || !_cards.Rows().at(index).canBuy) {
+    if (index < 0 || !_cards.Rows().at(index).CanBuy()) {
         return;
     }
     const BuyListSlotDto slot = _cards.Rows().at(index).slot;

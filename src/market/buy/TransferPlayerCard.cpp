@@ -87,15 +87,15 @@ void TransferPlayerCard::Tick() {
     } else {
         deadline = status;
     }
-    RefreshButtons();
+    canBuy = CanBuy();
 }
 
 void TransferPlayerCard::SetBusy(bool isBusy) {
     _isBusy = isBusy;
-    RefreshButtons();
+    canBuy = CanBuy();
 }
 
-void TransferPlayerCard::RefreshButtons() {
-    canBuy = !_isBusy && !_hasExpired &&
-             (!HasDeadline() || (ServerClock::IsSynced() && ServerClock::Until(*slot.expiresAt) > 0s));
+bool TransferPlayerCard::CanBuy() const {
+    return !_isBusy && !_hasExpired &&
+           (!HasDeadline() || (ServerClock::IsSynced() && ServerClock::Until(*slot.expiresAt) > 0s));
 }

@@ -47,6 +47,9 @@ public:
     void Tick();
     void SetBusy(bool isBusy);
 
+    /// Takes an action now: not busy, and a deadline, if it has one, yet to pass by a clock that the server has set.
+    /// `canBuy` is what the last tick found.
+    bool CanBuy() const;
     QString ListingId() const { return slot.listingId; }
     bool HasDeadline() const { return slot.expiresAt.has_value(); }
     /// Its deadline has yet to pass.
@@ -79,7 +82,6 @@ public:
 
 private:
     static TransferPlayerCard Identity(BuyListSlotDto slot);
-    void RefreshButtons();
 
     bool _isBusy = false;
     bool _hasExpired = false;
