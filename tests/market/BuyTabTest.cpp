@@ -284,6 +284,57 @@ TEST_F(BuyTabTest, AnInstantAnswerThatWinsShowsThePlayerAndReloads) {
     Screenshot(u"market-transfer-complete"_s);
 }
 
+TEST_F(BuyTabTest, EachEndOfAnActionOnABidIsToldAndOnlyADoneOneReloads) {
+    struct Case {
+        const char* what;
+        QString button;
+        QString answer;
+        int status = 200;
+        QString toast;
+        QString alert;
+    };
+    const Case cases[] = {
+        {"a withdrawal", u"withdraw"_s, uR"({"accepted":false})"_s, 200, u"پیشنهاد لغو شد و مبلغ برگشت داده شد"_s},
+        {"a refused withdrawal", u"withdraw"_s, uR"({"code":"offer_unavailable"})"_s, 409,
+         u"این پیشنهاد دیگر معتبر نیست"_s},
+        {"an instant answer that says no", u"instantAnswer"_s, uR"({"accepted":false})"_s, 200,
+         u"پیشنهادت پذیرفته نشد؛ مبلغ برگشت داده شد"_s},
+        {"an instant answer short of coins",
+         u"instantAnswer"_s,
+         uR"({"code":"shop_shortfall","details":{"currency":"COIN","required":40}})"_s,
+         402,
+         {},
+         u"سکه کافی نیست. لازم: 40 سکه."_s},
+        {"an instant answer short of coins, without how many",
+         u"instantAnswer"_s,
+         uR"({"code":"shop_shortfall"})"_s,
+         402,
+         {},
+         u"سکه کافی نیست."_s},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Show(BuyList({Slot()}), u"["_s + PendingOffer(uR"(,"can_instant_answer":true)"_s) + u']');
+        http.Answer(uR"({"instant_answer_cost_coins":40})"_s);
+        Tap(u"myOffer/"_s + test.button);
+        http.Answer(test.answer, test.status);
+        if (!test.alert.isEmpty()) {
+            AwaitText(u"AlertPopup"_s, test.alert);
+            Tap(u"AlertPopup/okay"_s);
+        }
+        EXPECT_EQ(Toasts(), test.toast.isEmpty() ? QStringList() : QStringList({test.toast}));
+        const bool isDone = test.status == 200;
+        EXPECT_EQ(http.Unanswered(), isDone ? 2 : 0);
+        if (isDone) {
+            http.Answer(BuyList({Slot()}));
+            http.Answer(u"[]"_s);
+        } else {
+            EXPECT_TRUE(IsEnabled(u"myOffer/"_s + test.button));
+        }
+        Pass(2s); // The toast goes.
+    }
+}
+
 TEST_F(BuyTabTest, AnInstantBuyFromTheListTakesOnlyItsCardAway) {
     Show(BuyList({Slot({}, u"A"_s), Slot({}, u"B"_s)}));
     Tap(u"card#0/instantBuy"_s);
