@@ -193,20 +193,25 @@ TEST_F(BuyTabTest, ShowsItsWaitItsEmptyListAndItsError) {
     Screenshot(u"market-buy-error"_s);
 }
 
-TEST_F(BuyTabTest, AnEmptyListLeavesTheCoachsBidsInView) {
+TEST_F(BuyTabTest, AnEmptyListAndItsWaitLeaveTheCoachsBidsInView) {
     QStringList offers;
-    for (const QString& id : {u"O1"_s, u"O2"_s, u"O3"_s}) {
+    for (const QString& id : {u"O1"_s, u"O2"_s, u"O3"_s, u"O4"_s}) {
         offers.append(PendingOffer().replace(u"\"O\""_s, u'"' + id + u'"'));
     }
+    const auto awaitBelowTheBids = [&](const QString& path) {
+        const QQuickItem& item = Await(path);
+        Await(path + u" below the bids"_s, [&] {
+            const QList<QQuickItem*> bids = FindAll(u"myOffer"_s);
+            return bids.size() == 4 && std::ranges::all_of(bids, [&](const QQuickItem* bid) {
+                       return bid->mapToScene({0, bid->height()}).y() <= item.mapToScene({}).y();
+                   });
+        });
+    };
     Show(BuyList({}), u"["_s + offers.join(u',') + u']');
-    const QQuickItem& empty = Await(u"empty"_s);
-    Await(u"the empty list below the bids"_s, [&] {
-        const QList<QQuickItem*> bids = FindAll(u"myOffer"_s);
-        return bids.size() == 3 && std::ranges::all_of(bids, [&](const QQuickItem* bid) {
-                   return bid->mapToScene({0, bid->height()}).y() <= empty.mapToScene({}).y();
-               });
-    });
+    awaitBelowTheBids(u"empty"_s);
     Screenshot(u"market-buy-empty-with-bids"_s);
+    tab.Load();
+    awaitBelowTheBids(u"loading"_s);
 }
 
 TEST_F(BuyTabTest, AListBoughtByARefreshAfterAFailedLoadHidesTheError) {

@@ -77,23 +77,31 @@ Item {
             width: list.width
             tab: root.tab
         }
-        // Below the coach's own bids, which stay usable when the list is empty.
-        footer: EmptyState {
-            objectName: "empty"
+        // The wait and the empty list go below the coach's own bids, which stay in view and usable meanwhile.
+        footer: Item {
             width: list.width
-            height: visible ? Math.max(implicitHeight, list.height - list.topMargin
-                                                   - (list.headerItem ? list.headerItem.height : 0)) : 0
-            visible: root.tab.isEmpty && !root.tab.isLoading
-            dark: true
-            icon: "account-search-outline"
-            text: "فعلاً بازیکنی در بازار نیست.\nکمی بعد دوباره سر بزن."
+            height: list.count === 0 && (root.tab.isLoading || root.tab.isEmpty)
+                    ? Math.max(empty.implicitHeight, list.height - list.topMargin
+                                                     - (list.headerItem ? list.headerItem.height : 0))
+                    : 0
+
+            Spinner {
+                objectName: "loading"
+                anchors.centerIn: parent
+                visible: root.tab.isLoading && list.count === 0
+            }
+            EmptyState {
+                id: empty
+
+                objectName: "empty"
+                anchors.fill: parent
+                visible: root.tab.isEmpty && !root.tab.isLoading
+                dark: true
+                icon: "account-search-outline"
+                text: "فعلاً بازیکنی در بازار نیست.\nکمی بعد دوباره سر بزن."
+            }
         }
         // qmllint enable unqualified
-    }
-    Spinner {
-        objectName: "loading"
-        anchors.centerIn: list
-        visible: root.tab.isLoading && list.count === 0
     }
     ErrorState {
         objectName: "error"
