@@ -23,19 +23,7 @@ QString Text(float value) {
 }
 
 QString Text(IapStore store) {
-    switch (store) {
-    case IapStore::Auto:
-        return u"auto"_s;
-    case IapStore::Bazaar:
-        return u"bazaar"_s;
-    case IapStore::Myket:
-        return u"myket"_s;
-    case IapStore::Editor:
-        return u"editor"_s;
-    case IapStore::Unknown:
-        break;
-    }
-    return u"unknown"_s;
+    return IapStoreNames::Spelled(store).toLower();
 }
 
 AnalyticsEvent Purchase(const QString& name, const QString& productId, IapStore store, const QString& packageCode) {

@@ -4,12 +4,6 @@
 #include "foundation/purchases/IActiveStore.h"
 #include "platform/device/Application.h"
 
-namespace {
-
-constexpr IapStore StoreOfThisBuild = IapStore::Myket;
-
-} // namespace
-
 QString StoreReviewLinks::GetReviewUrl(IapStore store) {
     return (store == IapStore::Myket ? u"myket://comment?id="_s : u"bazaar://details?id="_s) + PackageId;
 }
