@@ -74,11 +74,13 @@ TEST_F(StartupJourney, NamesThePlayerToMessagingAndGoesOnWithoutBillingOrAnAdPol
         bool ApplyPolicy(const JsonValue&) override { return false; }
     };
     ServiceLocator::Register<IFirebaseService>(std::make_unique<Messaging>());
-    ServiceLocator::Register<IStoreBilling>(std::make_unique<BrokenBilling>());
     ServiceLocator::Register<IAdPolicy>(std::make_unique<StrictAds>());
     AnswerOnce(u"/game-configs"_s, R"([{"key":"ad_policy"},{"key":"contract_signing_fee","value":{"amount":7}}])");
 
-    LaunchToMenu();
+    Launch();
+    // The game's own billing is in place by now, and the new player's sign-in under way: this one takes its place.
+    ServiceLocator::Register<IStoreBilling>(std::make_unique<BrokenBilling>());
+    Await(u"Menu"_s);
     EXPECT_THAT(static_cast<Messaging&>(ServiceLocator::Find<IFirebaseService>()).calls,
                 ElementsAre(u"user "_s, u"user "_s + Coach().id, u"push new"_s));
     EXPECT_TRUE(log.Contains(u"[IAP] Startup initialization failed: down"_s));

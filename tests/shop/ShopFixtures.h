@@ -32,8 +32,13 @@ public:
         return isValid;
     }
     void HidePurchased(const QString& packageCode) override { hidden.append(packageCode); }
+    Task<> RefreshActiveAsync() override {
+        ++refreshes;
+        co_return;
+    }
 
     bool isValid = true;
     mutable QStringList asked;
     QStringList hidden;
+    int refreshes = 0;
 };

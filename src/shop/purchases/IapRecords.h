@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/events/EventService.h"
 #include "foundation/profile/PlayerProfileDto.h"
 #include "foundation/purchases/IapStore.h"
 
@@ -77,5 +78,38 @@ struct IapPendingVerificationResult {
     QString packageCode;
     bool success = false;
     QString errorMessage;
+    std::optional<PlayerProfileDto> profile;
+};
+
+struct VerifyIapPurchaseRequestDto {
+    std::optional<QString> store;
+    std::optional<QString> orderId;
+    std::optional<QString> purchaseToken;
+
+    static void Fields(auto& field, auto& self) {
+        field("store", self.store);
+        field("order_id", self.orderId);
+        field("purchase_token", self.purchaseToken);
+    }
+};
+
+struct VerifyIapPurchaseResultDto {
+    /// Its wallet is the balance to show.
+    std::optional<PlayerProfileDto> profile;
+    bool bypassed = false;
+    /// The store's purchase is to be consumed now.
+    bool shouldConsume = false;
+
+    static void Fields(auto& field, auto& self) {
+        field("profile", self.profile);
+        field("bypassed", self.bypassed);
+        field("should_consume", self.shouldConsume);
+    }
+};
+
+/// A purchase has been verified for the first time on this device.
+struct IapPurchaseVerifiedEvent : IEvent {
+    IapPurchaseReceipt receipt;
+    QString packageCode;
     std::optional<PlayerProfileDto> profile;
 };
