@@ -67,6 +67,8 @@ TEST_F(GiftCodeSectionTest, AValidCodeIsSentTrimmedInCapitalsAndTheSectionWaitsF
     EXPECT_TRUE(CanType());
     EXPECT_FALSE(CanRedeem());
     EXPECT_EQ(TextOf(u"redeem"_s), u"دریافت هدیه"_s);
+    EXPECT_EQ(TextOf(u"PurchaseResultPopup/detail"_s), u"کد هدیه ثبت شد!"_s);
+    EXPECT_TRUE(TextOf(u"PurchaseResultPopup/rewardSummary"_s).contains(u"موجودی جدید"_s));
 }
 
 TEST_F(GiftCodeSectionTest, ACodeThatBreaksTheRuleIsRefusedBeforeAnyRequest) {

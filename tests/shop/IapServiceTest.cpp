@@ -230,6 +230,36 @@ TEST_F(IapServiceTest, OnePurchaseRunsAtATimeAndASecondFailsWithoutTheStore) {
     EXPECT_EQ(store.calls.filter(u"purchase"_s).size(), 2);
 }
 
+TEST_F(IapServiceTest, ALimitedOfferIsPaidInTheStoreAndLeavesTheListOnceTheStoreHasTakenTheMoney) {
+    auto& shop = Register<ShopService>();
+    LimitedOfferDto contextual = Offer(u"card"_s);
+    contextual.contextualOffer = ContextualOfferDto{.packageCode = u"card"_s};
+    LimitedOfferDto incomplete = Offer(u"bare"_s);
+    incomplete.cost->iapProductId = u"  "_s;
+    shop.ReplaceLimitedOffers({Offer(u"pack"_s), Offer(u"other"_s)}, Clock::UtcNow());
+
+    const IapPurchaseFlowResult refused = Outcome(shop.PurchaseLimitedOfferAsync(incomplete, {})).Get();
+    EXPECT_EQ(refused.status, IapPurchaseStatus::Failed);
+    EXPECT_EQ(refused.errorMessage, u"اطلاعات خرید این پیشنهاد کامل نیست."_s);
+    EXPECT_THAT(store.calls, IsEmpty());
+    EXPECT_THAT(analytics.Named(u"purchase_initiated"_s), IsEmpty());
+
+    // The server hasn't verified it yet, and the offer is gone all the same.
+    const Outcome<IapPurchaseFlowResult> paid = shop.PurchaseLimitedOfferAsync(Offer(u"pack"_s), {});
+    http.Answer(u""_s, 500);
+    EXPECT_TRUE(paid.Get().IsSuccess());
+    EXPECT_FALSE(paid.Get().verified);
+    EXPECT_EQ(shop.ActiveLimitedOffers().size(), 1);
+    EXPECT_EQ(shop.ActiveLimitedOffers().first().code, u"other"_s);
+    EXPECT_TRUE(analytics.Named(u"purchase_initiated"_s).join(u"").contains(u"package_type=limited_offer"));
+    EXPECT_EQ(PendingIapPurchaseStorage::MetadataFor(*paid.Get().receipt, u"pack"_s)->source, u"limited_offer"_s);
+
+    const Outcome<IapPurchaseFlowResult> card = shop.PurchaseLimitedOfferAsync(contextual, {});
+    http.Answer(Verified(1500));
+    EXPECT_TRUE(card.Get().verified);
+    EXPECT_THAT(offers.hidden, testing::Contains(u"card"_s));
+}
+
 TEST_F(IapServiceTest, OnlyTheFirstClaimOfAReceiptHasThePurchasesEffects) {
     auto& team = Register<TeamManagementService>();
     auto& shop = Register<ShopService>();

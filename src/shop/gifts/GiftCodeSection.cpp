@@ -2,8 +2,10 @@
 
 #include "foundation/football/FootballDomainApiErrors.h"
 #include "shop/gifts/GiftCodePresentation.h"
+#include "shop/result/PurchaseResultPopup.h"
 #include "shop/service/ShopService.h"
 #include "ui/popups/AlertPopup.h"
+#include "ui/popups/PopupManager.h"
 
 #include <QPointer>
 
@@ -40,7 +42,9 @@ void GiftCodeSection::Redeem() {
             if (self) {
                 self->Settle(true);
             }
-            Q_UNUSED(gift);
+            if (auto* popup = PopupManager::Show<PurchaseResultPopup>()) {
+                popup->SetupRewardSummary(GiftCodePresentation::FormatRewards(gift));
+            }
         },
         [self = QPointer(this)](const ApiFailure& failure) {
             if (self) {

@@ -1,8 +1,12 @@
 #include "shop/service/ShopService.h"
 
+#include "foundation/analytics/Analytics.h"
+#include "foundation/analytics/AnalyticsEvents.h"
 #include "foundation/analytics/AnalyticsVocabulary.h"
 #include "foundation/http/ServerClock.h"
 #include "foundation/wallet/WalletAnalytics.h"
+#include "shop/purchases/IapService.h"
+#include "shop/service/IContextualOfferService.h"
 #include "shop/service/LimitedOfferPolicy.h"
 
 #include <stdexcept>
@@ -160,4 +164,25 @@ void ShopService::HideLimitedOffer(const QString& code) {
     if (_limitedOffers.removeIf([&code](const LimitedOfferDto& offer) { return offer.code == code; }) > 0) {
         emit limitedOffersChanged();
     }
+}
+
+Task<IapPurchaseFlowResult> ShopService::PurchaseLimitedOfferAsync(LimitedOfferDto offer, CancellationToken token) {
+    const QString productId = offer.IapProductId();
+    if (productId.trimmed().isEmpty()) {
+        IapPurchaseFlowResult incomplete{.errorMessage = u"اطلاعات خرید این پیشنهاد کامل نیست."_s};
+        co_return incomplete;
+    }
+    // A card of a contextual offer counts as a limited offer here too.
+    Analytics::Track(AnalyticsEvents::PurchaseInitiated(productId, offer.code, ShopPackageTypes::LimitedOffer,
+                                                        offer.price.value_or(0)));
+    IapPurchaseFlowResult result = co_await ServiceLocator::Find<IapService>().PurchaseAsync(
+        productId, offer.code, std::move(token), OfferPurchaseMetadata::From(offer));
+    if (result.IsSuccess()) {
+        HideLimitedOffer(offer.code);
+        auto* contextualOffers = ServiceLocator::TryFind<IContextualOfferService>();
+        if (offer.contextualOffer && contextualOffers) {
+            contextualOffers->HidePurchased(offer.code);
+        }
+    }
+    co_return result;
 }

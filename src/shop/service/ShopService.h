@@ -3,6 +3,7 @@
 #include "foundation/http/Api.h"
 #include "foundation/services/ServiceLocator.h"
 #include "platform/async/SharedTask.h"
+#include "shop/purchases/IapRecords.h"
 #include "shop/service/ShopRecords.h"
 
 #include <QObject>
@@ -45,6 +46,9 @@ public:
     /// Keeps the pack's offers out of the list until the game quits, also those of later reads. A blank code does
     /// nothing.
     void HideLimitedOffer(const QString& code);
+    /// Pays for an offer in the store. Once the store has taken the money the offer is hidden, even while the server
+    /// has still to verify it. An offer without a product is a failed result, and reaches neither store nor funnel.
+    Task<IapPurchaseFlowResult> PurchaseLimitedOfferAsync(LimitedOfferDto offer, CancellationToken token);
 
 signals:
     void limitedOffersChanged();
