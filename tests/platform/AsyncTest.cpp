@@ -30,8 +30,8 @@ Task<bool> Sleep(TimeSpan delay, CancellationToken token) {
     co_return true;
 }
 
-Task<> HoldForASecond(AsyncLock* lock, QString name, QStringList* holders) {
-    const AsyncLock::Holder holder = co_await lock->Acquire();
+Task<> HoldForASecond(AsyncLock* lock, QString name, QStringList* holders, CancellationToken token = {}) {
+    const AsyncLock::Holder holder = co_await lock->Acquire(token);
     holders->append(name);
     co_await (name == u"fails" ? FailAfter(1s) : Delay(1s));
 }
@@ -90,6 +90,25 @@ TEST_F(AsyncTest, TheLockIsPassedOnInOrderEvenByAHolderThatFails) {
     clock.Advance(2001ms);
     application.CancelFlows();
     EXPECT_THAT(holders, ElementsAre(u"first"_s, u"fails"_s, u"third"_s, u"fourth"_s));
+}
+
+TEST_F(AsyncTest, AFlowCancelledInTheLineForTheLockLeavesIt) {
+    AsyncLock lock;
+    QStringList holders;
+    std::stop_source waiting;
+    std::stop_source cancelledBefore;
+    cancelledBefore.request_stop();
+    Start(HoldForASecond(&lock, u"first"_s, &holders));
+    Start(HoldForASecond(&lock, u"cancelled while waiting"_s, &holders, waiting.get_token()));
+    Start(HoldForASecond(&lock, u"cancelled before"_s, &holders, cancelledBefore.get_token()));
+    Start(HoldForASecond(&lock, u"fourth"_s, &holders));
+    waiting.request_stop();
+    clock.Advance(1s);
+    EXPECT_THAT(holders, ElementsAre(u"first"_s, u"fourth"_s));
+    clock.Advance(1s);
+    Start(HoldForASecond(&lock, u"later"_s, &holders));
+    EXPECT_THAT(holders, ElementsAre(u"first"_s, u"fourth"_s, u"later"_s));
+    application.CancelFlows();
 }
 
 /// Where a flow runs on after a worker's outcome.
