@@ -1,5 +1,6 @@
 #include "startup/Game.h"
 
+#include "foundation/config/PackageId.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "startup/menu/MenuScene.h"
@@ -14,7 +15,7 @@
 
 #include <stdexcept>
 
-Game::Game(BuildSettings settings) {
+Game::Game(BuildSettings settings) : _billing(settings.apiBaseUrl, PackageId) {
     Application::Instance()->SetVersionCode(settings.versionCode);
     CreateWindow();
     _tutorialOverlay = std::make_unique<TutorialOverlay>(Layer("overlayLayer"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/billing/BillingPlugin.h"
 #include "startup/BuildSettings.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/screens/FramePacer.h"
@@ -30,6 +31,8 @@ private:
     void CreateWindow();
     QQuickItem* Layer(const char* name) const;
 
+    /// The store's billing on this device. It outlives the window, in which it draws its sheet.
+    BillingPlugin _billing;
     AudioManager _audio;
     QQmlEngine _engine;
     TemplateLoader _templates{_engine};

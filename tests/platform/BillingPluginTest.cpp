@@ -1,6 +1,5 @@
 #include "platform/billing/BillingPlugin.h"
 
-#include "platform/json/Json.h"
 #include "platform/storage/DataFolder.h"
 #include "support/PlatformTest.h"
 #include "support/ScriptedHttpClient.h"
@@ -16,24 +15,6 @@ using testing::IsEmpty;
 
 const QString Coins = u"kickvale.coins.500"_s;
 const QString Cash = u"kickvale.cash.small"_s;
-
-struct Payment {
-    QString productId;
-    QString purchaseToken;
-    QString orderId;
-    QString packageName;
-    qint64 purchaseTime = 0;
-    QString developerPayload;
-
-    static void Fields(auto& field, auto& self) {
-        field("product_id", self.productId);
-        field("purchase_token", self.purchaseToken);
-        field("order_id", self.orderId);
-        field("package_name", self.packageName);
-        field("purchase_time", self.purchaseTime);
-        field("developer_payload", self.developerPayload);
-    }
-};
 
 class BillingPluginTest : public PlatformTest, public WindowDriver {
 protected:
@@ -164,13 +145,11 @@ TEST_F(BillingPluginTest, ThePaymentOnTheSheetIsTakenByTheStoresServerBeforeItIs
     EXPECT_THAT(heard, ElementsAre(u"bought: kickvale.coins.500"_s));
     EXPECT_FALSE(store->IsSheetOpen());
     const BillingPurchase& bought = purchases.at(0);
-    const auto payment = Json::Parse<Payment>(QString::fromUtf8(http.requests[0].body));
-    EXPECT_EQ(payment.productId, Coins);
-    EXPECT_EQ(payment.purchaseToken, bought.purchaseToken);
-    EXPECT_EQ(payment.orderId, bought.orderId);
-    EXPECT_EQ(payment.packageName, u"com.example.app"_s);
-    EXPECT_EQ(payment.purchaseTime, 1772366400000);
-    EXPECT_EQ(payment.developerPayload, u"coins_500"_s);
+    EXPECT_EQ(
+        QString::fromUtf8(http.requests[0].body),
+        uR"({"product_id":"kickvale.coins.500","purchase_token":"%1","order_id":"%2",)"
+        uR"("package_name":"com.example.app","purchase_time":1772366400000,"developer_payload":"coins_500"})"_s.arg(
+            bought.purchaseToken, bought.orderId));
     EXPECT_EQ(bought.purchaseTime, 1772366400000);
     EXPECT_EQ(bought.purchaseState, 0);
     EXPECT_EQ(bought.purchaseToken.size(), 32);

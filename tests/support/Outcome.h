@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/async/Task.h"
+#include "platform/async/Completion.h"
 #include "support/Testing.h"
 
 #include <memory>
@@ -42,3 +42,9 @@ private:
 
     std::shared_ptr<State> _state = std::make_shared<State>();
 };
+
+/// A task without a value, as one whose value is Done, for an Outcome.
+inline Task<Done> Ran(Task<> task) {
+    co_await task;
+    co_return Done();
+}

@@ -22,14 +22,10 @@ QString Text(float value) {
     return NumberFormat::UpTo(value, 2);
 }
 
-QString Text(IapStore store) {
-    return IapStoreNames::Spelled(store).toLower();
-}
-
 AnalyticsEvent Purchase(const QString& name, const QString& productId, IapStore store, const QString& packageCode) {
     return AnalyticsEvent{name}
         .With(Params::ProductId, productId)
-        .With(Params::Store, Text(store))
+        .With(Params::Store, IapStoreNames::Lower(store))
         .With(Params::PackageCode, packageCode);
 }
 

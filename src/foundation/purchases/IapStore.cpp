@@ -32,3 +32,11 @@ std::optional<IapStore> IapStoreNames::Parse(const QString& name) {
     }
     return std::nullopt;
 }
+
+QString IapStoreNames::Lower(IapStore store) {
+    return Spelled(store).toLower();
+}
+
+QString IapStoreNames::ForVerification(IapStore store) {
+    return store == IapStore::Bazaar ? u"cafebazaar"_s : Lower(store);
+}

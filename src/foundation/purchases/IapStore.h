@@ -18,4 +18,10 @@ QString Spelled(IapStore store);
 /// The store that a name spells, ignoring case.
 std::optional<IapStore> Parse(const QString& name);
 
+/// "myket": a pending purchase's store, and the analytics' "store".
+QString Lower(IapStore store);
+
+/// What the server's verification of a purchase calls the store: "myket", "cafebazaar", else the lower-case name.
+QString ForVerification(IapStore store);
+
 } // namespace IapStoreNames

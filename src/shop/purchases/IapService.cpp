@@ -4,6 +4,7 @@
 #include "foundation/text/CurrencyFormatter.h"
 #include "platform/core/Log.h"
 #include "platform/time/Timer.h"
+#include "shop/purchases/IapStoreDetector.h"
 #include "shop/purchases/IapVerificationService.h"
 #include "shop/purchases/OfferReceiptLedger.h"
 #include "shop/purchases/PendingIapPurchaseStorage.h"
@@ -54,7 +55,7 @@ Task<IapInitializationResult> IapService::InitializeAsync(CancellationToken toke
 }
 
 Task<IapInitializationResult> IapService::RunInitializationAsync(CancellationToken token) {
-    _activeStore = StoreOfThisBuild;
+    _activeStore = IapStoreDetector::Detect(_config);
     QString message;
     try {
         _provider = _createProvider(_activeStore, _config);

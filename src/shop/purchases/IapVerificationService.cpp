@@ -12,16 +12,11 @@ std::optional<QString> UnlessEmpty(const QString& text) {
     return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
-/// The store as the verification names it.
-QString WireStoreName(IapStore store) {
-    return store == IapStore::Bazaar ? u"cafebazaar"_s : IapStoreNames::Spelled(store).toLower();
-}
-
 } // namespace
 
 Task<VerifyIapPurchaseResultDto> IapVerificationService::VerifyAsync(IapPurchaseReceipt receipt, QString packageCode,
                                                                      CancellationToken token) {
-    const VerifyIapPurchaseRequestDto request{.store = WireStoreName(receipt.store),
+    const VerifyIapPurchaseRequestDto request{.store = IapStoreNames::ForVerification(receipt.store),
                                               .orderId = UnlessEmpty(receipt.orderId),
                                               .purchaseToken = UnlessEmpty(receipt.purchaseToken)};
     // The body holds the store's purchase token, which is as good as the payment.

@@ -19,7 +19,7 @@ void Storage::Save(const IapPurchaseReceipt& receipt, const QString& packageCode
         return;
     }
     items.append({.id = QUuid::createUuid().toString(QUuid::Id128),
-                  .store = IapStoreNames::Spelled(receipt.store).toLower(),
+                  .store = IapStoreNames::Lower(receipt.store),
                   .productId = receipt.productId,
                   .packageCode = packageCode,
                   .purchaseToken = receipt.purchaseToken,
