@@ -277,13 +277,15 @@ bool BillingPlugin::Admit(BillingRequest request, Failure fail) {
 }
 
 void BillingPlugin::OpenSheet(const BillingProductDetail& product) {
-    _sheet = SystemOverlay::Show(
-        QUrl(u"qrc:/Platform/StoreSheet.qml"_s),
-        {{u"store"_s, QVariant::fromValue(this)}, {u"title"_s, product.title}, {u"price"_s, product.price}});
+    _sheet = SystemOverlay::Show(QUrl(u"qrc:/Platform/StoreSheet.qml"_s),
+                                 {{u"title"_s, product.title}, {u"price"_s, product.price}});
     if (!_sheet) {
         _order.reset();
         emit purchaseFailed(u"The store can't show its payment sheet."_s);
+        return;
     }
+    connect(_sheet, SIGNAL(payClicked()), this, SLOT(Pay()));
+    connect(_sheet, SIGNAL(cancelClicked()), this, SLOT(Cancel()));
 }
 
 void BillingPlugin::CloseSheet() {

@@ -42,13 +42,15 @@ public:
     void SetAnswer(BillingRequest request, BillingAnswer answer, const QString& failure = {});
     /// As the store's server may change a held purchase later.
     void SetPurchaseState(const QString& productId, int state);
-    /// What the player presses on the open sheet.
-    Q_INVOKABLE void Pay();
-    Q_INVOKABLE void Cancel();
     bool IsSheetOpen() const { return _sheet != nullptr; }
     int Requests(BillingRequest request) const { return _requests.at(Index(request)); }
     /// The handlers that wait for an answer of that kind.
     int Listeners(BillingRequest request) const;
+
+public slots:
+    /// What the player presses on the open sheet.
+    void Pay();
+    void Cancel();
 
 signals:
     void billingSupported();

@@ -4,10 +4,12 @@ import QtQuick
 Rectangle {
     id: root
 
-    required property QtObject store
     required property string title
     required property string price
     property bool busy: false
+
+    signal payClicked
+    signal cancelClicked
 
     color: "#99000000"
 
@@ -92,7 +94,7 @@ Rectangle {
                     label: "پرداخت"
                     tint: "#00796b"
                     ink: "#ffffff"
-                    onClicked: root.store.Pay()
+                    onClicked: root.payClicked()
                 }
                 StoreButton {
                     objectName: "storeCancel"
@@ -100,7 +102,7 @@ Rectangle {
                     label: "انصراف"
                     tint: "#eceff1"
                     ink: "#37474f"
-                    onClicked: root.store.Cancel()
+                    onClicked: root.cancelClicked()
                 }
             }
         }
