@@ -1,12 +1,29 @@
 #include "shop/ShopRegistration.h"
 
+#include "shop/purchases/EditorIapProvider.h"
 #include "shop/purchases/IapService.h"
+#include "shop/purchases/MyketIapProvider.h"
 #include "shop/service/ShopService.h"
+
+namespace {
+
+/// The store's billing for a store that this build can sell through.
+std::unique_ptr<IIapProvider> CreateProvider(IapStore store, const IapConfig& config) {
+    switch (store) {
+    case IapStore::Myket:
+        return std::make_unique<MyketIapProvider>(config.myketPublicKey, config.initializationTimeoutSeconds,
+                                                  config.purchaseTimeoutSeconds);
+    case IapStore::Editor:
+        return std::make_unique<EditorIapProvider>(config.enableEditorMockPurchases);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
 
 void RegisterShop(const ShopSettings& settings) {
     ServiceLocator::Register(std::make_unique<ShopService>());
-    // The store's provider is wired here.
-    IapProviderFactory createProvider = [](IapStore, const IapConfig&) { return std::unique_ptr<IIapProvider>(); };
     ServiceLocator::Register<IapService, IStoreBilling, IActiveStore>(
-        std::make_unique<IapService>(settings.iap, std::move(createProvider)));
+        std::make_unique<IapService>(settings.iap, &CreateProvider));
 }

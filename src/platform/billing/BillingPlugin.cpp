@@ -30,6 +30,8 @@ const QList<BillingProductDetail> Catalogue{
     {u"kickvale.cash.small"_s, u"بسته ارز کوچک"_s, u"ارز برای بازی"_s, u"۷۹۰٬۰۰۰ ریال"_s, u"inapp"_s},
     {u"kickvale.cash.large"_s, u"بسته ارز بزرگ"_s, u"ارز برای بازی"_s, u"۲٬۴۹۰٬۰۰۰ ریال"_s, u"inapp"_s},
     {u"kickvale.starter"_s, u"بسته شروع"_s, u"سکه و ارز برای شروع بازی"_s, u"۲۹۰٬۰۰۰ ریال"_s, u"inapp"_s},
+    {u"kickvale.offer.weekend"_s, u"پیشنهاد آخر هفته"_s, u"بسته ویژه آخر هفته"_s, u"۱٬۴۹۰٬۰۰۰ ریال"_s, u"inapp"_s},
+    {u"kickvale.offer.night"_s, u"پیشنهاد شبانه"_s, u"بسته ویژه شب"_s, u"۵۹۰٬۰۰۰ ریال"_s, u"inapp"_s},
 };
 
 const BillingProductDetail* FindProduct(const QString& productId) {
