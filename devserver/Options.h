@@ -15,6 +15,10 @@ struct Options {
     quint32 seed = 1;
     /// From one kick-off of a season to the next.
     std::chrono::seconds roundInterval{300};
+    /// From a claim of the daily reward to the next.
+    std::chrono::seconds dailyRewardCooldown{120};
+    /// From a free spin of the lucky wheel to the next.
+    std::chrono::seconds wheelCooldown{180};
     /// What the clock shows at the start; the real time when not given.
     QDateTime startTime;
     /// The clock moves only through DevServer::AdvanceClock.

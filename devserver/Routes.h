@@ -25,12 +25,19 @@ void AddFriendlyRoutes(Router& router);
 void AddMarketBuyRoutes(Router& router);
 void AddMarketSellRoutes(Router& router);
 void AddMarketUpdateRoutes(Router& router);
+void AddShopPackageRoutes(Router& router);
+void AddShopAvatarRoutes(Router& router);
+void AddGiftCodeRoutes(Router& router);
+void AddFreeRewardRoutes(Router& router);
+void AddVendorRoutes(Router& router);
 
 inline void AddRoutes(Router& router) {
-    for (const auto add : {AddAuthRoutes, AddProfileRoutes, AddConfigRoutes, AddPictureRoutes, AddLeagueRoutes,
-                           AddHubRoutes, AddSettingRoutes, AddFormationRoutes, AddTrainingRoutes, AddCareRoutes,
-                           AddTeamStatusRoutes, AddFixtureRoutes, AddStandingRoutes, AddMatchRoutes, AddFriendlyRoutes,
-                           AddMarketBuyRoutes, AddMarketSellRoutes, AddMarketUpdateRoutes}) {
+    for (const auto add :
+         {AddAuthRoutes,       AddProfileRoutes,    AddConfigRoutes,       AddPictureRoutes,     AddLeagueRoutes,
+          AddHubRoutes,        AddSettingRoutes,    AddFormationRoutes,    AddTrainingRoutes,    AddCareRoutes,
+          AddTeamStatusRoutes, AddFixtureRoutes,    AddStandingRoutes,     AddMatchRoutes,       AddFriendlyRoutes,
+          AddMarketBuyRoutes,  AddMarketSellRoutes, AddMarketUpdateRoutes, AddShopPackageRoutes, AddShopAvatarRoutes,
+          AddGiftCodeRoutes,   AddFreeRewardRoutes, AddVendorRoutes}) {
         add(router);
     }
 }

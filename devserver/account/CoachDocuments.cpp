@@ -1,18 +1,22 @@
 #include "devserver/account/CoachDocuments.h"
 
 #include "devserver/Literals.h"
+#include "devserver/http/Wire.h"
 #include "devserver/pictures/PictureUrls.h"
 #include "devserver/world/Team.h"
 
 namespace devserver {
 
-QJsonObject AvatarDocument(const QString& coachId) {
-    const QString url = AvatarUrl(coachId);
+Avatar DefaultAvatar(const QString& coachId) {
+    return {.id = u"avatar-"_s + coachId, .code = DefaultAvatarCode, .name = u"مربی"_s, .url = AvatarUrl(coachId)};
+}
+
+QJsonObject AvatarDocument(const Avatar& avatar) {
     return {
-        {"id", u"avatar-"_s + coachId},
-        {"code", "DEFAULT_AVATAR"},
-        {"name", u"مربی"_s},
-        {"config", QJsonObject{{"rarity", "common"}, {"url", url}, {"image_url", url}}},
+        {"id", avatar.id},
+        {"code", avatar.code},
+        {"name", avatar.name},
+        {"config", QJsonObject{{"url", avatar.url}, {"image_url", avatar.url}}},
     };
 }
 
@@ -20,8 +24,9 @@ QJsonValue CoachDocument(const Team& team) {
     if (team.coachId.isEmpty()) {
         return {};
     }
-    return QJsonObject{
-        {"player_id", team.coachId}, {"display_name", team.coachName}, {"avatar", AvatarDocument(team.coachId)}};
+    QJsonObject avatar = AvatarDocument(DefaultAvatar(team.coachId));
+    avatar.insert(u"config", Merged(avatar[u"config"].toObject(), {{"rarity", "common"}}));
+    return QJsonObject{{"player_id", team.coachId}, {"display_name", team.coachName}, {"avatar", avatar}};
 }
 
 } // namespace devserver

@@ -1,5 +1,6 @@
 #include "devserver/Routes.h"
 #include "devserver/http/Router.h"
+#include "devserver/shop/AdPolicy.h"
 #include "devserver/world/World.h"
 
 #include <QJsonArray>
@@ -18,6 +19,7 @@ QJsonValue PublicConfigs(const Call& call) {
               {{"amount", 100}, {"currency_code", CodeOf(Currency::Coin)}}),
         Entry("update", "The newest version code, and the oldest that may still play",
               {{"last_version", update.lastVersion}, {"force_version", update.forceVersion}}),
+        Entry("ad_policy", "How rewarded videos are served", AdPolicyDocument()),
     };
 }
 

@@ -2,6 +2,7 @@
 #include "devserver/account/CoachDocuments.h"
 #include "devserver/http/Router.h"
 #include "devserver/pictures/PictureUrls.h"
+#include "devserver/shop/Avatars.h"
 #include "devserver/world/World.h"
 
 namespace devserver {
@@ -25,7 +26,9 @@ QJsonObject CupTier(int cups) {
     };
 }
 
-QJsonValue Profile(const Call& call) {
+} // namespace
+
+QJsonObject ProfileDocument(const Call& call) {
     const Coach& coach = call.Caller();
     QJsonObject tutorials;
     for (const auto& [sequence, step] : call.world.tutorials[coach.id].asKeyValueRange()) {
@@ -40,7 +43,7 @@ QJsonValue Profile(const Call& call) {
         {"peak_cups", earned.peakCups},
         {"cup_tier", CupTier(earned.cups)},
     };
-    const QJsonObject avatar = AvatarDocument(coach.id);
+    const QJsonObject avatar = AvatarDocument(EquippedAvatar(call.world, coach));
     const QJsonObject player{
         {"id", coach.id},
         {"display_name", coach.name},
@@ -49,9 +52,10 @@ QJsonValue Profile(const Call& call) {
         {"equipped_avatar", avatar},
         {"tutorial_progress", tutorials},
     };
-    return QJsonObject{
-        {"player", player}, {"wallet", WalletDocument(call.CallersWallet())}, {"support_id", coach.supportId}};
+    return {{"player", player}, {"wallet", WalletDocument(call.CallersWallet())}, {"support_id", coach.supportId}};
 }
+
+namespace {
 
 QJsonValue SaveTutorialProgress(const Call& call) {
     call.world.tutorials[call.Caller().id].insert(call.Text("sequence_id"), call.Integer("step_index"));
@@ -61,7 +65,7 @@ QJsonValue SaveTutorialProgress(const Call& call) {
 } // namespace
 
 void AddProfileRoutes(Router& router) {
-    router.Add(u"GET /api/v1/player/profile"_s, Profile);
+    router.Add(u"GET /api/v1/player/profile"_s, ProfileDocument);
     router.Add(u"POST /api/v1/player/tutorial-progress"_s, SaveTutorialProgress);
 }
 

@@ -63,6 +63,11 @@ QString Call::Text(const char* name) const {
     return text;
 }
 
+QString Call::OptionalText(const char* name) const {
+    const QJsonValue value = QJsonDocument::fromJson(request.body).object().value(QLatin1String(name));
+    return value.isNull() || value.isUndefined() ? QString() : Member(request, name, QJsonValue::String).toString();
+}
+
 int Call::Integer(const char* name) const {
     return Member(request, name, QJsonValue::Double).toInt();
 }

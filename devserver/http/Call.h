@@ -35,6 +35,8 @@ struct Call {
 
     /// Members of the body.
     QString Text(const char* name) const;
+    /// A text that may be null or left out, and is empty then.
+    QString OptionalText(const char* name) const;
     int Integer(const char* name) const;
     /// A whole number too large for an int, such as an amount of money.
     qint64 Amount(const char* name) const;

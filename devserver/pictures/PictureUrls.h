@@ -14,8 +14,9 @@ inline QString BadgeUrl(int tier) {
     return u"/images/badges/%1.png"_s.arg(tier);
 }
 
-inline QString AvatarUrl(const QString& coachId) {
-    return u"/images/avatars/%1.png"_s.arg(coachId);
+/// A coach's own face, by his id, or an avatar of the shop, by its code.
+inline QString AvatarUrl(const QString& name) {
+    return u"/images/avatars/%1.png"_s.arg(name);
 }
 
 /// The game appends the footballer's name and ".png".

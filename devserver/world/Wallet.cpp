@@ -22,12 +22,17 @@ QString CodeOf(Currency currency) {
     return currency == Currency::Coin ? u"COIN"_s : u"CASH"_s;
 }
 
+QString NameOf(Currency currency) {
+    return currency == Currency::Coin ? u"سکه"_s : u"پول نقد"_s;
+}
+
 QJsonObject WalletDocument(const Wallet& wallet) {
-    const auto entry = [](Currency currency, const QString& name, qint64 balance) {
-        return QJsonObject{{"currency_code", CodeOf(currency)}, {"currency_name", name}, {"balance", balance}};
+    const auto entry = [&](Currency currency) {
+        return QJsonObject{{"currency_code", CodeOf(currency)},
+                           {"currency_name", NameOf(currency)},
+                           {"balance", wallet.BalanceOf(currency)}};
     };
-    return {{"entries", QJsonArray{entry(Currency::Coin, u"سکه"_s, wallet.coins),
-                                   entry(Currency::Cash, u"پول نقد"_s, wallet.cash)}}};
+    return {{"entries", QJsonArray{entry(Currency::Coin), entry(Currency::Cash)}}};
 }
 
 QJsonArray RewardsDocument(const Wallet& prize) {

@@ -30,6 +30,7 @@ struct Wallet {
 };
 
 QString CodeOf(Currency currency);
+QString NameOf(Currency currency);
 QJsonObject WalletDocument(const Wallet& wallet);
 QJsonArray RewardsDocument(const Wallet& prize);
 QJsonObject CostDocument(Price price);

@@ -6,6 +6,8 @@
 #include "devserver/account/UpdateConfig.h"
 #include "devserver/market/Market.h"
 #include "devserver/matches/MatchReward.h"
+#include "devserver/shop/Shop.h"
+#include "devserver/vendor/StorePurchase.h"
 #include "devserver/world/Season.h"
 
 #include <deque>
@@ -52,6 +54,15 @@ struct World {
     /// By team instance id.
     QMap<QString, Market> markets;
 
+    // shop/
+    PerCoach<Shopper> shoppers;
+    /// By digest of the purchase token.
+    QMap<QString, Credit> credits;
+
+    // vendor/
+    /// By digest of the purchase token.
+    QMap<QString, StorePurchase> storePurchases;
+
     static void Fields(auto& field, auto& self) {
         field("seed", self.seed);
         field("port", self.port);
@@ -65,6 +76,9 @@ struct World {
         field("formerTeamIds", self.formerTeamIds);
         field("matchRewards", self.matchRewards);
         field("markets", self.markets);
+        field("shoppers", self.shoppers);
+        field("credits", self.credits);
+        field("storePurchases", self.storePurchases);
     }
 };
 
