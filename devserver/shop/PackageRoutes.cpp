@@ -27,11 +27,12 @@ QJsonValue Offers(const Call& call) {
             continue;
         }
         const QDateTime startsAt = offer.StartOfWindow(call.now);
-        offers.append(Merged(PackDocument(offer.pack, false), {
-                                                                  {"shop_package_id", offer.packageId},
-                                                                  {"starts_at", WireTime(startsAt)},
-                                                                  {"expires_at", WireTime(startsAt + offer.window)},
-                                                              }));
+        const QJsonObject window{
+            {"shop_package_id", offer.packageId},
+            {"starts_at", WireTime(startsAt)},
+            {"expires_at", WireTime(startsAt + offer.window)},
+        };
+        offers.append(Merged(PackDocument(offer.pack, false), window));
     }
     return QJsonObject{{"server_time", WireTime(call.now)}, {"offers", offers}};
 }

@@ -6,6 +6,7 @@
 #include "shop/service/ShopRecords.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 
 using namespace devserver;
 
@@ -278,6 +279,28 @@ TEST_F(DevServerShopTest, TheGameConfigurationTellsHowToServeVideos) {
                            u".fallback.on_load_timeout"_s, u".fallback.on_not_ready"_s, u".fallback.on_show_failure"_s,
                            u".load_timeout_seconds"_s, u".mode"_s, u".providers"_s, u".providers[].enabled"_s,
                            u".providers[].name"_s, u".providers[].weight"_s, u".schema_version"_s}));
+}
+
+TEST(DevServerShopStateTest, ARestartCreditsNoPaymentAgain) {
+    const QTemporaryDir folder;
+    const Options options{.stateFile = folder.filePath(u"state.json"_s)};
+    const QJsonObject payment{
+        {"product_id", "kickvale.coins.500"}, {"purchase_token", "kept"}, {"order_id", "order-kept"},
+        {"package_name", "kickvale.game"},    {"purchase_time", 0},       {"developer_payload", "coins_500"}};
+    const QString verify = Shop + u"/packages/coins_500/iap/verify"_s;
+    QJsonValue balances;
+    {
+        DevServer server(options);
+        ApiClient client(server.Url());
+        client.SignIn();
+        ASSERT_EQ(client.Post(u"/vendor/store/purchases"_s, payment).status, 200);
+        balances = Balances(client.Post(verify, {{"purchase_token", "kept"}})["profile"]["wallet"]);
+        ASSERT_EQ(balances[0], 1000) << "the 500 coins of every new coach, and the pack's";
+    }
+    DevServer server(options);
+    ApiClient client(server.Url());
+    client.SignIn();
+    EXPECT_EQ(Balances(client.Post(verify, {{"purchase_token", "kept"}})["profile"]["wallet"]), balances);
 }
 
 } // namespace
