@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ads/AdiverySdk.h"
+#include "platform/ads/TapsellSdk.h"
 #include "platform/audio/OpenAlDevice.h"
 #include "platform/device/Application.h"
 #include "platform/device/Random.h"
@@ -26,4 +28,6 @@ private:
     NetworkHttpClient _httpClient;
     OpenAlDevice _audioDevice;
     DesktopNotificationCenter _notificationCenter;
+    TapsellSdk _tapsell;
+    AdiverySdk _adivery;
 };

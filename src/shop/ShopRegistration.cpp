@@ -1,5 +1,6 @@
 #include "shop/ShopRegistration.h"
 
+#include "shop/ads/AdManager.h"
 #include "shop/purchases/EditorIapProvider.h"
 #include "shop/purchases/IapService.h"
 #include "shop/purchases/MyketIapProvider.h"
@@ -26,4 +27,5 @@ void RegisterShop(const ShopSettings& settings) {
     ServiceLocator::Register(std::make_unique<ShopService>());
     ServiceLocator::Register<IapService, IStoreBilling, IActiveStore>(
         std::make_unique<IapService>(settings.iap, &CreateProvider));
+    ServiceLocator::Register<AdManager, IAdPolicy>(std::make_unique<AdManager>(settings.ads, settings.apiBaseUrl));
 }

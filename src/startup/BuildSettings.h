@@ -3,6 +3,7 @@
 #include "foundation/analytics/AnalyticsConfig.h"
 #include "foundation/config/PackageId.h"
 #include "platform/core/Strings.h"
+#include "shop/ads/AdConfig.h"
 #include "shop/purchases/IapConfig.h"
 
 /// Everything that is set for each build. The command line can replace the two addresses.
@@ -22,4 +23,14 @@ struct BuildSettings {
 
     /// The desktop's store stand-in takes the key that it was given.
     IapConfig iapConfig{.myketPublicKey = u"desktop-store-key"_s};
+
+    /// The desktop's ad networks serve any id that they are given.
+    AdConfig adConfig{
+        .adiveryAppId = u"desktop-adivery-app"_s,
+        .rewardedZones = {{.zone = AdZone::DailyReward,
+                           .providers = {{AdProviderKind::Tapsell, u"desktop-daily-reward"_s},
+                                         {AdProviderKind::Adivery, u"desktop-daily-reward-placement"_s}}},
+                          {.zone = AdZone::LuckyWheel,
+                           .providers = {{AdProviderKind::Tapsell, u"desktop-lucky-wheel"_s},
+                                         {AdProviderKind::Adivery, u"desktop-lucky-wheel-placement"_s}}}}};
 };

@@ -26,5 +26,5 @@ void RegisterServices(const BuildSettings& settings) {
     RegisterUi();
     RegisterTeam();
     RegisterMarket();
-    RegisterShop({.apiBaseUrl = settings.apiBaseUrl, .iap = settings.iapConfig});
+    RegisterShop({.apiBaseUrl = settings.apiBaseUrl, .iap = settings.iapConfig, .ads = settings.adConfig});
 }

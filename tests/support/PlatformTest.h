@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ads/AdiverySdk.h"
+#include "platform/ads/TapsellSdk.h"
 #include "platform/device/Application.h"
 #include "platform/device/Random.h"
 #include "platform/storage/DataFolder.h"
@@ -31,4 +33,6 @@ protected:
     DataFolder dataFolder{folder.path()};
     Preferences preferences{SecretBox(SecretBox::NewKey())};
     FakeAudioDevice speaker;
+    TapsellSdk tapsell;
+    AdiverySdk adivery;
 };

@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -28,3 +29,13 @@ public:
 private:
     std::function<void(Args...)> _function;
 };
+
+/// Passes on the first call of the function and none after it, whichever of its copies is called.
+template <class Function>
+auto FirstCallOnly(Function function) {
+    return [isCalled = std::make_shared<bool>(false), function = std::move(function)](auto&&... args) {
+        if (!std::exchange(*isCalled, true)) {
+            function(std::forward<decltype(args)>(args)...);
+        }
+    };
+}

@@ -1,0 +1,32 @@
+#include "platform/ads/AdNetwork.h"
+
+void AdNetwork::Load(Action<QString> onDone) {
+    if (controls.neverReady) {
+        return;
+    }
+    const QString failure = controls.loadFailure;
+    if (controls.loadTime <= TimeSpan()) {
+        onDone(failure);
+        return;
+    }
+    const int id = ++_lastLoad;
+    _loads[id].Once(controls.loadTime, [this, id, failure, onDone = std::move(onDone)] {
+        _loads.erase(id);
+        onDone(failure);
+    });
+}
+
+bool AdNetwork::Play(RewardedClip::Listener listener) {
+    if (PlayingClip()) {
+        return false;
+    }
+    if (_clip) {
+        _clip->deleteLater(); // It may be ending the call that got here.
+    }
+    _clip = new RewardedClip(_name, std::move(listener), controls.showFailure, this);
+    return true;
+}
+
+RewardedClip* AdNetwork::PlayingClip() const {
+    return _clip && _clip->IsPlaying() ? _clip.data() : nullptr;
+}
