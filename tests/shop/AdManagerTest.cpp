@@ -1,4 +1,5 @@
 #include "shop/ads/AdManager.h"
+
 #include "shop/ads/AdPolicyStore.h"
 #include "support/PlatformTest.h"
 
@@ -117,8 +118,8 @@ protected:
 
     void Show(AdZone zone = AdZone::DailyReward) {
         manager->ShowRewarded(
-            zone, [this] { outcomes.append(u"rewarded"_s); }, [this](const QString& message) { outcomes.append(message); },
-            [this] { outcomes.append(u"dismissed"_s); });
+            zone, [this] { outcomes.append(u"rewarded"_s); },
+            [this](const QString& message) { outcomes.append(message); }, [this] { outcomes.append(u"dismissed"_s); });
     }
 
     void Wait(double seconds) { clock.Advance(FromSeconds(seconds)); }
@@ -136,8 +137,8 @@ protected:
 };
 
 TEST_F(AdManagerTest, ItPreloadsUnderADisabledPolicyThatThenShowsNothing) {
-    AdPolicyStore(Environment).SavePolicy(QString(AdPolicy::Default().ToJson()).replace(u"true,\"mode"_s,
-                                                                                       u"false,\"mode"_s));
+    AdPolicyStore(Environment)
+        .SavePolicy(QString(AdPolicy::Default().ToJson()).replace(u"true,\"mode"_s, u"false,\"mode"_s));
     Build();
     EXPECT_EQ(tapsell->loads, QStringList{u"t-daily"_s});
     EXPECT_EQ(adivery->loads, QStringList{u"a-daily"_s});
@@ -186,8 +187,9 @@ TEST_F(AdManagerTest, AZoneWithoutAnAllowedNetworkHasNoAd) {
     Show(AdZone::LuckyWheel);
 
     adivery->isAvailable = false;
-    ASSERT_TRUE(manager->ApplyPolicy(JsonValue::Parse(QString(PolicyWith({}).ToJson()).replace(
-        u"\"tapsell\",\"enabled\":true"_s, u"\"tapsell\",\"enabled\":false"_s))));
+    ASSERT_TRUE(manager->ApplyPolicy(
+        JsonValue::Parse(QString(PolicyWith({}).ToJson())
+                             .replace(u"\"tapsell\",\"enabled\":true"_s, u"\"tapsell\",\"enabled\":false"_s))));
     Show();
     EXPECT_EQ(outcomes, QStringList(2, u"No allowed ad provider."_s));
 }
@@ -389,13 +391,12 @@ TEST_F(AdManagerTest, WhatANetworkOrACallerThrowsStaysWithIt) {
     tapsell->isReady = adivery->isReady = true;
     tapsell->brokenCall = u"show"_s;
     int rewards = 0;
-    manager->ShowRewarded(
-        AdZone::DailyReward,
-        [&] {
-            ++rewards;
-            throw std::runtime_error("the caller broke");
-        },
-        {}, {});
+    manager->ShowRewarded(AdZone::DailyReward,
+                          [&] {
+                              ++rewards;
+                              throw std::runtime_error("the caller broke");
+                          },
+                          {}, {});
     adivery->end(RewardedAdShowResponse::Rewarded());
     EXPECT_EQ(rewards, 1);
     EXPECT_TRUE(log.Contains(u"show broke"_s));

@@ -1,4 +1,5 @@
 #include "shop/ads/AdPolicyStore.h"
+
 #include "support/PlatformTest.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "shop/ads/AdPolicy.h"
+
 #include "support/Testing.h"
 
 namespace {
@@ -7,8 +8,8 @@ const QString Providers = uR"([{"name":"tapsell","enabled":true,"weight":70},)"
                           uR"({"name":"adivery","enabled":true,"weight":30}])"_s;
 const QString Fallback = uR"(,"fallback":{"on_not_ready":true,"on_load_failure":true,"on_load_timeout":true,)"
                          uR"("on_show_failure":true})"_s;
-const QString Valid = uR"({"schema_version":1,"enabled":true,"mode":"priority","providers":)"_s + Providers +
-                      Fallback + uR"(,"load_timeout_seconds":10})"_s;
+const QString Valid = uR"({"schema_version":1,"enabled":true,"mode":"priority","providers":)"_s + Providers + Fallback +
+                      uR"(,"load_timeout_seconds":10})"_s;
 
 /// The valid policy with one part of it written otherwise.
 QString Changed(const QString& part, const QString& replacement) {
@@ -61,11 +62,10 @@ TEST(AdPolicyTest, AValueIsTakenOnlyWhenEveryRuleHolds) {
         {"round robin", Changed(u"\"priority\""_s, u"\"round_robin\""_s), true},
         {"weighted random", weighted, true},
         {"weighted random without weights", noWeights, false},
-        {"the same, switched off", QString(noWeights).replace(u"\"enabled\":true,\"mode\""_s, u"\"enabled\":false,\"mode\""_s),
-         true},
-        {"the same, no network enabled", QString(noWeights).replace(u"\"enabled\":true,\"weight\""_s,
-                                                                     u"\"enabled\":false,\"weight\""_s),
-         true},
+        {"the same, switched off",
+         QString(noWeights).replace(u"\"enabled\":true,\"mode\""_s, u"\"enabled\":false,\"mode\""_s), true},
+        {"the same, no network enabled",
+         QString(noWeights).replace(u"\"enabled\":true,\"weight\""_s, u"\"enabled\":false,\"weight\""_s), true},
         {"an array", u"[1]"_s, false},
         {"null", u"null"_s, false},
     };
@@ -87,11 +87,11 @@ TEST(AdPolicyTest, StoredTextIsRefusedWhenItDoesNotParseOrRepeatsAName) {
 }
 
 TEST(AdPolicyTest, EachMemberLandsInItsProperty) {
-    const std::optional<AdPolicy> policy =
-        Parse(Changed(u"\"on_not_ready\":true,\"on_load_failure\":true,\"on_load_timeout\":true,\"on_show_failure\":true"_s,
-                      u"\"on_not_ready\":false,\"on_load_failure\":true,\"on_load_timeout\":false,\"on_show_failure\":true"_s)
-                  .replace(u"\"adivery\",\"enabled\":true"_s, u"\"adivery\",\"enabled\":false"_s)
-                  .replace(u"\"load_timeout_seconds\":10"_s, u"\"load_timeout_seconds\":7"_s));
+    const std::optional<AdPolicy> policy = Parse(
+        Changed(u"\"on_not_ready\":true,\"on_load_failure\":true,\"on_load_timeout\":true,\"on_show_failure\":true"_s,
+                u"\"on_not_ready\":false,\"on_load_failure\":true,\"on_load_timeout\":false,\"on_show_failure\":true"_s)
+            .replace(u"\"adivery\",\"enabled\":true"_s, u"\"adivery\",\"enabled\":false"_s)
+            .replace(u"\"load_timeout_seconds\":10"_s, u"\"load_timeout_seconds\":7"_s));
     ASSERT_TRUE(policy);
     EXPECT_TRUE(policy->Enabled());
     EXPECT_EQ(policy->Mode(), u"priority"_s);
@@ -112,10 +112,11 @@ TEST(AdPolicyTest, ItsJsonIsCompactInAFixedOrderAndReadsBackAsTheSamePolicy) {
         uR"("on_not_ready":true},"providers":[{"weight":0,"enabled":false,"name":"adivery"}],"mode":"weighted_random",)"
         uR"("enabled":false,"schema_version":1})"_s);
     ASSERT_TRUE(shuffled);
-    EXPECT_EQ(shuffled->ToJson(),
-              uR"({"schema_version":1,"enabled":false,"mode":"weighted_random",)"
-              uR"("providers":[{"name":"adivery","enabled":false,"weight":0}],"fallback":{"on_not_ready":true,)"
-              uR"("on_load_failure":false,"on_load_timeout":true,"on_show_failure":false},"load_timeout_seconds":3})"_s);
+    EXPECT_EQ(
+        shuffled->ToJson(),
+        uR"({"schema_version":1,"enabled":false,"mode":"weighted_random",)"
+        uR"("providers":[{"name":"adivery","enabled":false,"weight":0}],"fallback":{"on_not_ready":true,)"
+        uR"("on_load_failure":false,"on_load_timeout":true,"on_show_failure":false},"load_timeout_seconds":3})"_s);
     EXPECT_EQ(AdPolicy::TryParse(shuffled->ToJson()), shuffled);
 }
 
@@ -153,9 +154,8 @@ TEST(AdPolicyTest, WeightedRandomPutsTheDrawnNetworkFirstAndTheOthersInOrder) {
         double draw;
         QStringList order;
     } cases[] = {
-        {0.0, {u"tapsell"_s, u"adivery"_s}},  {0.5, {u"tapsell"_s, u"adivery"_s}},
-        {0.699, {u"tapsell"_s, u"adivery"_s}}, {0.7, {u"adivery"_s, u"tapsell"_s}},
-        {0.8, {u"adivery"_s, u"tapsell"_s}},  {1.0, {u"adivery"_s, u"tapsell"_s}},
+        {0.0, {u"tapsell"_s, u"adivery"_s}}, {0.5, {u"tapsell"_s, u"adivery"_s}}, {0.699, {u"tapsell"_s, u"adivery"_s}},
+        {0.7, {u"adivery"_s, u"tapsell"_s}}, {0.8, {u"adivery"_s, u"tapsell"_s}}, {1.0, {u"adivery"_s, u"tapsell"_s}},
     };
     for (const auto& [draw, order] : cases) {
         int draws = 0;
@@ -172,8 +172,8 @@ TEST(AdPolicyTest, WeightedRandomPutsTheDrawnNetworkFirstAndTheOthersInOrder) {
 
 TEST(AdPolicyTest, ADisabledPolicyOffersNoNetworkInAnyMode) {
     for (const QString& mode : {u"priority"_s, u"round_robin"_s, u"weighted_random"_s}) {
-        const AdPolicy policy = *Parse(QString(InMode(mode).ToJson()).replace(u"\"enabled\":true,\"mode\""_s,
-                                                                              u"\"enabled\":false,\"mode\""_s));
+        const AdPolicy policy = *Parse(
+            QString(InMode(mode).ToJson()).replace(u"\"enabled\":true,\"mode\""_s, u"\"enabled\":false,\"mode\""_s));
         EXPECT_EQ(policy.DisplayOrder(Anything, {}, [] { return 0.5; }), QStringList()) << qPrintable(mode);
     }
 }

@@ -1,5 +1,19 @@
 #include "platform/ads/AdNetwork.h"
 
+AdNetwork::AdNetwork(QString name) : _name(std::move(name)) {
+    const QStringList settings = qEnvironmentVariable("KICKVALE_ADS").split(u',', Qt::SkipEmptyParts);
+    for (const QString& setting : settings) {
+        const QString behaviour = setting.trimmed();
+        if (behaviour == _name + u":fail-load"_s) {
+            controls.loadFailure = u"No ad to show right now"_s;
+        } else if (behaviour == _name + u":not-ready"_s) {
+            controls.neverReady = true;
+        } else if (behaviour == _name + u":fail-show"_s) {
+            controls.showFailure = u"The video stopped playing"_s;
+        }
+    }
+}
+
 void AdNetwork::Load(Action<QString> onDone) {
     if (controls.neverReady) {
         return;

@@ -21,7 +21,9 @@ struct AdNetworkControls {
 /// What both ad networks do alike: loads that take their time, and one clip at a time over the window.
 class AdNetwork final : public QObject {
 public:
-    explicit AdNetwork(QString name) : _name(std::move(name)) {}
+    /// Takes the controls that the environment's KICKVALE_ADS sets for this network, such as
+    /// "tapsell:fail-load,adivery:not-ready" or "adivery:fail-show", so that a player can try each failure.
+    explicit AdNetwork(QString name);
 
     AdNetworkControls controls;
 

@@ -49,9 +49,11 @@ void AdiverySdk::Show(const QString& placementId) {
                 Notify(&AdiveryListener::onRewardedAdClosed, placementId, completed);
                 PrepareRewardedAd(placementId);
             },
+        // A video that breaks off closes without a reward.
         .onFailed =
             [this, placementId](const QString& failure) {
                 Notify(&AdiveryListener::onError, placementId, failure);
+                Notify(&AdiveryListener::onRewardedAdClosed, placementId, false);
                 PrepareRewardedAd(placementId);
             },
     });

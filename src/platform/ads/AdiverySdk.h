@@ -33,8 +33,7 @@ public:
 
 private:
     template <class... Args>
-    void Notify(Action<QString, Args...> AdiveryListener::* handler, const QString& placementId,
-                const Args&... args);
+    void Notify(Action<QString, Args...> AdiveryListener::* handler, const QString& placementId, const Args&... args);
 
     AdNetwork _network{u"adivery"_s};
     QString _appId;

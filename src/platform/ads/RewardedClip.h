@@ -5,6 +5,9 @@
 #include "platform/time/Timer.h"
 
 #include <QObject>
+#include <QPointer>
+
+class QQuickItem;
 
 /// One rewarded video as an ad network plays it: a clip over the whole window with a countdown and a close control.
 /// It starts playing at once; closing it before the end is a dismissal.
@@ -12,6 +15,7 @@ class RewardedClip final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int secondsLeft READ SecondsLeft NOTIFY changed)
     Q_PROPERTY(QString network READ Network CONSTANT)
+    Q_PROPERTY(int duration READ Duration CONSTANT)
 
 public:
     static constexpr int DurationSeconds = 15;
@@ -28,6 +32,7 @@ public:
     RewardedClip(QString network, Listener listener, const QString& failure, QObject* parent);
     ~RewardedClip() override;
 
+    int Duration() const { return DurationSeconds; }
     int SecondsLeft() const { return _secondsLeft; }
     const QString& Network() const { return _network; }
     bool IsPlaying() const { return _isPlaying; }
@@ -50,4 +55,6 @@ private:
     bool _isPlaying = true;
     Timer _countdown;
     Timer _failure;
+    /// Null where there is no window to draw on: the clip plays all the same.
+    QPointer<QQuickItem> _picture;
 };

@@ -111,9 +111,8 @@ std::vector<AdManager::Entry*> AdManager::Resolve(AdZone zone) {
 
 std::vector<AdManager::Entry*> AdManager::DisplayOrder(const std::vector<Entry*>& entries) const {
     const auto entryOf = [&entries](const QString& name) {
-        const auto entry = std::ranges::find_if(entries, [&name](const Entry* candidate) {
-            return candidate->Provider->ProviderName() == name;
-        });
+        const auto entry = std::ranges::find_if(
+            entries, [&name](const Entry* candidate) { return candidate->Provider->ProviderName() == name; });
         return entry == entries.end() ? nullptr : *entry;
     };
     std::vector<Entry*> order;
@@ -270,8 +269,7 @@ void AdManager::Evaluate() {
         if (_time() >= operation->Deadline) {
             std::optional<qsizetype> choice;
             if (policy.OnLoadTimeout() && CanLeaveLoad(entry, policy)) {
-                const bool isCurrentUsable =
-                    operation->Index > 0 && !operation->Tried.contains(&entry) && Ready(entry);
+                const bool isCurrentUsable = operation->Index > 0 && !operation->Tried.contains(&entry) && Ready(entry);
                 choice = isCurrentUsable ? operation->Index : FindReadyAlternative(*operation);
             }
             if (!choice) {
@@ -336,8 +334,8 @@ void AdManager::Show(const std::shared_ptr<Operation>& operation) {
             _store->SetLastShown(entry.Provider->ProviderName());
         }
     }));
-    const Action<RewardedAdShowResponse> onComplete = FirstCallOnly(
-        WhileAlive(this, [this, operation, isCurrent, &entry](const RewardedAdShowResponse& response) {
+    const Action<RewardedAdShowResponse> onComplete =
+        FirstCallOnly(WhileAlive(this, [this, operation, isCurrent, &entry](const RewardedAdShowResponse& response) {
             if (!isCurrent()) {
                 return;
             }
@@ -346,8 +344,7 @@ void AdManager::Show(const std::shared_ptr<Operation>& operation) {
                 const Batch batch(*this);
                 EnsureLoad(entry, {}, entry.Provider->AutomaticallyReloads());
             }
-            if (response.Result == AdShowResult::Failed && !operation->Started &&
-                operation->Policy->OnShowFailure()) {
+            if (response.Result == AdShowResult::Failed && !operation->Started && operation->Policy->OnShowFailure()) {
                 ++operation->Index;
                 Evaluate();
             } else {

@@ -30,8 +30,8 @@ public:
     /// With the build's networks, a store for the build's API base URL, real time and the device's chance.
     AdManager(const AdConfig& config, const QString& environment);
     /// `time` gives seconds of real time since the start, `random` a number from 0 to 1. Starts loading every zone.
-    AdManager(AdConfig config, Providers providers, std::unique_ptr<IAdPolicyStore> store,
-              std::function<double()> time, std::function<double()> random);
+    AdManager(AdConfig config, Providers providers, std::unique_ptr<IAdPolicyStore> store, std::function<double()> time,
+              std::function<double()> random);
 
     /// A valid value replaces the policy and is stored; an invalid one changes nothing.
     bool ApplyPolicy(const JsonValue& token) override;

@@ -33,7 +33,8 @@ std::optional<QString> String(const JsonValue& object, QAnyStringView name) {
 }
 
 bool IsFractional(const QString& number) {
-    return std::ranges::any_of(number, [](QChar character) { return character == u'.' || character == u'e' || character == u'E'; });
+    return std::ranges::any_of(
+        number, [](QChar character) { return character == u'.' || character == u'e' || character == u'E'; });
 }
 
 /// A JSON integer, written without fraction or exponent, that fits a signed 64-bit number and the range.
@@ -116,18 +117,16 @@ std::optional<AdPolicy> AdPolicy::TryParse(const JsonValue& token) {
     AdPolicy policy;
     for (const JsonValue& element : providers->Children()) {
         const std::optional<Provider> provider = ReadProvider(element);
-        if (!provider || std::ranges::any_of(policy._providers, [&](const Provider& seen) {
-                return seen.Name == provider->Name;
-            })) {
+        if (!provider ||
+            std::ranges::any_of(policy._providers, [&](const Provider& seen) { return seen.Name == provider->Name; })) {
             return std::nullopt;
         }
         policy._providers.append(*provider);
     }
     const auto isEnabled = [](const Provider& provider) { return provider.Enabled; };
     if (*enabled && *mode == WeightedRandom && std::ranges::any_of(policy._providers, isEnabled) &&
-        std::ranges::none_of(policy._providers, [](const Provider& provider) {
-            return provider.Enabled && provider.Weight > 0;
-        })) {
+        std::ranges::none_of(policy._providers,
+                             [](const Provider& provider) { return provider.Enabled && provider.Weight > 0; })) {
         return std::nullopt;
     }
     policy._enabled = *enabled;
@@ -195,8 +194,8 @@ QList<AdPolicy::Provider> AdPolicy::Eligible(const std::function<bool(const QStr
     return eligible;
 }
 
-QStringList AdPolicy::DisplayOrder(const std::function<bool(const QString& name)>& available,
-                                   const QString& lastShown, const std::function<double()>& random) const {
+QStringList AdPolicy::DisplayOrder(const std::function<bool(const QString& name)>& available, const QString& lastShown,
+                                   const std::function<double()>& random) const {
     const QList<Provider> eligible = Eligible(available);
     QStringList names;
     for (const Provider& provider : eligible) {

@@ -8,8 +8,8 @@
 namespace {
 
 int DefaultPort(const QString& scheme) {
-    static const QHash<QString, int> ports{{u"http"_s, 80}, {u"https"_s, 443}, {u"ws"_s, 80}, {u"wss"_s, 443},
-                                           {u"ftp"_s, 21}};
+    static const QHash<QString, int> ports{
+        {u"http"_s, 80}, {u"https"_s, 443}, {u"ws"_s, 80}, {u"wss"_s, 443}, {u"ftp"_s, 21}};
     return ports.value(scheme, -1);
 }
 

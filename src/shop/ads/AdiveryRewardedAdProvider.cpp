@@ -3,16 +3,7 @@
 #include "platform/ads/AdiverySdk.h"
 #include "platform/core/Log.h"
 
-#include <stdexcept>
-
 namespace {
-
-AdiverySdk& Sdk() {
-    if (!AdiverySdk::Instance()) {
-        throw std::runtime_error("The Adivery library is missing.");
-    }
-    return *AdiverySdk::Instance();
-}
 
 QString MessageOf(const std::exception& exception) {
     Log::Exception(exception);
@@ -23,20 +14,18 @@ QString MessageOf(const std::exception& exception) {
 
 AdiveryRewardedAdProvider::AdiveryRewardedAdProvider(QString appId) : _appId(std::move(appId)) {}
 
-AdiveryRewardedAdProvider::~AdiveryRewardedAdProvider() = default;
-
 void AdiveryRewardedAdProvider::Configure() {
     if (_configured) {
         return;
     }
-    Sdk().Configure(_appId);
+    AdiverySdk::Instance()->Configure(_appId);
     _listener = std::make_shared<AdiveryListener>(AdiveryListener{
         .onRewardedAdLoaded = [this](const QString& id) { OnLoaded(id); },
         .onRewardedAdShown = [this](const QString& id) { OnShown(id); },
         .onRewardedAdClosed = [this](const QString& id, bool isRewarded) { OnClosed(id, isRewarded); },
         .onError = [this](const QString& id, const QString& reason) { OnError(id, reason); },
     });
-    Sdk().AddListener(_listener);
+    AdiverySdk::Instance()->AddListener(_listener);
     _configured = true;
 }
 
@@ -51,12 +40,12 @@ void AdiveryRewardedAdProvider::Load(const QString& zoneId, Action<RewardedAdLoa
     }
     try {
         Configure();
-        if (Sdk().IsLoaded(zoneId)) {
+        if (AdiverySdk::Instance()->IsLoaded(zoneId)) {
             onComplete(RewardedAdLoadResponse::Loaded());
             return;
         }
         _placements[zoneId].OnLoadComplete = onComplete;
-        Sdk().PrepareRewardedAd(zoneId);
+        AdiverySdk::Instance()->PrepareRewardedAd(zoneId);
     } catch (const std::exception& exception) {
         const RewardedAdLoadResponse failure = RewardedAdLoadResponse::Failed(MessageOf(exception));
         if (_placements.contains(zoneId)) {
@@ -79,7 +68,7 @@ void AdiveryRewardedAdProvider::ObserveReload(const QString& zoneId, Action<Rewa
 }
 
 bool AdiveryRewardedAdProvider::IsReady(const QString& zoneId) const {
-    return !zoneId.isEmpty() && _configured && Sdk().IsLoaded(zoneId);
+    return !zoneId.isEmpty() && _configured && AdiverySdk::Instance()->IsLoaded(zoneId);
 }
 
 void AdiveryRewardedAdProvider::Show(const QString& zoneId, Action<> onStarted,
@@ -93,7 +82,7 @@ void AdiveryRewardedAdProvider::Show(const QString& zoneId, Action<> onStarted,
     placement.OnStarted = std::move(onStarted);
     placement.ShowDisplayed = false;
     try {
-        Sdk().Show(zoneId);
+        AdiverySdk::Instance()->Show(zoneId);
     } catch (const std::exception& exception) {
         CompleteShow(zoneId, RewardedAdShowResponse::Failed(MessageOf(exception)));
     }

@@ -23,7 +23,6 @@ public:
     };
 
     explicit AdiveryRewardedAdProvider(QString appId);
-    ~AdiveryRewardedAdProvider() override;
 
     QString ProviderName() const override { return u"adivery"_s; }
     bool IsAvailable() const override { return !_appId.trimmed().isEmpty(); }

@@ -4,16 +4,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 
-#include <stdexcept>
-
 namespace {
-
-TapsellSdk& Sdk() {
-    if (!TapsellSdk::Instance()) {
-        throw std::runtime_error("The Tapsell library is missing.");
-    }
-    return *TapsellSdk::Instance();
-}
 
 QString MessageOf(const std::exception& exception) {
     Log::Exception(exception);
@@ -37,15 +28,17 @@ void TapsellRewardedAdProvider::Load(const QString& zoneId, Action<RewardedAdLoa
         return;
     }
     try {
-        Sdk().RequestRewardedAd(
-            zoneId, WhileAlive(this, [this, zoneId, complete](const QString& adId) {
-                if (adId.trimmed().isEmpty()) {
-                    complete(RewardedAdLoadResponse::Failed(u"Empty Tapsell ad id."_s));
-                    return;
-                }
-                _loadedAdIds.insert(zoneId, adId);
-                complete(RewardedAdLoadResponse::Loaded());
-            }),
+        TapsellSdk::Instance()->RequestRewardedAd(
+            zoneId,
+            WhileAlive(this,
+                       [this, zoneId, complete](const QString& adId) {
+                           if (adId.trimmed().isEmpty()) {
+                               complete(RewardedAdLoadResponse::Failed(u"Empty Tapsell ad id."_s));
+                               return;
+                           }
+                           _loadedAdIds.insert(zoneId, adId);
+                           complete(RewardedAdLoadResponse::Loaded());
+                       }),
             WhileAlive(this, [complete](const QString& error) { complete(RewardedAdLoadResponse::Failed(error)); }));
     } catch (const std::exception& exception) {
         complete(RewardedAdLoadResponse::Failed(MessageOf(exception)));
@@ -80,7 +73,7 @@ void TapsellRewardedAdProvider::Show(const QString& zoneId, Action<> onStarted,
         .onClosed =
             [complete](TapsellCompletionState state) {
                 complete(state == TapsellCompletionState::Completed ? RewardedAdShowResponse::Rewarded()
-                                                                     : RewardedAdShowResponse::Dismissed());
+                                                                    : RewardedAdShowResponse::Dismissed());
                 Log::Info(u"[Tapsell Provider] On Closed %1"_s.arg(NameOf(state)));
             },
         .onError =
@@ -91,7 +84,7 @@ void TapsellRewardedAdProvider::Show(const QString& zoneId, Action<> onStarted,
         .onRewarded = [] { Log::Info(u"[Tapsell Provider] On Rewarded"_s); },
     };
     try {
-        Sdk().ShowAd(adId, listener);
+        TapsellSdk::Instance()->ShowAd(adId, listener);
     } catch (const std::exception& exception) {
         complete(RewardedAdShowResponse::Failed(MessageOf(exception)));
     }
