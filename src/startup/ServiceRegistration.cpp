@@ -1,5 +1,6 @@
 #include "startup/ServiceRegistration.h"
 
+#include "account/AccountRegistration.h"
 #include "foundation/FoundationRegistration.h"
 #include "foundation/images/IconContainer.h"
 #include "market/MarketRegistration.h"
@@ -27,4 +28,5 @@ void RegisterServices(const BuildSettings& settings) {
     RegisterTeam();
     RegisterMarket();
     RegisterShop({.apiBaseUrl = settings.apiBaseUrl, .iap = settings.iapConfig, .ads = settings.adConfig});
+    RegisterAccount();
 }

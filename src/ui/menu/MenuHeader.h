@@ -37,6 +37,7 @@ signals:
     void avatarChanged();
 
 private:
+    void OpenAvatarChoice();
     void UpdateAvatar();
 
     QString _avatarUrl;
