@@ -1,6 +1,6 @@
 #include "shop/avatars/AvatarItemSample.h"
 
-#include "foundation/images/IconContainer.h"
+#include "support/CurrencyIcons.h"
 #include "support/PlatformTest.h"
 
 namespace {
@@ -20,23 +20,20 @@ QString Seen(const AvatarItemSample& item) {
         parts.append(item.CanSelect() ? u"select"_s : u"select (off)"_s);
     }
     if (item.showsBuy) {
-        parts.append((item.CanBuy() ? u"buy "_s : u"buy (off) "_s) + item.price + u" "_s + item.priceIcon);
+        parts.append((item.CanBuy() ? u"buy "_s : u"buy (off) "_s) + item.price + u" "_s +
+                     item.priceIcon.section(u'/', -1));
     }
     return parts.join(u" | "_s);
 }
 
 class AvatarItemSampleTest : public PlatformTest {
 protected:
-    AvatarItemSampleTest() {
-        ServiceLocator::Register<IConfigurationManager>(std::make_unique<ConfigurationManager>(ConfigsContainer{
-            {std::make_shared<IconContainer>(QList<IconData>{{IconType::Coin, QUrl(u"coin.svg"_s)},
-                                                             {IconType::Cash, QUrl(u"cash.svg"_s)}})}}));
-        ServiceLocator::Register(std::make_unique<IconRetrieverService>());
-    }
+    AvatarItemSampleTest() { RegisterCurrencyIcons(); }
 
     static AvatarItemSample Pack(const QString& json, const QString& equipped = {}) {
         const OwnedAvatarsByCode owned{
-            {u"AVATAR_OWL"_s, Json::Parse<OwnedAvatarDto>(uR"({"code":"AVATAR_OWL","config":{"image_url":"owned"}})"_s)}};
+            {u"AVATAR_OWL"_s,
+             Json::Parse<OwnedAvatarDto>(uR"({"code":"AVATAR_OWL","config":{"image_url":"owned"}})"_s)}};
         return AvatarItemSample::Setup(Json::Parse<ShopPackageDto>(json), equipped, owned, &Resolve);
     }
 };

@@ -73,8 +73,8 @@ void ChangeAvatarPopup::Rebuild() {
             return std::tie(one.sortOrder, one.code) < std::tie(other.sortOrder, other.code);
         });
         for (const ShopPackageDto& package : packages) {
-            rows.append(AvatarItemSample::Setup(package, _equippedCurrencyCode, ownedByCode,
-                                                &AvatarImageUrlResolver::Resolve));
+            rows.append(
+                AvatarItemSample::Setup(package, _equippedCurrencyCode, ownedByCode, &AvatarImageUrlResolver::Resolve));
         }
     }
     _items.Set(std::move(rows));
@@ -126,16 +126,18 @@ QString ChangeAvatarPopup::PurchaseMessage(const ShopPackageDto& package) {
     if (!cost || cost->amount.value_or(0) <= 0) {
         return u"آیا از خرید آواتار "_s + name + u" مطمئن هستید؟"_s;
     }
-    return u"آیا از خرید آواتار "_s + name + u" با "_s + CurrencyFormatter::FormatAmount(*cost->amount, cost->currencyCode) +
-           u" "_s + CurrencyFormatter::GetCurrencyName(cost->currencyCode) + u" مطمئن هستید؟"_s;
+    return u"آیا از خرید آواتار "_s + name + u" با "_s +
+           CurrencyFormatter::FormatAmount(*cost->amount, cost->currencyCode) + u" "_s +
+           CurrencyFormatter::GetCurrencyName(cost->currencyCode) + u" مطمئن هستید؟"_s;
 }
 
 void ChangeAvatarPopup::OnBuy(const QString& packageCode) {
     if (_isBusy || packageCode.isEmpty() || !_shop) {
         return;
     }
-    const auto package = std::ranges::find_if(
-        _shop->packages, [&](const ShopPackageDto& each) { return AvatarItemSample::IsSameCode(each.code, packageCode); });
+    const auto package = std::ranges::find_if(_shop->packages, [&](const ShopPackageDto& each) {
+        return AvatarItemSample::IsSameCode(each.code, packageCode);
+    });
     if (package == _shop->packages.end()) {
         return;
     }
@@ -152,21 +154,21 @@ void ChangeAvatarPopup::Purchase(const QString& packageCode) {
     const Wait wait(u"در حال خرید آواتار"_s);
     ServiceLocator::Find<ShopService>().PurchaseAvatarPackage(
         packageCode,
-        wait.Then([self = QPointer(this),
-                   onChanged = _onChanged](const std::optional<PurchaseAvatarShopResultDto>& result) {
-            if (self) {
-                self->SetBusy(false);
-                if (result && result->shop) {
-                    self->TakeShop(result->shop);
+        wait.Then(
+            [self = QPointer(this), onChanged = _onChanged](const std::optional<PurchaseAvatarShopResultDto>& result) {
+                if (self) {
+                    self->SetBusy(false);
+                    if (result && result->shop) {
+                        self->TakeShop(result->shop);
+                    }
                 }
-            }
-            if (result && result->profile) {
-                ApplyProfileUpdate(*result->profile, true);
-            }
-            if (self) {
-                self->Rebuild();
-            }
-            onChanged();
-        }),
+                if (result && result->profile) {
+                    ApplyProfileUpdate(*result->profile, true);
+                }
+                if (self) {
+                    self->Rebuild();
+                }
+                onChanged();
+            }),
         EndBusyAndAlert(wait));
 }

@@ -66,7 +66,7 @@ Rectangle {
             objectName: "selectedSign"
             visible: root.isSelected
             icon: "check-bold"
-            text: "انتخاب شده"
+            text: "انتخاب‌شده"
             tone: Theme.green
         }
         GameButton {
@@ -82,10 +82,10 @@ Rectangle {
         GameButton {
             objectName: "buy"
             visible: root.showsBuy
-            Layout.preferredWidth: 96
+            Layout.minimumWidth: 96
             compact: true
             tone: Theme.green
-            text: root.price === "" ? "خرید" : ""
+            text: "خرید"
             price: root.price
             currency: root.priceIcon
             enabled: root.canBuy
