@@ -33,6 +33,7 @@ Rectangle {
             }
 
             Picture {
+                objectName: "avatar"
                 anchors.fill: parent
                 anchors.margins: 2
                 radius: Theme.radiusSmall
