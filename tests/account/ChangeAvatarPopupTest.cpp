@@ -174,6 +174,18 @@ TEST_F(ChangeAvatarPopupTest, ARefusalShowsTheServersMessageAndLeavesTheListUsab
     EXPECT_TRUE(happened.isEmpty());
 }
 
+TEST_F(ChangeAvatarPopupTest, APurchaseAnsweredWithoutADocumentIsToldAndTheBalancesComeAgain) {
+    NoteEvent<UnknownOutcomeEvent>(u"unknown outcome"_s);
+    Open();
+    Tap(Popup + u"avatar4/buy"_s);
+    Tap(u"ConfirmPopup/confirm"_s);
+    http.Answer(u"null"_s);
+    EXPECT_EQ(TextOf(u"AlertPopup/message"_s), u"نتیجهٔ خرید آواتار معلوم نشد"_s);
+    EXPECT_THAT(happened, ElementsAre(u"unknown outcome"_s, u"changed"_s));
+    Tap(u"AlertPopup/okay"_s);
+    EXPECT_TRUE(Find(Popup + u"avatar4/buy"_s)->isEnabled());
+}
+
 TEST_F(ChangeAvatarPopupTest, AnAnswerAfterThePopupHasGoneStillReachesTheGame) {
     auto* popup = Open();
     Tap(Popup + u"avatar1/select"_s);

@@ -156,6 +156,11 @@ void ChangeAvatarPopup::Purchase(const QString& packageCode) {
         packageCode,
         wait.Then(
             [self = QPointer(this), onChanged = _onChanged](const std::optional<PurchaseAvatarShopResultDto>& result) {
+                if (!result) {
+                    // The pack may have been bought all the same: the balances come again, and the player is told.
+                    ServiceLocator::Find<EventService>().PropagateEvent(UnknownOutcomeEvent(), {});
+                    AlertPopup::Show(u"نتیجهٔ خرید آواتار معلوم نشد"_s);
+                }
                 if (self) {
                     self->SetBusy(false);
                     if (result && result->shop) {
