@@ -161,8 +161,7 @@ TEST_F(ChangeAvatarPopupTest, ARefusalShowsTheServersMessageAndLeavesTheListUsab
     Tap(Popup + u"avatar2/buy"_s);
     Tap(u"ConfirmPopup/confirm"_s);
     http.Refuse(u"insufficient_funds"_s, 409);
-    const QString message = TextOf(u"AlertPopup/message"_s);
-    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(TextOf(u"AlertPopup/message"_s), u"موجودی کافی برای انجام این عملیات نیست"_s);
     Tap(u"AlertPopup/okay"_s);
     EXPECT_TRUE(Find(Popup + u"avatar2/buy"_s)->isEnabled());
 

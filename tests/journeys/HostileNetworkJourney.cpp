@@ -79,7 +79,9 @@ enum class Career {
     /// A market with every dealing at hand, none of which ends while a row runs.
     Trader,
     /// The trader, to whom the market has news of a listing that ended while he was away.
-    BackFromAway
+    BackFromAway,
+    /// A club's coach who owns an avatar of the shop but still wears his own face.
+    AvatarOwner
 };
 
 /// A coin listing first and one that takes bids second, an open bid that the selling club would take, and a listing
@@ -199,6 +201,9 @@ protected:
         }
         if (GetParam().career == Career::Trader || GetParam().career == Career::BackFromAway) {
             SeedTrade(server, Coach(), Season());
+        }
+        if (GetParam().career == Career::AvatarOwner) {
+            server.State().shoppers[Coach().id].avatars = {u"AVATAR_FALCON"_s};
         }
         if (GetParam().career == Career::BackFromAway) {
             const devserver::Footballer& player = Season().Own().squad.back();
@@ -561,6 +566,11 @@ const Errand MenuErrands[]{
      .taps = "header/profile ChangeAvatarPopup/avatar1/buy ConfirmPopup/confirm",
      .shows = "ChangeAvatarPopup/avatar1/select",
      .isPaid = true},
+    {.name = "WearAvatar",
+     .request = "PUT /player/avatar",
+     .career = Career::AvatarOwner,
+     .taps = "header/profile ChangeAvatarPopup/avatar1/select",
+     .shows = "header"},
     {.name = "MarketUpdates",
      .request = "GET /market/updates",
      .career = Career::BackFromAway,
