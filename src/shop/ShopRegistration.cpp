@@ -1,10 +1,12 @@
 #include "shop/ShopRegistration.h"
 
 #include "shop/ads/AdManager.h"
+#include "shop/page/ShopPage.h"
 #include "shop/purchases/EditorIapProvider.h"
 #include "shop/purchases/IapService.h"
 #include "shop/purchases/MyketIapProvider.h"
 #include "shop/service/ShopService.h"
+#include "ui/menu/MenuPages.h"
 
 namespace {
 
@@ -28,4 +30,5 @@ void RegisterShop(const ShopSettings& settings) {
     ServiceLocator::Register<IapService, IStoreBilling, IActiveStore>(
         std::make_unique<IapService>(settings.iap, &CreateProvider));
     ServiceLocator::Register<AdManager, IAdPolicy>(std::make_unique<AdManager>(settings.ads, settings.apiBaseUrl));
+    ServiceLocator::Find<MenuPages>().Add<ShopPage>(MenuSlot::Shop);
 }

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Layouts
+import Kickvale.Ui
+import Kickvale.Shop
+
+Item {
+    id: root
+
+    required property ShopPage page
+
+    anchors.fill: parent
+
+    // A pack takes the picture of its place in its section; those beyond these keep their card's own.
+    Binding {
+        root.page.cashPackIcons: ["cash-pack-1.svg", "cash-pack-2.svg", "cash-pack-3.svg"]
+        root.page.coinPackIcons: ["coin-pack-1.svg", "coin-pack-2.svg", "coin-pack-3.svg"]
+    }
+
+    ScrollColumn {
+        objectName: "packs"
+        anchors.fill: parent
+        visible: root.page.errorText === ""
+        padding: Theme.margin
+        spacing: Theme.margin
+
+        // The offers section fills this place; until then it takes no room.
+        ColumnLayout {
+            objectName: "offersSlot"
+            Layout.fillWidth: true
+            spacing: 0
+        }
+        ShopSectionTitle {
+            objectName: "specialPackSection"
+            visible: root.page.starter !== null
+            text: "پیشنهاد ویژه"
+            icon: "star-shooting"
+        }
+        Repeater {
+            model: root.page.starter !== null ? [root.page.starter] : []
+
+            StarterPackCard {
+                required property StarterPackItemController modelData
+
+                objectName: "starterPack"
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.gap
+                item: modelData
+            }
+        }
+        Repeater {
+            model: [
+                { objectName: "cashPacks", title: "بسته‌های ارز", icon: "cash-multiple", art: "cash.svg", tone: Theme.green },
+                { objectName: "coinPacks", title: "بسته‌های سکه", icon: "hand-coin", art: "coin.svg", tone: Theme.amber }
+            ]
+
+            ColumnLayout {
+                id: section
+
+                required property var modelData
+                required property int index
+                readonly property list<ShopPackageItem> packs: section.index === 0 ? root.page.cashPacks
+                                                                                    : root.page.coinPacks
+
+                objectName: section.modelData.objectName
+                Layout.fillWidth: true
+                visible: section.packs.length > 0
+                spacing: Theme.gap
+
+                ShopSectionTitle {
+                    text: section.modelData.title
+                    icon: section.modelData.icon
+                }
+                GridLayout {
+                    id: grid
+
+                    Layout.fillWidth: true
+                    columns: 3
+                    columnSpacing: Theme.gap
+                    rowSpacing: Theme.gap
+                    layoutDirection: Qt.RightToLeft
+
+                    Repeater {
+                        model: section.packs
+
+                        ShopPackCard {
+                            required property ShopPackageItem modelData
+                            required property int index
+
+                            objectName: "pack" + index
+                            Layout.preferredWidth: (grid.width - 2 * grid.columnSpacing) / 3
+                            Layout.fillHeight: true
+                            item: modelData
+                            defaultIcon: section.modelData.art
+                            tone: section.modelData.tone
+                        }
+                    }
+                }
+            }
+        }
+        // The free rewards take this place once they are there.
+        ColumnLayout {
+            objectName: "freeRewardsSection"
+            Layout.fillWidth: true
+            spacing: 0
+        }
+        GiftCodeSectionTemplate {
+            objectName: "giftCode"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.gap
+        }
+    }
+    Spinner {
+        objectName: "loadingPanel"
+        anchors.centerIn: parent
+        visible: root.page.isLoading
+        size: Theme.iconHuge
+    }
+    ErrorState {
+        objectName: "errorPanel"
+        anchors.fill: parent
+        visible: root.page.errorText !== ""
+        dark: true
+        text: root.page.errorText
+        verbatim: true
+        onRetryClicked: root.page.Retry()
+    }
+}
