@@ -87,7 +87,8 @@ Item {
                             required property int index
 
                             objectName: "pack" + index
-                            Layout.preferredWidth: (grid.width - 2 * grid.columnSpacing) / 3
+                            // From the page, which the grid does not resize.
+                            Layout.preferredWidth: (root.width - 2 * Theme.margin - 2 * grid.columnSpacing) / 3
                             Layout.fillHeight: true
                             item: modelData
                             defaultIcon: section.modelData.art
