@@ -104,20 +104,19 @@ public:
         Report(u"matches"_s, list->property("count").toDouble());
     }
 
-    /// The market's page over its buy list: from the tap to the first frame that shows the cards of the server's
-    /// answer, the first time and later, and its frames at rest.
-    void VisitMarket() {
+    /// A page of the menu over the server's answer, named by its button and an item that the answer shows: from the
+    /// tap to the first frame that shows it, the first time and later, and its frames at rest.
+    void VisitPage(const QString& name, const QString& navButton, const QString& shown) {
         AwaitMenu();
         QList<double> costs;
         for (int round = 0; round < 6; ++round) {
-            const QQuickItem& button = Await(u"navMarket"_s);
+            const QQuickItem& button = Await(navButton);
             const double start = Work();
             TapAt(button.mapToScene(button.boundingRect().center()));
             // The page loads once the pager has come to rest on it.
-            Await(u"the cards"_s, [this] {
+            Await(shown, [this, &shown] {
                 return !MenuManager::Instance()->IsAnimating() &&
-                       ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0 &&
-                       Find(u"TransferMarketPage/card"_s);
+                       ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0 && Find(shown);
             });
             QEventLoop frame;
             connect(&Window(), &QQuickWindow::frameSwapped, &frame, &QEventLoop::quit);
@@ -126,13 +125,13 @@ public:
             costs.append(Work() - start);
             if (round == 0) {
                 Rest(2s);
-                Report(u"market_rest_frames"_s, double(FramesDuring(3s).size()));
+                Report(name + u"_rest_frames"_s, double(FramesDuring(3s).size()));
             }
             Tap(u"navHome"_s);
             AwaitMenu();
         }
-        Report(u"market_first_open_ms"_s, costs.takeFirst());
-        Report(u"market_later_open_ms"_s, Percentile(costs, 50));
+        Report(name + u"_first_open_ms"_s, costs.takeFirst());
+        Report(name + u"_later_open_ms"_s, Percentile(costs, 50));
     }
 
 private:
@@ -271,7 +270,9 @@ int main(int argc, char** argv) try {
     if (qEnvironmentVariableIsSet("KICKVALE_BENCH_CALENDAR")) {
         tour.ScrollCalendar();
     } else if (qEnvironmentVariableIsSet("KICKVALE_BENCH_MARKET")) {
-        tour.VisitMarket();
+        tour.VisitPage(u"market"_s, u"navMarket"_s, u"TransferMarketPage/card"_s);
+    } else if (qEnvironmentVariableIsSet("KICKVALE_BENCH_SHOP")) {
+        tour.VisitPage(u"shop"_s, u"navShop"_s, u"ShopPage/coinPacks/pack0"_s);
     } else {
         tour.Play();
     }

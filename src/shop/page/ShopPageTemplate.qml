@@ -26,6 +26,7 @@ Item {
         // The offers section fills this place; until then it takes no room.
         ColumnLayout {
             objectName: "offersSlot"
+            visible: children.length > 0
             Layout.fillWidth: true
             spacing: 0
         }
@@ -101,6 +102,7 @@ Item {
         // The free rewards take this place once they are there.
         ColumnLayout {
             objectName: "freeRewardsSection"
+            visible: children.length > 0
             Layout.fillWidth: true
             spacing: 0
         }
