@@ -18,9 +18,8 @@ const QString PackagesPath = u"/api/v1/player/shop/packages"_s;
 
 /// A pack of the server's as JSON: `items` and `extra` are written as they stand.
 QString Pack(const QString& code, int sortOrder, const QString& items, const QString& extra = {}) {
-    return uR"({"code":"%1","name":"%1","sort_order":%2,"items":[%3]%4})"_s.arg(code)
-        .arg(sortOrder)
-        .arg(items, extra.isEmpty() ? QString() : u","_s + extra);
+    return uR"({"code":"%1","name":"%1","sort_order":%2,"items":[%3]%4})"_s.arg(code).arg(sortOrder).arg(
+        items, extra.isEmpty() ? QString() : u","_s + extra);
 }
 
 QString Coins(int amount) {
@@ -98,7 +97,8 @@ TEST_F(ShopPageTest, TheStarterPackIsTheFirstWithAStartBadgeOrAStarterCode) {
          u"deal"_s,
          {u"100 سکه"_s}},
         {"a starter code before a start badge",
-         {Pack(u"deal"_s, 2, Coins(900), uR"("badge":"START")"_s), Pack(u"STARTER_1"_s, 1, Cash(5) + u","_s + Coins(50))},
+         {Pack(u"deal"_s, 2, Coins(900), uR"("badge":"START")"_s),
+          Pack(u"STARTER_1"_s, 1, Cash(5) + u","_s + Coins(50))},
          u"STARTER_1"_s,
          {u"900 سکه"_s}},
     };
@@ -115,13 +115,12 @@ TEST_F(ShopPageTest, TheStarterPackIsTheFirstWithAStartBadgeOrAStarterCode) {
     EXPECT_NE(TextOf(u"starterPack/cashAmount"_s), QString());
 }
 
-
 TEST_F(ShopPageTest, EachSectionShowsItsPacksInOrderWithThePictureOfTheirPlaceAndLeavesOutWhatWasBoughtOnce) {
     Open({Pack(u"c3"_s, 3, Coins(300)), Pack(u"c1"_s, 1, Coins(100)), Pack(u"c4"_s, 4, Coins(400)),
           Pack(u"c2"_s, 2, Coins(200)), Pack(u"owned"_s, 0, Coins(5), uR"("one_time_purchase":true,"owned":true)"_s),
           Pack(u"bought"_s, 0, Cash(5), uR"("one_time_purchase":true,"purchased":true)"_s),
-          Pack(u"again"_s, 0, Cash(7), uR"("one_time_purchase":false,"purchased":true)"_s),
-          Pack(u"empty"_s, 0, {}), Pack(u"gems"_s, 0, uR"({"currency_code":"GEM","amount":3})"_s)});
+          Pack(u"again"_s, 0, Cash(7), uR"("one_time_purchase":false,"purchased":true)"_s), Pack(u"empty"_s, 0, {}),
+          Pack(u"gems"_s, 0, uR"({"currency_code":"GEM","amount":3})"_s)});
 
     EXPECT_THAT(Amounts(u"coinPacks"_s), ElementsAre(u"100 سکه"_s, u"200 سکه"_s, u"300 سکه"_s, u"400 سکه"_s));
     EXPECT_THAT(Amounts(u"cashPacks"_s), ElementsAre(u"7 ارز"_s));
@@ -208,7 +207,8 @@ TEST_F(ShopPageTest, APurchaseEndsInItsPopupAndAVerifiedOneTimePackLeavesThePage
         {"not verified yet",
          Answer::Succeed,
          {u""_s, 500},
-         std::pair(u"خرید ثبت شد و پس از تایید به حساب شما اعمال می‌شود."_s, true),
+         std::pair(u"خرید ثبت شد و پس از تایید به حساب شما اعمال می‌شود."_s,
+                   true),
          true},
         {"verified", Answer::Succeed, {Verified(1500), 200}, std::pair(u"خرید با موفقیت انجام شد!"_s, true), false},
     };
@@ -225,8 +225,9 @@ TEST_F(ShopPageTest, APurchaseEndsInItsPopupAndAVerifiedOneTimePackLeavesThePage
         if (test.popup) {
             AwaitText(u"PurchaseResultPopup"_s, test.popup->first);
             EXPECT_EQ(TextOf(u"PurchaseResultPopup/detail"_s), u"5 ارز"_s);
-            EXPECT_NE(Find(test.popup->second ? u"PurchaseResultPopup/successIcon"_s : u"PurchaseResultPopup/failIcon"_s),
-                      nullptr);
+            EXPECT_NE(
+                Find(test.popup->second ? u"PurchaseResultPopup/successIcon"_s : u"PurchaseResultPopup/failIcon"_s),
+                nullptr);
             if (!test.cardStays) {
                 Screenshot(u"shop-bought-once"_s);
                 // The verified purchase reloads the packs, and the server still lists this one.
@@ -289,8 +290,8 @@ TEST_F(ShopPageTest, TheCardsScaleInOneAfterAnotherWithAnOvershoot) {
     EXPECT_EQ(ShopPage::ScaleInAt(ShopPage::ScaleInSeconds), 1);
 
     page->Show();
-    http.AnswerTo(PackagesPath,
-                  Packages({Pack(u"starter"_s, 0, Coins(1)), Pack(u"cash"_s, 1, Cash(1)), Pack(u"coin"_s, 2, Coins(1))}));
+    http.AnswerTo(PackagesPath, Packages({Pack(u"starter"_s, 0, Coins(1)), Pack(u"cash"_s, 1, Cash(1)),
+                                          Pack(u"coin"_s, 2, Coins(1))}));
     const auto scale = [this](const QString& card) { return Find(card)->scale(); };
     EXPECT_EQ(scale(u"starterPack"_s), 0);
     // Two frames for the layout, then the starter's entrance begins, and each next card's 0.06 s later.

@@ -259,14 +259,16 @@ Task<> ShopPage::BuyInStoreAsync(QPointer<ShopItem> item, bool isStarter, Cancel
     const ShopPackageDto package = item->GetPackage();
     const QString detail = isStarter ? package.name : ShopPackageItem::AmountText(package);
     try {
-        const IapPurchaseFlowResult result = co_await ServiceLocator::Find<IapService>().PurchaseAsync(
-            package.IapProductId(), package.code, token);
+        const IapPurchaseFlowResult result =
+            co_await ServiceLocator::Find<IapService>().PurchaseAsync(package.IapProductId(), package.code, token);
         if (result.IsCanceled()) {
             // Nothing to show.
         } else if (!result.IsSuccess()) {
             ShowResult(false, detail, result.errorMessage.isEmpty() ? u"خرید ناموفق بود"_s : result.errorMessage);
         } else if (!result.verified) {
-            ShowResult(true, detail, u"خرید ثبت شد و پس از تایید به حساب شما اعمال می‌شود."_s);
+            ShowResult(
+                true, detail,
+                u"خرید ثبت شد و پس از تایید به حساب شما اعمال می‌شود."_s);
         } else {
             ShowResult(true, detail, u"خرید با موفقیت انجام شد!"_s);
             if (self && package.oneTimePurchase) {

@@ -68,8 +68,8 @@ private:
     void OnPacksFailed(const ApiFailure& failure);
     void Build(QList<ShopPackageDto> packages);
     void Clear();
-    void AddPacks(QList<ShopPackageItem*>& section, const QList<ShopPackageDto>& packages,
-                  const QStringList& icons, bool (*isOfSection)(const QString&));
+    void AddPacks(QList<ShopPackageItem*>& section, const QList<ShopPackageDto>& packages, const QStringList& icons,
+                  bool (*isOfSection)(const QString&));
     void StartScaleIn();
     void StepScaleIn(double seconds);
     void FetchIapPrices(const QList<ShopPackageDto>& packages);

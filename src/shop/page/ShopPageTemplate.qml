@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kickvale.Ui
@@ -48,56 +49,21 @@ Item {
                 item: modelData
             }
         }
-        Repeater {
-            model: [
-                { objectName: "cashPacks", title: "بسته‌های ارز", icon: "cash-multiple", art: "cash.svg", tone: Theme.green },
-                { objectName: "coinPacks", title: "بسته‌های سکه", icon: "hand-coin", art: "coin.svg", tone: Theme.amber }
-            ]
-
-            ColumnLayout {
-                id: section
-
-                required property var modelData
-                required property int index
-                readonly property list<ShopPackageItem> packs: section.index === 0 ? root.page.cashPacks
-                                                                                    : root.page.coinPacks
-
-                objectName: section.modelData.objectName
-                Layout.fillWidth: true
-                visible: section.packs.length > 0
-                spacing: Theme.gap
-
-                ShopSectionTitle {
-                    text: section.modelData.title
-                    icon: section.modelData.icon
-                }
-                GridLayout {
-                    id: grid
-
-                    Layout.fillWidth: true
-                    columns: 3
-                    columnSpacing: Theme.gap
-                    rowSpacing: Theme.gap
-                    layoutDirection: Qt.RightToLeft
-
-                    Repeater {
-                        model: section.packs
-
-                        ShopPackCard {
-                            required property ShopPackageItem modelData
-                            required property int index
-
-                            objectName: "pack" + index
-                            // From the page, which the grid does not resize.
-                            Layout.preferredWidth: (root.width - 2 * Theme.margin - 2 * grid.columnSpacing) / 3
-                            Layout.fillHeight: true
-                            item: modelData
-                            defaultIcon: section.modelData.art
-                            tone: section.modelData.tone
-                        }
-                    }
-                }
-            }
+        ShopPackSection {
+            objectName: "cashPacks"
+            packs: root.page.cashPacks
+            title: "بسته‌های ارز"
+            icon: "cash-multiple"
+            defaultIcon: "cash.svg"
+            tone: Theme.green
+        }
+        ShopPackSection {
+            objectName: "coinPacks"
+            packs: root.page.coinPacks
+            title: "بسته‌های سکه"
+            icon: "hand-coin"
+            defaultIcon: "coin.svg"
+            tone: Theme.amber
         }
         // The free rewards take this place once they are there.
         ColumnLayout {
