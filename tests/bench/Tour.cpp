@@ -108,11 +108,15 @@ public:
     /// tap to the first frame that shows it, the first time and later, and its frames at rest.
     void VisitPage(const QString& name, const QString& navButton, const QString& shown) {
         AwaitMenu();
+        // The market's special offers greet a coach with a club once the menu has its answers.
+        Await(u"the menu's answers"_s, [] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; });
+        ClosePopups();
         QList<double> costs;
         for (int round = 0; round < 6; ++round) {
-            const QQuickItem& button = Await(navButton);
+            // The popup layer takes no click for a moment after the last one began to close.
+            const QPointF centre = Reach(navButton);
             const double start = Work();
-            TapAt(button.mapToScene(button.boundingRect().center()));
+            TapAt(centre);
             // The page loads once the pager has come to rest on it.
             Await(shown, [this, &shown] {
                 return !MenuManager::Instance()->IsAnimating() &&
