@@ -5,6 +5,8 @@
 #include "shop/purchases/EditorIapProvider.h"
 #include "shop/purchases/IapService.h"
 #include "shop/purchases/MyketIapProvider.h"
+#include "shop/rewards/DailyRewardService.h"
+#include "shop/rewards/LuckyWheelService.h"
 #include "shop/service/ShopService.h"
 #include "ui/menu/MenuPages.h"
 
@@ -30,5 +32,7 @@ void RegisterShop(const ShopSettings& settings) {
     ServiceLocator::Register<IapService, IStoreBilling, IActiveStore>(
         std::make_unique<IapService>(settings.iap, &CreateProvider));
     ServiceLocator::Register<AdManager, IAdPolicy>(std::make_unique<AdManager>(settings.ads, settings.apiBaseUrl));
+    ServiceLocator::Register(std::make_unique<DailyRewardService>());
+    ServiceLocator::Register(std::make_unique<LuckyWheelService>());
     ServiceLocator::Find<MenuPages>().Add<ShopPage>(MenuSlot::Shop);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/rewards/MenuNotifications.h"
 #include "startup/Scene.h"
 #include "team/rewards/MatchRewardsController.h"
 #include "ui/menu/MenuHeader.h"
@@ -23,5 +24,6 @@ private:
     MatchRewardsController _matchRewards;
     MenuHeader _header;
     MenuManager _menu;
+    MenuNotifications _notifications;
     std::unique_ptr<QQuickItem> _view;
 };

@@ -1,0 +1,158 @@
+#include "shop/rewards/FreeRewardItem.h"
+
+#include "foundation/analytics/Analytics.h"
+#include "foundation/analytics/AnalyticsEvents.h"
+#include "foundation/wallet/WalletRewardFormatter.h"
+#include "shop/ads/IRewardedAds.h"
+#include "shop/rewards/DailyRewardService.h"
+#include "shop/rewards/ShopBadgeChecker.h"
+#include "ui/popups/AlertPopup.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString RewardType = u"daily"_s;
+
+} // namespace
+
+bool FreeRewardItem::Setup(std::optional<DailyRewardStatusDto> status, DailyRewardService* service,
+                           IRewardedAds* ads) {
+    _service = service;
+    _ads = ads;
+    Render(std::move(status));
+    return _hasReward;
+}
+
+void FreeRewardItem::Render(std::optional<DailyRewardStatusDto> status) {
+    _status = std::move(status);
+    SetBusy(false);
+    const QList<WalletRewardDto> reward = _status ? _status->reward : QList<WalletRewardDto>();
+    const Decimal coin = WalletRewardFormatter::GetAmount(reward, u"coin"_s);
+    const Decimal cash = WalletRewardFormatter::GetAmount(reward, u"cash"_s);
+    _hasReward = coin > 0 || cash > 0;
+    _coinsText = coin > 0 ? WalletRewardFormatter::FormatCoins(coin) : QString();
+    _cashText = cash > 0 ? WalletRewardFormatter::FormatCash(cash) : QString();
+    _countdown.Stop();
+    _claimButtonText = ClaimText;
+    if (_status && !_status->canClaim && _status->nextAvailableAt) {
+        const Instant target = *_status->nextAvailableAt;
+        if (_isActive) {
+            _countdown.Start(
+                target,
+                [this](const QString& remaining) {
+                    _claimButtonText = remaining;
+                    emit changed();
+                },
+                [this] {
+                    _status->nextAvailableAt.reset();
+                    _status->canClaim = true;
+                    _claimButtonText = ClaimText;
+                    emit changed();
+                });
+        } else if (const TimeSpan remaining = RewardCountdown::Remaining(target); remaining > TimeSpan::zero()) {
+            _claimButtonText = RewardCountdown::Text(remaining);
+        }
+    }
+    emit changed();
+}
+
+void FreeRewardItem::SetActive(bool isActive) {
+    if (std::exchange(_isActive, isActive) != isActive && !_busy) {
+        Render(_status);
+    }
+}
+
+void FreeRewardItem::SetBusy(bool busy) {
+    _busy = busy;
+    emit changed();
+}
+
+void FreeRewardItem::OnClaimClicked() {
+    if (_busy || !_status || !_status->canClaim) {
+        return;
+    }
+    if (!_ads) {
+        Log::Warning(u"[FreeRewardItem] Claim tapped but AdManager is unavailable."_s);
+        return;
+    }
+    SetBusy(true);
+    Analytics::Track(AnalyticsEvents::FreeRewardOpen(RewardType));
+    const QPointer<FreeRewardItem> self = this;
+    DailyRewardService* service = _service;
+    _ads->ShowRewarded(
+        AdZone::DailyReward,
+        [self, service] {
+            Analytics::Track(AnalyticsEvents::FreeRewardEarned(RewardType));
+            service->Claim(
+                [self](const std::optional<ClaimDailyRewardDto>& claim) {
+                    Analytics::Track(AnalyticsEvents::FreeRewardClaimed(RewardType));
+                    ShopBadgeChecker::Refresh(self.data());
+                    if (self) {
+                        self->OnClaimed(claim);
+                    }
+                    AlertPopup::Show(ClaimedTitle);
+                },
+                [self] {
+                    if (self) {
+                        self->_recheck.RanOut();
+                    }
+                },
+                [self](const ApiFailure& failure) {
+                    if (self) {
+                        self->SetBusy(false);
+                    }
+                    AlertPopup::Show(failure.message);
+                });
+        },
+        [self](const QString& message) {
+            Log::Warning(u"[FreeRewardItem] Daily reward ad unavailable: "_s + message);
+            if (self) {
+                self->SetBusy(false);
+            }
+            AlertPopup::Show(AdUnavailableMessage);
+        },
+        [self] {
+            Analytics::Track(AnalyticsEvents::FreeRewardDismissed(RewardType));
+            if (self) {
+                self->SetBusy(false);
+            }
+            AlertPopup::Show(MustWatchToEndMessage);
+        });
+}
+
+void FreeRewardItem::OnClaimed(const std::optional<ClaimDailyRewardDto>& claim) {
+    if (_status) {
+        _status->canClaim = false;
+        _status->nextAvailableAt = claim ? claim->nextAvailableAt : std::nullopt;
+    }
+    Render(_status);
+}
+
+void FreeRewardItem::RefreshStatus() {
+    if (!_service) {
+        SetBusy(false);
+        return;
+    }
+    const QPointer<FreeRewardItem> self = this;
+    _service->GetStatus(
+        [self](const std::optional<DailyRewardStatusDto>& status) {
+            if (!self) {
+                return;
+            }
+            // The wait is over by the device's clock, yet the server refused: it asks again after a pause.
+            if (status && !status->canClaim && status->nextAvailableAt &&
+                RewardCountdown::Remaining(*status->nextAvailableAt) <= TimeSpan::zero()) {
+                self->_recheck.RanOut();
+                return;
+            }
+            self->_recheck.Runs();
+            self->Render(status);
+        },
+        [self](const ApiFailure& failure) {
+            Log::Warning(u"[FreeRewardItem] Failed to refresh daily reward status: "_s + failure.message);
+            if (self) {
+                self->SetBusy(false);
+            }
+        });
+}
