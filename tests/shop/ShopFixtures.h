@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/ads/IRewardedAds.h"
 #include "shop/service/IContextualOfferService.h"
 #include "shop/service/ShopRecords.h"
 
@@ -41,4 +42,41 @@ public:
     mutable QStringList asked;
     QStringList hidden;
     int refreshes = 0;
+};
+
+/// The rewarded videos, as the player ends them: watched, closed early, or none to show. Until `outcome` is set the
+/// video plays on, and `End` finishes it later.
+class FakeRewardedAds final : public IRewardedAds {
+public:
+    enum class Outcome { Playing, Rewarded, Dismissed, Unavailable };
+
+    void ShowRewarded(AdZone zone, std::function<void()> onRewarded,
+                      std::function<void(const QString& message)> onUnavailable,
+                      std::function<void()> onDismissed) override {
+        zones.append(zone);
+        _rewarded = std::move(onRewarded);
+        _unavailable = std::move(onUnavailable);
+        _dismissed = std::move(onDismissed);
+        if (outcome != Outcome::Playing) {
+            End(outcome);
+        }
+    }
+
+    void End(Outcome how) {
+        if (how == Outcome::Rewarded) {
+            std::exchange(_rewarded, {})();
+        } else if (how == Outcome::Dismissed) {
+            std::exchange(_dismissed, {})();
+        } else if (how == Outcome::Unavailable) {
+            std::exchange(_unavailable, {})(u"no fill"_s);
+        }
+    }
+
+    Outcome outcome = Outcome::Rewarded;
+    QList<AdZone> zones;
+
+private:
+    std::function<void()> _rewarded;
+    std::function<void(const QString&)> _unavailable;
+    std::function<void()> _dismissed;
 };
