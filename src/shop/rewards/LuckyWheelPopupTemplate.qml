@@ -154,22 +154,29 @@ Sheet {
         onClicked: root.popup.OnSpinClicked()
     }
 
-    Rectangle {
+    Item {
         objectName: "result"
         parent: root
         anchors.fill: parent
         anchors.topMargin: 52 // Below the title band, whose close control stays within reach.
+        anchors.bottomMargin: Theme.lip
         visible: root.popup.isResultShown
-        radius: Theme.radius
-        color: Theme.cream
+        clip: true // The band above is square at its foot.
 
-        // The prize covers the wheel: a tap on it is no tap on what lies below.
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: -radius
+            radius: Theme.radius
+            color: Theme.scrim
+        }
+        // The prize lies over the wheel: a tap on it is no tap on what lies below.
         MouseArea {
             anchors.fill: parent
         }
-        ColumnLayout {
+        Card {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.marginLarge
+            padding: Theme.marginLarge
             spacing: Theme.margin
 
             Label {
