@@ -35,7 +35,7 @@ protected:
         return {
             {"daily", u"GET /api/v1/football-domain/daily-reward"_s,
              u"POST /api/v1/football-domain/daily-reward/claim"_s, u"daily_reward_not_ready"_s,
-             u"خطا در دریافت جایزهی روزانه"_s, u"dailyreward"_s,
+             u"خطا در دریافت جایزه‌ی روزانه"_s, u"dailyreward"_s,
              [this, failed](QStringList& notes) {
                  daily.Claim(
                      [&notes](const std::optional<ClaimDailyRewardDto>& claim) {

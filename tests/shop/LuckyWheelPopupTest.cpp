@@ -132,7 +132,7 @@ TEST_F(LuckyWheelPopupTest, TurnsWithItsEasingAndStopsOnTheServersSlot) {
     http.Answer(uR"({"can_spin":false,"slots":[]})"_s);
     EXPECT_EQ(happened.value(1), u"badge shop 0"_s);
     EXPECT_EQ(TextOf(Wheel + u"result"_s), u"برنده شدی!\n۲۵۰\nسکه\nدریافت"_s);
-    EXPECT_EQ(TextOf(Wheel + u"subLabel"_s), u"چرخش رایگان بعدی بهزودی فعال میشود"_s);
+    EXPECT_EQ(TextOf(Wheel + u"subLabel"_s), u"چرخش رایگان بعدی به‌زودی فعال می‌شود"_s);
     EXPECT_TRUE(TextOf(Wheel + u"spin"_s).startsWith(u"۲۳:۵۹:۵"_s)) << TextOf(Wheel + u"spin"_s).toStdString();
     EXPECT_EQ(popup->WheelRotation(), stop);
     EXPECT_THAT(analytics.Named(u"free_reward_claimed"_s), ElementsAre(testing::_));
@@ -220,7 +220,7 @@ TEST_F(LuckyWheelPopupTest, NotReadyReadsTheStatusAgainAndAsksLaterWhileItStillS
     http.Answer(u"{\"can_spin\":false,\"next_available_at\":\"2026-03-01T12:10:00Z\",\"slots\":%1}"_s.arg(SlotsJson()));
     EXPECT_TRUE(TextOf(Wheel + u"spin"_s).startsWith(u"۰۰:۰۹:۵"_s)) << TextOf(Wheel + u"spin"_s).toStdString();
     EXPECT_THAT(happened, ElementsAre(u"status canSpin=0 next=2026-03-01T12:10:00Z"_s));
-    EXPECT_EQ(TextOf(Wheel + u"subLabel"_s), u"چرخش رایگان بعدی بهزودی فعال میشود"_s);
+    EXPECT_EQ(TextOf(Wheel + u"subLabel"_s), u"چرخش رایگان بعدی به‌زودی فعال می‌شود"_s);
 
     // The countdown's end unlocks the button without asking.
     Pass(10min);

@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString Fallback = u"خطا در دریافت جایزهی روزانه"_s;
+const QString Fallback = u"خطا در دریافت جایزه‌ی روزانه"_s;
 const QString ItemId = u"dailyreward"_s;
 
 } // namespace
