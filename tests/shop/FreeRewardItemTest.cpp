@@ -1,8 +1,9 @@
-#include "shop/rewards/DailyRewardService.h"
 #include "shop/rewards/FreeRewardItem.h"
+
+#include "shop/ShopFixtures.h"
+#include "shop/rewards/DailyRewardService.h"
 #include "shop/rewards/LuckyWheelItem.h"
 #include "shop/rewards/LuckyWheelService.h"
-#include "shop/ShopFixtures.h"
 #include "support/RecordedAnalytics.h"
 #include "support/ScreenTest.h"
 #include "ui/badges/NotificationBadgeEvent.h"
@@ -67,15 +68,32 @@ TEST_F(FreeRewardItemTest, ShowsTheAmountsAndWhetherTheRewardCanBeClaimed) {
     };
     const Case cases[] = {
         {Claimable, true, u"50"_s, u"5.2 میلیون"_s, true, u"دریافت رایگان"_s},
-        {uR"({"can_claim":true,"reward":[{"currency_code":"CASH","amount":500}]})"_s, true, {}, u"500"_s, true,
+        {uR"({"can_claim":true,"reward":[{"currency_code":"CASH","amount":500}]})"_s,
+         true,
+         {},
+         u"500"_s,
+         true,
          u"دریافت رایگان"_s},
-        {uR"({"can_claim":true,"reward":[{"currency_code":"COIN","amount":0}]})"_s, false, {}, {}, true,
+        {uR"({"can_claim":true,"reward":[{"currency_code":"COIN","amount":0}]})"_s,
+         false,
+         {},
+         {},
+         true,
          u"دریافت رایگان"_s},
         // Not yet, and no time given: a disabled button that counts nothing.
-        {uR"({"can_claim":false,"reward":[{"currency_code":"COIN","amount":50}]})"_s, true, u"50"_s, {}, false,
+        {uR"({"can_claim":false,"reward":[{"currency_code":"COIN","amount":50}]})"_s,
+         true,
+         u"50"_s,
+         {},
+         false,
          u"دریافت رایگان"_s},
         {uR"({"can_claim":false,"next_available_at":"2026-03-02T14:05:09Z",
-            "reward":[{"currency_code":"COIN","amount":50}]})"_s, true, u"50"_s, {}, false, u"\u2068۲۶:۰۵:۰۹\u2069"_s},
+            "reward":[{"currency_code":"COIN","amount":50}]})"_s,
+         true,
+         u"50"_s,
+         {},
+         false,
+         u"\u2068۲۶:۰۵:۰۹\u2069"_s},
         {{}, false, {}, {}, false, u"دریافت رایگان"_s},
     };
     for (const Case& each : cases) {
@@ -211,8 +229,7 @@ TEST_F(FreeRewardItemTest, TheWheelsEntryCountsDownAndOpensTheWheel) {
     Await(u"LuckyWheelPopup/spin"_s);
     EXPECT_TRUE(Find(u"LuckyWheelPopup/spin"_s)->isEnabled());
 
-    EXPECT_FALSE(entry.Setup(Json::Parse<std::optional<LuckyWheelStatusDto>>(uR"({"can_spin":true})"_s), &wheel,
-                             &ads));
+    EXPECT_FALSE(entry.Setup(Json::Parse<std::optional<LuckyWheelStatusDto>>(uR"({"can_spin":true})"_s), &wheel, &ads));
     EXPECT_FALSE(entry.Setup(std::nullopt, &wheel, &ads));
 }
 

@@ -10,7 +10,8 @@ using testing::IsEmpty;
 namespace {
 
 QString Wallet(int coin = 1500) {
-    return uR"("wallet":{"entries":[{"currency_code":"COIN","balance":%1},{"currency_code":"CASH","balance":%2}]})"_s.arg(coin)
+    return uR"("wallet":{"entries":[{"currency_code":"COIN","balance":%1},{"currency_code":"CASH","balance":%2}]})"_s
+        .arg(coin)
         .arg(coin / 100);
 }
 
@@ -51,9 +52,8 @@ protected:
                      },
                      failed);
              }},
-            {"wheel", u"GET /api/v1/football-domain/lucky-wheel"_s,
-             u"POST /api/v1/football-domain/lucky-wheel/spin"_s, u"lucky_wheel_not_ready"_s,
-             u"خطا در چرخاندن گردونه شانس"_s, u"luckywheel"_s,
+            {"wheel", u"GET /api/v1/football-domain/lucky-wheel"_s, u"POST /api/v1/football-domain/lucky-wheel/spin"_s,
+             u"lucky_wheel_not_ready"_s, u"خطا در چرخاندن گردونه شانس"_s, u"luckywheel"_s,
              [this, failed](QStringList& notes) {
                  wheel.Spin(
                      [&notes](const std::optional<SpinLuckyWheelDto>& spin) {

@@ -1,4 +1,5 @@
 #include "shop/rewards/LuckyWheelLayout.h"
+
 #include "shop/rewards/RewardCountdown.h"
 #include "support/Testing.h"
 
@@ -19,14 +20,14 @@ TEST(LuckyWheelLayoutTest, TheTargetBringsTheWinningSlotUnderThePointer) {
         float target;
     };
     const Case cases[] = {
-        {0, 8, 2, 0, 2047.5f},      // 360 − (22.5 + 90) + 5 turns: the slot centred at 112.5° stops at the top.
+        {0, 8, 2, 0, 2047.5f}, // 360 − (22.5 + 90) + 5 turns: the slot centred at 112.5° stops at the top.
         {0, 8, 0, 0, 2137.5f},
-        {0, 8, -1, 0, 2137.5f},     // Below the wheel: the first slot.
-        {0, 8, 8, 0, 1822.5f},      // Beyond it: the last.
+        {0, 8, -1, 0, 2137.5f}, // Below the wheel: the first slot.
+        {0, 8, 8, 0, 1822.5f},  // Beyond it: the last.
         {0, 8, 99, 0, 1822.5f},
-        {0, 0, 2, 0, 2047.5f},      // No slots count as eight.
+        {0, 0, 2, 0, 2047.5f}, // No slots count as eight.
         {0, 6, 1, 0, 2070.0f},
-        {0, 8, 2, 0.3f, 2061.0f},   // A third of a slot at most either way.
+        {0, 8, 2, 0.3f, 2061.0f}, // A third of a slot at most either way.
         {0, 8, 2, -0.3f, 2034.0f},
         // A later spin counts its turns from the next whole turn at or above where the disc stands.
         {2047.5f, 8, 5, 0, 4072.5f},
@@ -36,8 +37,8 @@ TEST(LuckyWheelLayoutTest, TheTargetBringsTheWinningSlotUnderThePointer) {
         EXPECT_FLOAT_EQ(LuckyWheelLayout::SpinTarget(each.start, each.slotCount, each.slotIndex, 5, each.offset),
                         each.target)
             << each.start << " " << each.slotCount << " " << each.slotIndex << " " << each.offset;
-        const float stop = std::fmod(
-            LuckyWheelLayout::SpinTarget(each.start, each.slotCount, each.slotIndex, 5, 0) + 360.0f, 360.0f);
+        const float stop =
+            std::fmod(LuckyWheelLayout::SpinTarget(each.start, each.slotCount, each.slotIndex, 5, 0) + 360.0f, 360.0f);
         const qsizetype count = each.slotCount > 0 ? each.slotCount : 8;
         const float segment = 360.0f / float(count);
         const auto position = float(std::clamp<qsizetype>(each.slotIndex, 0, count - 1));
@@ -95,8 +96,8 @@ TEST(LuckyWheelLayoutTest, APrizeShowsItsAmountAndUnit) {
 }
 
 TEST(LuckyWheelLayoutTest, LabelsStandAcrossTheRadiusOfTheirSlot) {
-    const QList<LuckyWheelSlotLabel> labels = LuckyWheelLayout::Labels(
-        {Slot(u"COIN"_s, 1), Slot(u"COIN"_s, 2), Slot(u"COIN"_s, 3), Slot(u"COIN"_s, 4)});
+    const QList<LuckyWheelSlotLabel> labels =
+        LuckyWheelLayout::Labels({Slot(u"COIN"_s, 1), Slot(u"COIN"_s, 2), Slot(u"COIN"_s, 3), Slot(u"COIN"_s, 4)});
     ASSERT_EQ(labels.size(), 4);
     const double offset = 0.5 * std::sqrt(0.5);
     struct Case {

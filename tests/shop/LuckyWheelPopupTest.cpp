@@ -1,7 +1,7 @@
 #include "shop/rewards/LuckyWheelPopup.h"
 
-#include "shop/rewards/LuckyWheelService.h"
 #include "shop/ShopFixtures.h"
+#include "shop/rewards/LuckyWheelService.h"
 #include "support/RecordedAnalytics.h"
 #include "support/ScreenTest.h"
 #include "ui/badges/NotificationBadgeEvent.h"
@@ -47,9 +47,9 @@ protected:
     LuckyWheelPopup* Open(std::optional<LuckyWheelStatusDto> status = Ready()) {
         return PopupManager::Show<LuckyWheelPopup>(
             std::move(status), &service, &ads, [this](const std::optional<LuckyWheelStatusDto>& changed) {
-                happened.append(u"status canSpin=%1 next=%2"_s.arg(changed && changed->canSpin)
-                                    .arg(changed && changed->nextAvailableAt ? changed->nextAvailableAt->ToString()
-                                                                             : u"none"_s));
+                happened.append(
+                    u"status canSpin=%1 next=%2"_s.arg(changed && changed->canSpin)
+                        .arg(changed && changed->nextAvailableAt ? changed->nextAvailableAt->ToString() : u"none"_s));
             });
     }
 
@@ -72,8 +72,7 @@ TEST_F(LuckyWheelPopupTest, DrawsTheServersSlotsAroundTheDiscReadyToSpin) {
     for (int position = 0; position < 8; ++position) {
         EXPECT_EQ(TextOf(Wheel + u"slotNumber"_s + QString::number(position)), numbers[position]);
         EXPECT_EQ(TextOf(Wheel + u"slotUnit"_s + QString::number(position)), units[position]);
-        EXPECT_DOUBLE_EQ(Find(Wheel + u"slotNumber"_s + QString::number(position))->rotation(),
-                         22.5 + 45 * position);
+        EXPECT_DOUBLE_EQ(Find(Wheel + u"slotNumber"_s + QString::number(position))->rotation(), 22.5 + 45 * position);
     }
     EXPECT_EQ(TextOf(Wheel + u"subLabel"_s), u"چرخش امروز رایگانه"_s);
     EXPECT_TRUE(Find(Wheel + u"spin"_s)->isEnabled());
@@ -132,7 +131,8 @@ TEST_F(LuckyWheelPopupTest, TurnsWithItsEasingAndStopsOnTheServersSlot) {
     http.Answer(uR"({"can_spin":false,"slots":[]})"_s);
     EXPECT_EQ(happened.value(1), u"badge shop 0"_s);
     EXPECT_EQ(TextOf(Wheel + u"result"_s), u"برنده شدی!\n۲۵۰\nسکه\nدریافت"_s);
-    EXPECT_EQ(TextOf(Wheel + u"subLabel"_s), u"چرخش رایگان بعدی به‌زودی فعال می‌شود"_s);
+    EXPECT_EQ(TextOf(Wheel + u"subLabel"_s),
+              u"چرخش رایگان بعدی به‌زودی فعال می‌شود"_s);
     EXPECT_TRUE(TextOf(Wheel + u"spin"_s).startsWith(u"۲۳:۵۹:۵"_s)) << TextOf(Wheel + u"spin"_s).toStdString();
     EXPECT_EQ(popup->WheelRotation(), stop);
     EXPECT_THAT(analytics.Named(u"free_reward_claimed"_s), ElementsAre(testing::_));
@@ -220,7 +220,8 @@ TEST_F(LuckyWheelPopupTest, NotReadyReadsTheStatusAgainAndAsksLaterWhileItStillS
     http.Answer(u"{\"can_spin\":false,\"next_available_at\":\"2026-03-01T12:10:00Z\",\"slots\":%1}"_s.arg(SlotsJson()));
     EXPECT_TRUE(TextOf(Wheel + u"spin"_s).startsWith(u"۰۰:۰۹:۵"_s)) << TextOf(Wheel + u"spin"_s).toStdString();
     EXPECT_THAT(happened, ElementsAre(u"status canSpin=0 next=2026-03-01T12:10:00Z"_s));
-    EXPECT_EQ(TextOf(Wheel + u"subLabel"_s), u"چرخش رایگان بعدی به‌زودی فعال می‌شود"_s);
+    EXPECT_EQ(TextOf(Wheel + u"subLabel"_s),
+              u"چرخش رایگان بعدی به‌زودی فعال می‌شود"_s);
 
     // The countdown's end unlocks the button without asking.
     Pass(10min);

@@ -1,7 +1,8 @@
+#include "shop/rewards/ShopBadgeChecker.h"
+
 #include "shop/rewards/DailyRewardService.h"
 #include "shop/rewards/LuckyWheelService.h"
 #include "shop/rewards/MenuNotifications.h"
-#include "shop/rewards/ShopBadgeChecker.h"
 #include "support/ServiceTest.h"
 #include "ui/badges/NotificationBadgeEvent.h"
 

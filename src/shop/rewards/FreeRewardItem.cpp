@@ -3,8 +3,8 @@
 #include "foundation/analytics/Analytics.h"
 #include "foundation/analytics/AnalyticsEvents.h"
 #include "foundation/wallet/WalletRewardFormatter.h"
-#include "shop/ads/IRewardedAds.h"
 #include "shop/rewards/DailyRewardService.h"
+#include "shop/rewards/FreeRewardVideo.h"
 #include "shop/rewards/ShopBadgeChecker.h"
 #include "ui/popups/AlertPopup.h"
 
@@ -16,8 +16,7 @@ const QString RewardType = u"daily"_s;
 
 } // namespace
 
-bool FreeRewardItem::Setup(std::optional<DailyRewardStatusDto> status, DailyRewardService* service,
-                           IRewardedAds* ads) {
+bool FreeRewardItem::Setup(std::optional<DailyRewardStatusDto> status, DailyRewardService* service, IRewardedAds* ads) {
     _service = service;
     _ads = ads;
     Render(std::move(status));
@@ -77,13 +76,11 @@ void FreeRewardItem::OnClaimClicked() {
         return;
     }
     SetBusy(true);
-    Analytics::Track(AnalyticsEvents::FreeRewardOpen(RewardType));
     const QPointer<FreeRewardItem> self = this;
     DailyRewardService* service = _service;
-    _ads->ShowRewarded(
-        AdZone::DailyReward,
+    FreeRewardVideo::Play(
+        *_ads, AdZone::DailyReward, RewardType, u"[FreeRewardItem] Daily reward ad unavailable: "_s,
         [self, service] {
-            Analytics::Track(AnalyticsEvents::FreeRewardEarned(RewardType));
             service->Claim(
                 [self](const std::optional<ClaimDailyRewardDto>& claim) {
                     Analytics::Track(AnalyticsEvents::FreeRewardClaimed(RewardType));
@@ -105,19 +102,10 @@ void FreeRewardItem::OnClaimClicked() {
                     AlertPopup::Show(failure.message);
                 });
         },
-        [self](const QString& message) {
-            Log::Warning(u"[FreeRewardItem] Daily reward ad unavailable: "_s + message);
-            if (self) {
-                self->SetBusy(false);
-            }
-            AlertPopup::Show(AdUnavailableMessage);
-        },
         [self] {
-            Analytics::Track(AnalyticsEvents::FreeRewardDismissed(RewardType));
             if (self) {
                 self->SetBusy(false);
             }
-            AlertPopup::Show(MustWatchToEndMessage);
         });
 }
 
@@ -141,8 +129,7 @@ void FreeRewardItem::RefreshStatus() {
                 return;
             }
             // The wait is over by the device's clock, yet the server refused: it asks again after a pause.
-            if (status && !status->canClaim && status->nextAvailableAt &&
-                RewardCountdown::Remaining(*status->nextAvailableAt) <= TimeSpan::zero()) {
+            if (status && RewardCountdown::HasRunOut(status->canClaim, status->nextAvailableAt)) {
                 self->_recheck.RanOut();
                 return;
             }

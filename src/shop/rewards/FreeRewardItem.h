@@ -27,10 +27,8 @@ class FreeRewardItem : public QObject {
 
 public:
     static inline const QString ClaimText = u"دریافت رایگان"_s;
-    static inline const QString ClaimedTitle = u"جایزه‌ی روزانه‌ی شما با موفقیت دریافت شد!"_s;
-    static inline const QString MustWatchToEndMessage = u"برای دریافت جایزه باید ویدیو را تا انتها تماشا کنید."_s;
-    static inline const QString AdUnavailableMessage =
-        u"در حال حاضر ویدیویی برای نمایش موجود نیست. لطفاً کمی بعد دوباره تلاش کنید."_s;
+    static inline const QString ClaimedTitle =
+        u"جایزه‌ی روزانه‌ی شما با موفقیت دریافت شد!"_s;
     /// Before the status is read again, when the last read showed the wait over but the server still refused.
     static constexpr TimeSpan RecheckPause = 5s;
 

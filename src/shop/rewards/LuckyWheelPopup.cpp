@@ -5,7 +5,7 @@
 #include "foundation/images/IconRetrieverService.h"
 #include "foundation/text/CurrencyFormatter.h"
 #include "platform/device/Random.h"
-#include "shop/ads/IRewardedAds.h"
+#include "shop/rewards/FreeRewardVideo.h"
 #include "shop/rewards/LuckyWheelService.h"
 #include "shop/rewards/ShopBadgeChecker.h"
 #include "ui/popups/AlertPopup.h"
@@ -97,15 +97,13 @@ void LuckyWheelPopup::OnSpinClicked() {
         return;
     }
     SetBusy(true);
-    Analytics::Track(AnalyticsEvents::FreeRewardOpen(RewardType));
     // The player may close the popup while the video plays, the server answers or the disc turns.
     const QPointer<LuckyWheelPopup> self = this;
     auto spin = std::make_shared<Spin>(Spin{.status = _status, .onStatusChanged = _onStatusChanged});
     LuckyWheelService* service = _service;
-    _ads->ShowRewarded(
-        AdZone::LuckyWheel,
+    FreeRewardVideo::Play(
+        *_ads, AdZone::LuckyWheel, RewardType, u"[LuckyWheelPopup] Lucky wheel ad unavailable: "_s,
         [self, spin, service] {
-            Analytics::Track(AnalyticsEvents::FreeRewardEarned(RewardType));
             service->Spin(
                 [self, spin](const std::optional<SpinLuckyWheelDto>& result) {
                     if (!result) {
@@ -133,19 +131,10 @@ void LuckyWheelPopup::OnSpinClicked() {
                     AlertPopup::Show(failure.message);
                 });
         },
-        [self](const QString& message) {
-            Log::Warning(u"[LuckyWheelPopup] Lucky wheel ad unavailable: "_s + message);
-            if (self) {
-                self->SetBusy(false);
-            }
-            AlertPopup::Show(AdUnavailableMessage);
-        },
         [self] {
-            Analytics::Track(AnalyticsEvents::FreeRewardDismissed(RewardType));
             if (self) {
                 self->SetBusy(false);
             }
-            AlertPopup::Show(MustWatchToEndMessage);
         });
 }
 
@@ -218,8 +207,7 @@ void LuckyWheelPopup::RefreshStatus() {
                 return;
             }
             // The wait is over by the device's clock, yet the server refused: it asks again after a pause.
-            if (status && !status->canSpin && status->nextAvailableAt &&
-                RewardCountdown::Remaining(*status->nextAvailableAt) <= TimeSpan::zero()) {
+            if (status && RewardCountdown::HasRunOut(status->canSpin, status->nextAvailableAt)) {
                 self->_recheck.RanOut();
                 return;
             }

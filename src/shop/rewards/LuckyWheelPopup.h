@@ -47,10 +47,8 @@ public:
     static inline const QString SpinText = u"بچرخون!"_s;
     static inline const QString SpinningText = u"..."_s;
     static inline const QString ReadySubText = u"چرخش امروز رایگانه"_s;
-    static inline const QString CooldownSubText = u"چرخش رایگان بعدی به‌زودی فعال می‌شود"_s;
-    static inline const QString MustWatchToEndMessage = u"برای دریافت جایزه باید ویدیو را تا انتها تماشا کنید."_s;
-    static inline const QString AdUnavailableMessage =
-        u"در حال حاضر ویدیویی برای نمایش موجود نیست. لطفاً کمی بعد دوباره تلاش کنید."_s;
+    static inline const QString CooldownSubText =
+        u"چرخش رایگان بعدی به‌زودی فعال می‌شود"_s;
 
     LuckyWheelPopup();
 

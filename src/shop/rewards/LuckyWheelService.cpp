@@ -16,6 +16,6 @@ void LuckyWheelService::GetStatus(Callback<std::optional<LuckyWheelStatusDto>> c
 
 void LuckyWheelService::Spin(Callback<std::optional<SpinLuckyWheelDto>> callback, Action<> notReady,
                              FailureCallback onFailure) {
-    GrantFreeReward<SpinLuckyWheelDto>({u"POST"_s, SpinPath, SpinFallback}, NotReadyCode, this, ItemId, _spinInFlight, std::move(callback),
-                         std::move(notReady), std::move(onFailure));
+    GrantFreeReward<SpinLuckyWheelDto>({u"POST"_s, SpinPath, SpinFallback}, NotReadyCode, this, ItemId, _spinInFlight,
+                                       std::move(callback), std::move(notReady), std::move(onFailure));
 }

@@ -12,6 +12,8 @@ public:
     /// order: "۲۶:۰۵:۰۹".
     static QString Text(TimeSpan remaining);
     static TimeSpan Remaining(Instant target);
+    /// A status that still refuses, though the time it named has come by the device's clock.
+    static bool HasRunOut(bool isAvailable, const std::optional<Instant>& nextAvailableAt);
 
     /// Shows the time left at once and then every second, until none is left: then it stops and calls `ended`.
     void Start(Instant target, Action<QString> show, Action<> ended);

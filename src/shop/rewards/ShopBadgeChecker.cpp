@@ -39,8 +39,8 @@ bool ShopBadgeChecker::IsWaiting(const std::optional<LuckyWheelStatusDto>& statu
 void ShopBadgeChecker::Refresh(EventSender sender) {
     auto* daily = ServiceLocator::TryFind<DailyRewardService>();
     auto* wheel = ServiceLocator::TryFind<LuckyWheelService>();
-    auto check = std::make_shared<Check>(Check{.pending = int(daily != nullptr) + int(wheel != nullptr),
-                                               .sender = sender});
+    auto check =
+        std::make_shared<Check>(Check{.pending = int(daily != nullptr) + int(wheel != nullptr), .sender = sender});
     if (check->pending == 0) {
         return;
     }
