@@ -11,7 +11,6 @@
 #include <QQuickItem>
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
