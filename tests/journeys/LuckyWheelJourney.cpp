@@ -1,0 +1,81 @@
+#include "foundation/events/EventSubscription.h"
+#include "foundation/text/CashTextGenerator.h"
+#include "journeys/Journey.h"
+#include "shop/ShopFixtures.h"
+#include "shop/rewards/LuckyWheelItem.h"
+#include "shop/rewards/LuckyWheelPopup.h"
+#include "shop/rewards/LuckyWheelService.h"
+#include "ui/badges/NotificationBadgeEvent.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+const QString Wheel = u"LuckyWheelPopup/"_s;
+
+class LuckyWheelJourney : public Journey {
+protected:
+    LuckyWheelJourney() {
+        SeedClub();
+        LaunchToMenu();
+        _badges.On<NotificationBadgeEvent>([this](const NotificationBadgeEvent& event) {
+            if (event.BadgeId == NotificationBadgeIds::Shop) {
+                badges.append(event.Show);
+            }
+        });
+    }
+
+    /// The wheel's entry, as the shop page sets it up from the server's status.
+    void SetUpEntry() {
+        auto& service = ServiceLocator::Find<LuckyWheelService>();
+        bool isRead = false;
+        service.GetStatus(
+            [&](const std::optional<LuckyWheelStatusDto>& status) {
+                ASSERT_TRUE(entry.Setup(status, &service, &ads));
+                isRead = true;
+            },
+            {});
+        Await(u"the wheel's status"_s, [&] { return isRead; });
+    }
+
+    FakeRewardedAds ads;
+    LuckyWheelItem entry;
+    QList<bool> badges;
+
+private:
+    EventSubscription _badges;
+};
+
+TEST_F(LuckyWheelJourney, AWheelClosedMidSpinStillRecordsThePrize) {
+    // The menu looks once, a moment after its start: the daily reward and the wheel are both ready.
+    Await(u"the menu's look at the badge"_s, [&] { return !badges.isEmpty(); });
+    EXPECT_EQ(badges.last(), true);
+
+    SetUpEntry();
+    entry.OnOpenClicked();
+    Screenshot(u"lucky-wheel-journey"_s);
+    Tap(Wheel + u"spin"_s);
+    auto* popup = PopupManager::Instance()->GetPopup<LuckyWheelPopup>();
+    Await(u"the disc to turn"_s, [&] { return popup->WheelRotation() > 0; });
+    badges.clear();
+    Tap(Wheel + u"close"_s);
+    AwaitGone(u"LuckyWheelPopup"_s);
+
+    EXPECT_TRUE(server.State().shoppers[Coach().id].nextSpin.isValid());
+    ASSERT_FALSE(entry.Status()->canSpin);
+    ASSERT_TRUE(entry.Status()->nextAvailableAt);
+    EXPECT_EQ(entry.Status()->nextAvailableAt->ToUtc(), server.State().shoppers[Coach().id].nextSpin);
+    AwaitText(u"header/coins"_s, QString::number(Wallet().coins));
+    EXPECT_EQ(TextOf(u"header/cash"_s), CashTextGenerator::CashToText(Wallet().cash));
+    // The daily reward still waits, so the badge stays.
+    Await(u"the badge's check"_s, [&] { return !badges.isEmpty(); });
+    EXPECT_EQ(badges.last(), true);
+
+    // Opened again, the wheel counts down to the next free spin.
+    entry.OnOpenClicked();
+    Await(Wheel + u"spin"_s);
+    EXPECT_FALSE(Find(Wheel + u"spin"_s)->isEnabled());
+    EXPECT_EQ(TextOf(Wheel + u"subLabel"_s),
+              u"چرخش رایگان بعدی به‌زودی فعال می‌شود"_s);
+}
+
+} // namespace
