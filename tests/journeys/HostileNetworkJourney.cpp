@@ -2,12 +2,16 @@
 #include "devserver/market/Trading.h"
 #include "devserver/matches/Friendlies.h"
 #include "foundation/events/EventService.h"
+#include "foundation/events/EventSubscription.h"
 #include "foundation/events/Events.h"
 #include "foundation/http/HttpManager.h"
 #include "foundation/store/Keys.h"
 #include "foundation/text/CashTextGenerator.h"
 #include "journeys/Journey.h"
 #include "platform/core/Log.h"
+#include "shop/rewards/MenuNotifications.h"
+#include "shop/rewards/ShopBadgeChecker.h"
+#include "ui/badges/NotificationBadgeEvent.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/LoadingPopup.h"
@@ -738,6 +742,39 @@ TEST_P(HostileTutorialJourney, Survives) {
     QuitDuring(save);
 }
 
+class HostileShopBadgeJourney : public HostileBackgroundJourney {
+protected:
+    HostileShopBadgeJourney() {
+        // Only the free reward that the row answers badly may show the badge.
+        devserver::Shopper& shopper = server.State().shoppers[Coach().id];
+        (Path().contains(u"daily"_s) ? shopper.nextSpin : shopper.nextDailyReward) = server.Now().addSecs(3600);
+        Pass(MenuNotifications::InitialDelay);
+        Settle();
+        _badges.On<NotificationBadgeEvent>([this](const NotificationBadgeEvent& event) { shown.append(event.Show); });
+    }
+
+    QList<bool> shown;
+
+private:
+    EventSubscription _badges;
+};
+
+TEST_P(HostileShopBadgeJourney, Survives) {
+    const auto refresh = [] { ShopBadgeChecker::Refresh(); };
+    AnswerUselessly(refresh, [this] {
+        Settle();
+        EXPECT_EQ(shown, QList<bool>{false});
+        EXPECT_EQ(Find(u"AlertPopup"_s), nullptr);
+        shown.clear();
+    });
+    refresh();
+    Settle();
+    EXPECT_EQ(shown, QList<bool>{true});
+    QuitDuring(refresh);
+}
+
+const Errand ShopBadgeErrands[]{{"DailyRewardBadge", "GET /daily-reward"}, {"LuckyWheelBadge", "GET /lucky-wheel"}};
+
 std::string NameOf(const testing::TestParamInfo<Errand>& info) {
     return info.param.name;
 }
@@ -755,6 +792,7 @@ INSTANTIATE_TEST_SUITE_P(, HostileSigningJourney,
                          testing::Values(Errand{"StatusAfterSigning", "GET /me/team-instance", Career::NoClub}),
                          NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostilePictureJourney, testing::Values(Errand{"Crest", "GET /images/crests/3.png"}), NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileShopBadgeJourney, testing::ValuesIn(ShopBadgeErrands), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileTutorialJourney, testing::Values(Errand{"Progress", "POST /tutorial-progress"}),
                          NameOf);
 
