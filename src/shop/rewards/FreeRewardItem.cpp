@@ -4,6 +4,7 @@
 #include "foundation/analytics/AnalyticsEvents.h"
 #include "foundation/wallet/WalletRewardFormatter.h"
 #include "shop/rewards/DailyRewardService.h"
+#include "shop/rewards/FreeRewardRecheck.h"
 #include "shop/rewards/FreeRewardVideo.h"
 #include "shop/rewards/ShopBadgeChecker.h"
 #include "ui/popups/AlertPopup.h"
@@ -118,28 +119,8 @@ void FreeRewardItem::OnClaimed(const std::optional<ClaimDailyRewardDto>& claim) 
 }
 
 void FreeRewardItem::RefreshStatus() {
-    if (!_service) {
-        SetBusy(false);
-        return;
-    }
-    const QPointer<FreeRewardItem> self = this;
-    _service->GetStatus(
-        [self](const std::optional<DailyRewardStatusDto>& status) {
-            if (!self) {
-                return;
-            }
-            // The wait is over by the device's clock, yet the server refused: it asks again after a pause.
-            if (status && RewardCountdown::HasRunOut(status->canClaim, status->nextAvailableAt)) {
-                self->_recheck.RanOut();
-                return;
-            }
-            self->_recheck.Runs();
-            self->Render(status);
-        },
-        [self](const ApiFailure& failure) {
-            Log::Warning(u"[FreeRewardItem] Failed to refresh daily reward status: "_s + failure.message);
-            if (self) {
-                self->SetBusy(false);
-            }
-        });
+    RereadFreeRewardStatus<DailyRewardStatusDto>(
+        _service, this, _recheck, &DailyRewardStatusDto::canClaim,
+        u"[FreeRewardItem] Failed to refresh daily reward status: "_s,
+        [this](const std::optional<DailyRewardStatusDto>& status) { Render(status); }, [this] { SetBusy(false); });
 }

@@ -5,6 +5,7 @@
 #include "foundation/images/IconRetrieverService.h"
 #include "foundation/text/CurrencyFormatter.h"
 #include "platform/device/Random.h"
+#include "shop/rewards/FreeRewardRecheck.h"
 #include "shop/rewards/FreeRewardVideo.h"
 #include "shop/rewards/LuckyWheelService.h"
 #include "shop/rewards/ShopBadgeChecker.h"
@@ -196,29 +197,12 @@ void LuckyWheelPopup::OnResultClaimClicked() {
 }
 
 void LuckyWheelPopup::RefreshStatus() {
-    if (!_service) {
-        SetBusy(false);
-        return;
-    }
-    const QPointer<LuckyWheelPopup> self = this;
-    _service->GetStatus(
-        [self](const std::optional<LuckyWheelStatusDto>& status) {
-            if (!self) {
-                return;
-            }
-            // The wait is over by the device's clock, yet the server refused: it asks again after a pause.
-            if (status && RewardCountdown::HasRunOut(status->canSpin, status->nextAvailableAt)) {
-                self->_recheck.RanOut();
-                return;
-            }
-            self->_recheck.Runs();
-            self->Render(status);
-            self->_onStatusChanged(status);
+    RereadFreeRewardStatus<LuckyWheelStatusDto>(
+        _service, this, _recheck, &LuckyWheelStatusDto::canSpin,
+        u"[LuckyWheelPopup] Failed to refresh lucky wheel status: "_s,
+        [this](const std::optional<LuckyWheelStatusDto>& status) {
+            Render(status);
+            _onStatusChanged(status);
         },
-        [self](const ApiFailure& failure) {
-            Log::Warning(u"[LuckyWheelPopup] Failed to refresh lucky wheel status: "_s + failure.message);
-            if (self) {
-                self->SetBusy(false);
-            }
-        });
+        [this] { SetBusy(false); });
 }
