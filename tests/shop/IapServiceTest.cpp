@@ -485,17 +485,21 @@ TEST_F(IapServiceTest, WithoutTheStoreOnlyTheDevicesPurchasesAreRetried) {
 }
 
 TEST_F(IapServiceTest, ACancelledRetryEndsWithTheCancellation) {
-    PendingIapPurchaseStorage::Save({.purchaseToken = u"a"_s}, u"pa"_s, std::nullopt);
-    PendingIapPurchaseStorage::Save({.purchaseToken = u"b"_s}, u"pb"_s, std::nullopt);
-    std::stop_source leave;
-    const Outcome<QList<IapPendingVerificationResult>> retry =
-        service.get().RetryPendingVerificationsAsync(leave.get_token());
-    leave.request_stop();
-    http.Answer(Verified(100));
+    // Once the answer is in, the cancellation counts before whatever the server said.
+    for (const auto& [body, status] : {std::pair(Verified(100), 200), std::pair(QString(), 503)}) {
+        PendingIapPurchaseStorage::Save({.purchaseToken = u"a"_s}, u"pa"_s, std::nullopt);
+        PendingIapPurchaseStorage::Save({.purchaseToken = u"b"_s}, u"pb"_s, std::nullopt);
+        http.requests.clear();
+        std::stop_source leave;
+        const Outcome<QList<IapPendingVerificationResult>> retry =
+            service.get().RetryPendingVerificationsAsync(leave.get_token());
+        leave.request_stop();
+        http.Answer(body, status);
 
-    EXPECT_THROW(retry.Get(), OperationCanceled);
-    EXPECT_EQ(http.requests.size(), 1);
-    EXPECT_THAT(PendingIapPurchaseStorage::LoadAll(), testing::SizeIs(2));
+        EXPECT_THROW(retry.Get(), OperationCanceled) << status;
+        EXPECT_EQ(http.requests.size(), 1) << status;
+        EXPECT_THAT(PendingIapPurchaseStorage::LoadAll(), testing::SizeIs(2)) << status;
+    }
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 namespace IapVerificationService {
 
 /// Throws ApiError when the server refuses or its answer is unusable, std::runtime_error when the answer holds no
-/// wallet, and OperationCanceled when the token was cancelled by the time the answer came: the request itself runs
-/// to its end.
+/// wallet, and OperationCanceled, before either, when the token was cancelled by the time the answer came: the
+/// request itself runs to its end.
 Task<VerifyIapPurchaseResultDto> VerifyAsync(IapPurchaseReceipt receipt, QString packageCode, CancellationToken token);
 
 } // namespace IapVerificationService
