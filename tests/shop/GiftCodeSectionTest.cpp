@@ -1,3 +1,5 @@
+#include "foundation/store/DataManager.h"
+#include "foundation/store/Keys.h"
 #include "shop/service/ShopService.h"
 #include "support/ScreenTest.h"
 
@@ -100,7 +102,7 @@ TEST_F(GiftCodeSectionTest, ARefusedCodeStaysForAnotherTryUnderTheServicesMessag
     EXPECT_EQ(http.requests.size(), 2);
 }
 
-TEST_F(GiftCodeSectionTest, ASecondSectionStartsNothingWhileTheFirstRedeemsAndAGoneOneStillShowsItsAnswer) {
+TEST_F(GiftCodeSectionTest, ASecondSectionStartsNothingWhileTheFirstRedeems) {
     std::unique_ptr<QQuickItem> other = Create();
     other->setY(420);
     Type(u"FIRST"_s);
@@ -108,11 +110,26 @@ TEST_F(GiftCodeSectionTest, ASecondSectionStartsNothingWhileTheFirstRedeemsAndAG
     Type(u"SECOND"_s, u"code#1"_s);
     Tap(u"redeem#1"_s);
     EXPECT_EQ(http.requests.size(), 1);
+}
 
-    section.reset();
-    http.Refuse(u"gift_code_expired"_s, 410);
-    EXPECT_EQ(TextOf(u"AlertPopup/message"_s), u"مهلت استفاده از این کد هدیه به پایان رسیده است"_s);
-    EXPECT_FALSE(service.IsRedeemingGiftCode());
+TEST_F(GiftCodeSectionTest, AnAnswerThatComesOnceTheSectionHasGoneShowsNothing) {
+    const HttpReply answers[] = {
+        {.status = 410, .body = R"({"code":"gift_code_expired"})", .error = u"failed"_s},
+        {.status = 200,
+         .body = R"({"code":"GIFT","reward_package":{"items":[{"currency_code":"COIN","amount":500}]},)"
+                 R"("wallet":{"entries":[{"currency_code":"COIN","balance":1500}]}})"},
+    };
+    for (const HttpReply& answer : answers) {
+        section = Create();
+        Type(u"GIFT"_s);
+        Tap(u"redeem"_s);
+        section.reset();
+        http.Answer(answer);
+        EXPECT_FALSE(popups->HasOpenPopups()) << answer.body.constData();
+        EXPECT_FALSE(service.IsRedeemingGiftCode());
+    }
+    // The redeemed code's wallet is applied all the same.
+    EXPECT_EQ(DataManager::Get<CoinAmount>(), Decimal(1500));
 }
 
 } // namespace

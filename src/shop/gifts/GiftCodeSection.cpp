@@ -1,13 +1,12 @@
 #include "shop/gifts/GiftCodeSection.h"
 
 #include "foundation/football/FootballDomainApiErrors.h"
+#include "platform/core/Lifetime.h"
 #include "shop/gifts/GiftCodePresentation.h"
 #include "shop/result/PurchaseResultPopup.h"
 #include "shop/service/ShopService.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/PopupManager.h"
-
-#include <QPointer>
 
 GiftCodeSection::GiftCodeSection(QObject* parent) : QObject(parent), _service(ServiceLocator::Find<ShopService>()) {}
 
@@ -35,23 +34,18 @@ void GiftCodeSection::Redeem() {
     _busy = true;
     emit focusReleased();
     emit changed();
-    // A result still shows once the section has gone; only the section is then left alone.
-    _service.RedeemGiftCode(
-        code.toUpper(),
-        [self = QPointer(this)](const RedeemGiftCodeDto& gift) {
-            if (self) {
-                self->Settle(true);
-            }
-            if (auto* popup = PopupManager::Show<PurchaseResultPopup>()) {
-                popup->SetupRewardSummary(GiftCodePresentation::FormatRewards(gift));
-            }
-        },
-        [self = QPointer(this)](const ApiFailure& failure) {
-            if (self) {
-                self->Settle(false);
-            }
-            AlertPopup::Show(failure.message);
-        });
+    // An answer that comes once the section has gone is left unshown: the wallet is the service's to apply.
+    auto onRedeemed = WhileAlive(this, [this](const RedeemGiftCodeDto& gift) {
+        Settle(true);
+        if (auto* popup = PopupManager::Show<PurchaseResultPopup>()) {
+            popup->SetupRewardSummary(GiftCodePresentation::FormatRewards(gift));
+        }
+    });
+    auto onRefused = WhileAlive(this, [this](const ApiFailure& failure) {
+        Settle(false);
+        AlertPopup::Show(failure.message);
+    });
+    _service.RedeemGiftCode(code.toUpper(), std::move(onRedeemed), std::move(onRefused));
 }
 
 void GiftCodeSection::Settle(bool redeemed) {
