@@ -27,6 +27,7 @@ TEST(AdPolicyKeyTest, OneServerHasOneKeyHoweverItsAddressIsSpelt) {
         {u"https://game.example/api"_s, u"http://game.example/api"_s},
         {u"https://game.example"_s, u"https://game.example:8443"_s},
         {u"http://game.example:443"_s, u"http://game.example"_s},
+        {u"http://[fe80::1]:8080"_s, u"http://[fe80::1:8080]"_s},
     };
     for (const auto& [one, other] : different) {
         EXPECT_NE(AdPolicyStore::PolicyKey(one), AdPolicyStore::PolicyKey(other)) << qPrintable(other);

@@ -29,6 +29,10 @@ QString Normalised(const QString& environment) {
     }
     const QString scheme = url.scheme().toLower();
     QString authority = url.host(QUrl::FullyEncoded);
+    // An IPv6 host keeps its brackets, or its last group could be read as the port.
+    if (authority.contains(u':')) {
+        authority = u'[' + authority + u']';
+    }
     if (!url.userInfo().isEmpty()) {
         authority.prepend(url.userInfo(QUrl::FullyEncoded) + u'@');
     }
