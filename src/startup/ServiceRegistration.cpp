@@ -4,6 +4,7 @@
 #include "foundation/FoundationRegistration.h"
 #include "foundation/images/IconContainer.h"
 #include "market/MarketRegistration.h"
+#include "offers/OffersRegistration.h"
 #include "shop/ShopRegistration.h"
 #include "team/TeamRegistration.h"
 #include "ui/UiRegistration.h"
@@ -28,5 +29,6 @@ void RegisterServices(const BuildSettings& settings) {
     RegisterTeam();
     RegisterMarket();
     RegisterShop({.apiBaseUrl = settings.apiBaseUrl, .iap = settings.iapConfig, .ads = settings.adConfig});
+    RegisterOffers();
     RegisterAccount();
 }

@@ -1,0 +1,3 @@
+#include "offers/OffersRegistration.h"
+
+void RegisterOffers() {}
