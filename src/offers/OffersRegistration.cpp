@@ -1,3 +1,8 @@
 #include "offers/OffersRegistration.h"
 
-void RegisterOffers() {}
+#include "offers/service/ContextualOfferService.h"
+
+void RegisterOffers() {
+    ServiceLocator::Register<ContextualOfferService, IContextualOfferService>(
+        std::make_unique<ContextualOfferService>());
+}

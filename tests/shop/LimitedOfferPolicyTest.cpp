@@ -27,15 +27,13 @@ protected:
     static LimitedOfferDto ContextualCard() {
         LimitedOfferDto card = Offer(u"ctx"_s, 0, -1h);
         card.packageType = u"contextual_offer"_s;
-        card.contextualOffer = ContextualOfferDto{.kind = u"iap"_s,
-                                                  .packageCode = card.code,
-                                                  .iapProductId = card.IapProductId(),
-                                                  .startedAt = Now - 1min,
-                                                  .expiresAt = Now + 1min};
+        card.contextualOffer = ContextualOffer();
+        card.contextualOffer->packageCode = card.code;
+        card.contextualOffer->iapProductId = card.IapProductId();
+        card.contextualOffer->startedAt = Now - 1min;
+        card.contextualOffer->expiresAt = Now + 1min;
         return card;
     }
-
-    ScriptedContextualOffers& contextualOffers = ScriptedContextualOffers::Register();
 };
 
 TEST_F(LimitedOfferPolicyTest, AnOfferIsActiveOnlyAsTheServersOwnWithACodeAProductAndWithinItsWindow) {
@@ -69,14 +67,18 @@ TEST_F(LimitedOfferPolicyTest, AContextualCardIsForSaleByItsOfferAloneWhenTheyMa
         {[](LimitedOfferDto& card) { card.contextualOffer->kind = u"reminder"_s; }, false},
         {[](LimitedOfferDto& card) { card.contextualOffer->packageCode = u"other"_s; }, false},
         {[](LimitedOfferDto& card) { card.contextualOffer->iapProductId = u"P_CTX"_s; }, false},
+        // Matching, but a pack of the store without its product is no valid offer.
         {[](LimitedOfferDto& card) {
              card.cost->iapProductId.clear();
              card.contextualOffer->iapProductId.clear();
          },
-         true},
+         false},
         {[](LimitedOfferDto& card) { card.contextualOffer->startedAt = Now + 1ms; }, false},
         {[](LimitedOfferDto& card) { card.contextualOffer->expiresAt = Now; }, false},
-        {[](LimitedOfferDto& card) { card.contextualOffer->expiresAt.reset(); }, false},
+        {[](LimitedOfferDto& card) { card.contextualOffer->expiresAt = Instant(); }, false},
+        // An offer that breaks the rules of its kind is never sold.
+        {[](LimitedOfferDto& card) { card.contextualOffer->currencyCode = u"coin"_s; }, false},
+        {[](LimitedOfferDto& card) { card.contextualOffer->context.reset(); }, false},
     };
     for (int index = 0; const auto& [change, isForSale] : cases) {
         LimitedOfferDto card = ContextualCard();
@@ -84,12 +86,6 @@ TEST_F(LimitedOfferPolicyTest, AContextualCardIsForSaleByItsOfferAloneWhenTheyMa
         EXPECT_EQ(Policy::IsAvailableForPurchase(card, Now), isForSale) << "case " << index;
         ++index;
     }
-
-    contextualOffers.isValid = false;
-    EXPECT_FALSE(Policy::IsAvailableForPurchase(ContextualCard(), Now));
-    EXPECT_THAT(contextualOffers.asked, testing::Contains(u"ctx"_s));
-    ServiceLocator::Remove<IContextualOfferService>();
-    EXPECT_FALSE(Policy::IsAvailableForPurchase(ContextualCard(), Now));
 }
 
 TEST_F(LimitedOfferPolicyTest, TheListKeepsTheActiveUnhiddenOffersBySortOrderThenExpiryThenCode) {

@@ -20,7 +20,26 @@ inline LimitedOfferDto Offer(const QString& code, int sortOrder = 0, TimeSpan ex
     return offer;
 }
 
-/// The offers feature, as far as the shop asks it: it answers as told and notes what it was asked.
+/// A contextual pack of the store for the team "team", activated an hour ago for two hours.
+inline ContextualOfferDto ContextualOffer(const QString& activationId = u"act-1"_s,
+                                          const QString& offerType = u"energy_shortfall"_s) {
+    return {.activationId = activationId,
+            .campaignCode = u"campaign"_s,
+            .offerType = offerType,
+            .kind = u"iap"_s,
+            .packageCode = u"pack-"_s + activationId,
+            .iapProductId = u"kickvale.contextual.energy"_s,
+            .currencyCode = u"COIN"_s,
+            .rewardAmount = 500,
+            .price = 49'000,
+            .startedAt = Now - 1h,
+            .expiresAt = Now + 1h,
+            .serverTime = Now,
+            .context = ContextualOfferContext{.teamInstanceId = u"team"_s, .contextKey = u"key"_s},
+            .destination = u"energy"_s};
+}
+
+/// The offers feature, as far as the shop asks it: it notes what it was asked.
 class ScriptedContextualOffers final : public IContextualOfferService {
 public:
     static ScriptedContextualOffers& Register() {
@@ -28,18 +47,12 @@ public:
         return static_cast<ScriptedContextualOffers&>(ServiceLocator::Find<IContextualOfferService>());
     }
 
-    bool IsValid(const ContextualOfferDto& offer) const override {
-        asked.append(offer.packageCode);
-        return isValid;
-    }
     void HidePurchased(const QString& packageCode) override { hidden.append(packageCode); }
     Task<> RefreshActiveAsync() override {
         ++refreshes;
         co_return;
     }
 
-    bool isValid = true;
-    mutable QStringList asked;
     QStringList hidden;
     int refreshes = 0;
 };

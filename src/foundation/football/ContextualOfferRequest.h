@@ -14,9 +14,10 @@ struct ContextualOfferRequest {
     std::optional<QString> friendlyMatchId;
     std::optional<QString> trainingCategory;
 
-    static ContextualOfferRequest Create(const QString& type, const QString& team,
-                                         const QString& occurrence = QStringLiteral("current")) {
-        return {.eventKey = type, .contextKey = type + u':' + team + u':' + occurrence, .teamInstanceId = team};
+    /// The key is the type, the team and the occurrence, which is "current" when there is none.
+    static ContextualOfferRequest Create(const QString& type, const QString& team, const QString& occurrence = {}) {
+        const QString key = type + u':' + team + u':' + (occurrence.isNull() ? QStringLiteral("current") : occurrence);
+        return {.eventKey = type, .contextKey = key, .teamInstanceId = team};
     }
 
     static void Fields(auto& field, auto& self) {

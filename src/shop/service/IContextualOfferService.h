@@ -2,13 +2,10 @@
 
 #include "foundation/services/ServiceLocator.h"
 #include "platform/async/Task.h"
-#include "shop/service/ContextualOfferDto.h"
 
 /// What the shop asks of the offers feature's contextual offers. It may not be registered.
 class IContextualOfferService : public IService {
 public:
-    /// The record is complete and consistent for its kind.
-    virtual bool IsValid(const ContextualOfferDto& offer) const = 0;
     /// The package was bought: its offers go for the rest of the run.
     virtual void HidePurchased(const QString& packageCode) = 0;
     /// Reads the active offers again, or joins the read under way. Nobody waits for it.

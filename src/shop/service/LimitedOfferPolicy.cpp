@@ -1,7 +1,6 @@
 #include "shop/service/LimitedOfferPolicy.h"
 
 #include "foundation/text/ReverseFields.h"
-#include "shop/service/IContextualOfferService.h"
 
 namespace {
 
@@ -13,16 +12,10 @@ bool IsWithin(Instant start, Instant end, Instant now) {
     return start <= now && now < end;
 }
 
-/// Without the offers feature nothing can vouch for a contextual offer, and it is not sold.
-bool IsValidContextualOffer(const ContextualOfferDto& offer) {
-    const IContextualOfferService* offers = ServiceLocator::TryFind<IContextualOfferService>();
-    return offers && offers->IsValid(offer);
-}
-
 bool IsAvailableContextualOffer(const LimitedOfferDto& card, const ContextualOfferDto& offer, Instant now) {
-    return card.packageType == ShopPackageTypes::ContextualOffer && IsValidContextualOffer(offer) &&
-           offer.kind == u"iap" && card.code == offer.packageCode && card.IapProductId() == offer.iapProductId &&
-           offer.startedAt && offer.expiresAt && IsWithin(*offer.startedAt, *offer.expiresAt, now);
+    return card.packageType == ShopPackageTypes::ContextualOffer && offer.IsValid() && offer.kind == u"iap" &&
+           card.code == offer.packageCode && card.IapProductId() == offer.iapProductId &&
+           IsWithin(offer.startedAt, offer.expiresAt, now);
 }
 
 } // namespace

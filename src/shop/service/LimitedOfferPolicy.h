@@ -11,8 +11,8 @@ namespace LimitedOfferPolicy {
 /// including, its expiry.
 bool IsActive(const LimitedOfferDto& offer, Instant now);
 
-/// A card of a contextual offer is judged by that offer alone, which must match it, be valid for the offers feature and
-/// run now; any other card by IsActive.
+/// A card of a contextual offer is judged by that offer alone, which must match it, be valid and run now; any other
+/// card by IsActive.
 bool IsAvailableForPurchase(const LimitedOfferDto& offer, Instant now);
 
 /// The active ones whose code isn't hidden, by sort order, then expiry, then code.
