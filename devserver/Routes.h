@@ -30,14 +30,15 @@ void AddShopAvatarRoutes(Router& router);
 void AddGiftCodeRoutes(Router& router);
 void AddFreeRewardRoutes(Router& router);
 void AddVendorRoutes(Router& router);
+void AddContextualOfferRoutes(Router& router);
 
 inline void AddRoutes(Router& router) {
     for (const auto add :
-         {AddAuthRoutes,       AddProfileRoutes,    AddConfigRoutes,       AddPictureRoutes,     AddLeagueRoutes,
-          AddHubRoutes,        AddSettingRoutes,    AddFormationRoutes,    AddTrainingRoutes,    AddCareRoutes,
-          AddTeamStatusRoutes, AddFixtureRoutes,    AddStandingRoutes,     AddMatchRoutes,       AddFriendlyRoutes,
-          AddMarketBuyRoutes,  AddMarketSellRoutes, AddMarketUpdateRoutes, AddShopPackageRoutes, AddShopAvatarRoutes,
-          AddGiftCodeRoutes,   AddFreeRewardRoutes, AddVendorRoutes}) {
+         {AddAuthRoutes,       AddProfileRoutes,    AddConfigRoutes,       AddPictureRoutes,        AddLeagueRoutes,
+          AddHubRoutes,        AddSettingRoutes,    AddFormationRoutes,    AddTrainingRoutes,       AddCareRoutes,
+          AddTeamStatusRoutes, AddFixtureRoutes,    AddStandingRoutes,     AddMatchRoutes,          AddFriendlyRoutes,
+          AddMarketBuyRoutes,  AddMarketSellRoutes, AddMarketUpdateRoutes, AddShopPackageRoutes,    AddShopAvatarRoutes,
+          AddGiftCodeRoutes,   AddFreeRewardRoutes, AddVendorRoutes,       AddContextualOfferRoutes}) {
         add(router);
     }
 }

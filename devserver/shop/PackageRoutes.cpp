@@ -2,6 +2,7 @@
 #include "devserver/account/CoachDocuments.h"
 #include "devserver/http/Router.h"
 #include "devserver/http/Wire.h"
+#include "devserver/offers/ContextualOffers.h"
 #include "devserver/shop/ShopDocuments.h"
 #include "devserver/world/World.h"
 
@@ -60,6 +61,7 @@ QJsonValue Verify(const Call& call) {
     const QString code = call.Argument("code");
     const LimitedOffer* offer = FindOffer(code);
     const Pack* pack = offer ? &offer->pack : FindPack(ShopPacks(), code);
+    pack = pack ? pack : FindOfferPack(code);
     if (!pack || !pack->IsSoldInStore()) {
         throw Refusal{404, u"shop_package_not_found"_s};
     }
@@ -82,6 +84,9 @@ QJsonValue Verify(const Call& call) {
         }
         if (offer) {
             shopper.offersBought.insert(code, offer->StartOfWindow(call.now));
+        }
+        if (FindOfferPack(code)) {
+            NoteOfferPurchase(call, code);
         }
     }
     // Every pack of the store is consumable, the starter too: the server keeps its one time.

@@ -6,6 +6,7 @@
 #include "devserver/account/UpdateConfig.h"
 #include "devserver/market/Market.h"
 #include "devserver/matches/MatchReward.h"
+#include "devserver/offers/ContextualOffers.h"
 #include "devserver/shop/Shop.h"
 #include "devserver/vendor/StorePurchase.h"
 #include "devserver/world/Season.h"
@@ -59,6 +60,9 @@ struct World {
     /// By digest of the purchase token.
     QMap<QString, Credit> credits;
 
+    // offers/
+    PerCoach<CoachOffers> contextualOffers;
+
     // vendor/
     /// By digest of the purchase token.
     QMap<QString, StorePurchase> storePurchases;
@@ -79,6 +83,7 @@ struct World {
         field("shoppers", self.shoppers);
         field("credits", self.credits);
         field("storePurchases", self.storePurchases);
+        field("contextualOffers", self.contextualOffers);
     }
 };
 

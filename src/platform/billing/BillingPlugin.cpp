@@ -32,6 +32,8 @@ const QList<BillingProductDetail> Catalogue{
     {u"kickvale.starter"_s, u"بسته شروع"_s, u"سکه و ارز برای شروع بازی"_s, u"۲۹۰٬۰۰۰ ریال"_s, u"inapp"_s},
     {u"kickvale.offer.weekend"_s, u"پیشنهاد آخر هفته"_s, u"بسته ویژه آخر هفته"_s, u"۱٬۴۹۰٬۰۰۰ ریال"_s, u"inapp"_s},
     {u"kickvale.offer.night"_s, u"پیشنهاد شبانه"_s, u"بسته ویژه شب"_s, u"۵۹۰٬۰۰۰ ریال"_s, u"inapp"_s},
+    {u"kickvale.contextual.coins"_s, u"بسته سکه ویژه"_s, u"سکه برای همین حالا"_s, u"۳۹۰٬۰۰۰ ریال"_s, u"inapp"_s},
+    {u"kickvale.contextual.cash"_s, u"بسته ارز ویژه"_s, u"ارز برای همین حالا"_s, u"۶۹۰٬۰۰۰ ریال"_s, u"inapp"_s},
 };
 
 const BillingProductDetail* FindProduct(const QString& productId) {
