@@ -118,7 +118,8 @@ void SeedTrade(devserver::DevServer& server, const devserver::Coach& coach, devs
     market.sales.append(sale);
 }
 
-/// One request of the game, and how a player brings it about. Taps are paths with spaces between them.
+/// One request of the game, and how a player brings it about. Taps are paths with spaces between them; a path, "=" and
+/// a text types that text into the field at the path.
 struct Errand {
     const char* name;
     /// The method and a part of the path.
@@ -274,8 +275,13 @@ protected:
         const QStringList taps = Split(GetParam().taps);
         for (const QString& tap : taps) {
             AwaitPager();
-            ScrollToward(tap);
-            GetParam().isPaid && &tap == &taps.last() ? DoubleTap(tap) : Tap(tap);
+            const QString path = tap.section(u'=', 0, 0);
+            ScrollToward(path);
+            if (tap.contains(u'=')) {
+                Type(path, tap.section(u'=', 1));
+            } else {
+                GetParam().isPaid && &tap == &taps.last() ? DoubleTap(tap) : Tap(tap);
+            }
         }
         AwaitRequest(_sentBefore);
     }
@@ -575,6 +581,17 @@ const Errand MenuErrands[]{
      .career = Career::AvatarOwner,
      .taps = "header/profile ChangeAvatarPopup/avatar1/select",
      .shows = "header"},
+    {.name = "ShopPacks",
+     .request = "GET /shop/packages",
+     .taps = "navHome navShop",
+     .shows = "ShopPage/coinPacks/pack0",
+     .takesEmptyAsDone = true},
+    {.name = "RedeemGiftCode",
+     .request = "POST /gift-codes/redeem",
+     .firstTaps = "navShop",
+     .taps = "ShopPage/giftCode/code=KICKVALE-WELCOME ShopPage/giftCode/redeem",
+     .shows = "PurchaseResultPopup",
+     .reflects = "header/coins"},
     {.name = "MarketUpdates",
      .request = "GET /market/updates",
      .career = Career::BackFromAway,

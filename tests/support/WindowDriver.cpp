@@ -161,6 +161,14 @@ void WindowDriver::DoubleTap(const QString& path) {
     TapAt(position);
 }
 
+void WindowDriver::Type(const QString& path, const QString& text) {
+    Tap(path);
+    QTest::keyClick(&Window(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar key : text) {
+        QTest::keyClick(&Window(), key.toLatin1());
+    }
+}
+
 void WindowDriver::TapAt(QPointF windowPosition) {
     QTest::mouseClick(&Window(), Qt::LeftButton, {}, windowPosition.toPoint());
 }

@@ -39,6 +39,8 @@ public:
     void Tap(const QString& path);
     /// Two clicks with no time between them.
     void DoubleTap(const QString& path);
+    /// Taps the field and types the Latin text over what it held, key by key.
+    void Type(const QString& path, const QString& text);
     void TapAt(QPointF windowPosition);
     void TapBackground();
     void Drag(const QString& path, QPointF distanceInPoints);
