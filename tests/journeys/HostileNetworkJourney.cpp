@@ -8,7 +8,10 @@
 #include "foundation/store/Keys.h"
 #include "foundation/text/CashTextGenerator.h"
 #include "journeys/Journey.h"
+#include "platform/billing/BillingPlugin.h"
 #include "platform/core/Log.h"
+#include "shop/purchases/PendingIapPurchaseResolver.h"
+#include "shop/purchases/PendingIapPurchaseStorage.h"
 #include "shop/rewards/MenuNotifications.h"
 #include "shop/rewards/ShopBadgeChecker.h"
 #include "ui/badges/NotificationBadgeEvent.h"
@@ -602,6 +605,90 @@ const Errand MenuErrands[]{
      "TransferMarketPage/listing/highestOffer"},
 };
 
+/// A coin pack bought through the store's sheet, where the row answers the store's registration of the payment or
+/// the verification badly. The store holds a paid purchase until the game consumes it, so each try ends with a new
+/// run of the game, which verifies what the last one left.
+class HostilePurchaseJourney : public HostileMenuJourney {
+protected:
+    static bool IsVerification() { return Path().contains(u"verify"_s); }
+
+    void Try(const BadAnswer& answer, bool doesServerAct) {
+        SCOPED_TRACE(answer.name);
+        Log::Info(u"Answering with "_s + QLatin1StringView(answer.name));
+        const qint64 coinsBefore = Wallet().coins;
+        const int verificationsBefore = server.Count(u"POST"_s, u"/iap/verify"_s);
+        const int consumesBefore = BillingPlugin::Instance()->Requests(BillingRequest::Consume);
+        AnswerWith(answer.mishap);
+        Act();
+        // The store's server has a deadline of its own, longer than the game's.
+        pace = 1s;
+        AwaitPaced(u"the purchase's result"_s, [this] { return Find(u"PurchaseResultPopup/okay"_s) != nullptr; });
+        pace = {};
+        Settle();
+        ExpectSentOnce();
+        server.ClearOverrides();
+        const bool isCredited = IsVerification() && doesServerAct;
+        EXPECT_EQ(Wallet().coins, coinsBefore + (isCredited ? PackCoins : 0));
+        ExpectServersBalances();
+        // Paid and not verified: the purchase stays on the device and in the store.
+        EXPECT_EQ(PendingIapPurchaseStorage::LoadAll().size(), IsVerification() ? 1 : 0);
+        EXPECT_EQ(BillingPlugin::Instance()->Requests(BillingRequest::Consume), consumesBefore);
+        EXPECT_EQ(server.Count(u"POST"_s, u"/iap/verify"_s), verificationsBefore + (IsVerification() ? 1 : 0));
+        EXPECT_EQ(Find(u"PurchaseResultPopup/successIcon"_s) != nullptr, IsVerification());
+        EXPECT_FALSE(TextOf(u"PurchaseResultPopup"_s).contains(u"خرید با موفقیت انجام شد!"_s));
+        LeavePopups();
+        EXPECT_TRUE(Await(u"ShopPage/coinPacks/pack0/buy"_s).isEnabled());
+        ExpectSettledByNextRun(coinsBefore + (IsVerification() ? PackCoins : 0));
+    }
+
+    /// The next run verifies a purchase that the store holds, once, and tells of it.
+    void ExpectSettledByNextRun(qint64 coins) {
+        Quit();
+        LaunchToMenu();
+        if (IsVerification()) {
+            AwaitText(u"PurchaseResultPopup"_s, PendingIapPurchaseResolver::SuccessMessage);
+            Tap(u"PurchaseResultPopup/okay"_s);
+            EXPECT_EQ(BillingPlugin::Instance()->Requests(BillingRequest::Consume), 1);
+        }
+        LeavePopups();
+        EXPECT_EQ(Wallet().coins, coins);
+        ExpectServersBalances();
+        EXPECT_TRUE(PendingIapPurchaseStorage::LoadAll().isEmpty());
+        TakeFirstTaps();
+    }
+
+    static constexpr qint64 PackCoins = 500;
+};
+
+TEST_P(HostilePurchaseJourney, Survives) {
+    Restart();
+    for (const BadAnswer& answer : UselessAnswers()) {
+        Try(answer, false);
+    }
+    for (const BadAnswer& loss : LostAnswers()) {
+        Try(loss, true);
+    }
+
+    Log::Info(u"Quitting before the answer"_s);
+    const qint64 coinsBefore = Wallet().coins;
+    AnswerWith(devserver::Hold());
+    Act();
+    Quit();
+    server.Release();
+    ProcessEvents();
+    server.ClearOverrides();
+    ExpectSettledByNextRun(coinsBefore + (IsVerification() ? PackCoins : 0));
+}
+
+const Errand PurchaseErrands[]{
+    {.name = "StorePayment",
+     .request = "POST /vendor/store/purchases",
+     .taps = "navHome navShop ShopPage/coinPacks/pack0/buy storePay"},
+    {.name = "VerifyPurchase",
+     .request = "POST /iap/verify",
+     .taps = "navHome navShop ShopPage/coinPacks/pack0/buy storePay"},
+};
+
 class HostileStartupJourney : public HostileNetwork {
 protected:
     HostileStartupJourney() { SeedClub(); }
@@ -801,6 +888,7 @@ void PrintTo(const Errand& errand, std::ostream* stream) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileMenuJourney, testing::ValuesIn(MenuErrands), NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostilePurchaseJourney, testing::ValuesIn(PurchaseErrands), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileStartupJourney, testing::ValuesIn(StartupErrands), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileRenewalJourney, testing::ValuesIn(RenewalErrands), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileKickOffJourney, testing::Values(Errand{"StatusReload", "GET /me/team-instance"}),

@@ -3,6 +3,7 @@
 #include "platform/storage/DataFolder.h"
 #include "support/PlatformTest.h"
 #include "support/ScriptedHttpClient.h"
+#include "support/StoreServer.h"
 #include "support/WindowDriver.h"
 
 #include <QFile>
@@ -76,7 +77,7 @@ protected:
     void Buy(const QString& productId, const QString& payload = u"pack"_s) {
         store->SetAnswer(BillingRequest::Purchase, BillingAnswer::PayAtOnce);
         store->Purchase(productId, payload);
-        http.Answer(u"{}"_s);
+        TakeStorePayment(http);
         store->SetAnswer(BillingRequest::Purchase, BillingAnswer::Normal);
         heard.clear();
     }
@@ -141,7 +142,7 @@ TEST_F(BillingPluginTest, ThePaymentOnTheSheetIsTakenByTheStoresServerBeforeItIs
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_FALSE(Find(u"storePay"_s)->isEnabled());
 
-    http.Answer(u"{}"_s, 201);
+    TakeStorePayment(http, 201);
     EXPECT_THAT(heard, ElementsAre(u"bought: kickvale.coins.500"_s));
     EXPECT_FALSE(store->IsSheetOpen());
     const BillingPurchase& bought = purchases.at(0);
@@ -170,6 +171,14 @@ TEST_F(BillingPluginTest, NeitherACancelNorARefusedPaymentLeavesAPurchase) {
         // The network's text must not pass for the player's cancellation.
         {"lost on the way", u"storePay"_s, HttpReply{.error = u"Operation canceled"_s},
          u"Payment failed (status 0)."_s},
+        // Only the store's server's word for this very payment counts, whatever else answers with a success.
+        {"answered by a portal", u"storePay"_s, HttpReply{.status = 200, .body = "<html>Sign in</html>"},
+         u"Payment failed (status 200)."_s},
+        {"answered with nothing", u"storePay"_s, HttpReply{.status = 200, .body = "null"},
+         u"Payment failed (status 200)."_s},
+        {"taken as another payment", u"storePay"_s,
+         HttpReply{.status = 201, .body = R"({"product_id":"kickvale.coins.500","order_id":"ORD-OTHER"})"},
+         u"Payment failed (status 201)."_s},
     };
     for (const auto& [name, button, reply, failure] : endings) {
         SCOPED_TRACE(name);
@@ -183,7 +192,7 @@ TEST_F(BillingPluginTest, NeitherACancelNorARefusedPaymentLeavesAPurchase) {
         EXPECT_FALSE(store->IsSheetOpen());
         EXPECT_THAT(Held(), IsEmpty());
     }
-    EXPECT_EQ(http.requests.size(), 2);
+    EXPECT_EQ(http.requests.size(), std::size(endings) - 1);
 }
 
 TEST_F(BillingPluginTest, KeepsWhatIsPaidAndNotConsumedAcrossRestarts) {
@@ -305,7 +314,7 @@ TEST_F(BillingPluginTest, AnswersAsTheControlsSay) {
         store->SetAnswer(request, answer, failure);
         ask(*store);
         if (payments > 0) {
-            http.Answer(u"{}"_s);
+            TakeStorePayment(http);
         }
         EXPECT_EQ(heard, expected);
         EXPECT_EQ(store->Requests(request), before + 1);

@@ -4,6 +4,7 @@
 #include "support/Outcome.h"
 #include "support/PlatformTest.h"
 #include "support/ScriptedHttpClient.h"
+#include "support/StoreServer.h"
 #include "support/WindowDriver.h"
 
 #include <QQuickWindow>
@@ -73,7 +74,7 @@ protected:
     void Hold(const QString& productId, const QString& payload = u"pack"_s) {
         store.SetAnswer(BillingRequest::Purchase, BillingAnswer::PayAtOnce);
         store.Purchase(productId, payload);
-        http.Answer(u"{}"_s);
+        TakeStorePayment(http);
         store.SetAnswer(BillingRequest::Purchase, BillingAnswer::Normal);
     }
 
@@ -184,7 +185,7 @@ TEST_F(MyketIapProviderTest, APurchaseEndsOnlyWithTheReceiptOfItsOwnProduct) {
     EXPECT_EQ(Ending(bought), u"pending"_s);
 
     Tap(u"storePay"_s);
-    http.Answer(u"{}"_s);
+    TakeStorePayment(http);
     ASSERT_EQ(Ending(bought), u"done"_s);
     const IapPurchaseReceipt receipt = bought.Get();
     const IapPurchaseReceipt held = Receipt(Coins);
@@ -283,7 +284,7 @@ TEST_F(MyketIapProviderTest, APurchasePaidAfterItsWaitTimedOutIsHeldForTheNextQu
     clock.Advance(30s);
     EXPECT_EQ(Ending(bought), u"Myket billing operation timed out."_s);
     Tap(u"storePay"_s);
-    http.Answer(u"{}"_s);
+    TakeStorePayment(http);
     EXPECT_EQ(Receipt(Coins).developerPayload, u"coins_500"_s);
 }
 

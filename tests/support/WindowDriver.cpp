@@ -214,7 +214,9 @@ QPointF WindowDriver::Reach(const QString& path) {
             Pass(LongestStep);
         }
         const QQuickItem* item = Find(path);
+        // An item scaled to nothing, as a card before its entrance, can't be hit.
         const bool isReady = item && item->isEnabled() && !isShielded &&
+                             !item->mapRectToScene(item->boundingRect()).isEmpty() &&
                              (path == u"background" || (!IsInBlockedPopup(item) && !Find(u"LoadingPopup"_s)));
         if (isReady) {
             ScrollTo(*item);

@@ -81,6 +81,30 @@ struct PaymentDto {
     }
 };
 
+/// What the store's server answers once it has taken a payment.
+struct PaymentTakenDto {
+    QString productId;
+    QString orderId;
+
+    static void Fields(auto& field, auto& self) {
+        field("product_id", self.productId);
+        field("order_id", self.orderId);
+    }
+};
+
+/// Only the store's server's word that it has this payment, as a portal or a proxy may answer in its place.
+bool IsTaken(const HttpReply& reply, const BillingPurchase& purchase) {
+    if (reply.status / 100 != 2 || !reply.IsSuccess()) {
+        return false;
+    }
+    try {
+        const auto taken = Json::Parse<std::optional<PaymentTakenDto>>(QString::fromUtf8(reply.body));
+        return taken && taken->productId == purchase.productId && taken->orderId == purchase.orderId;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 struct HeldPurchases {
     QList<BillingPurchase> purchases;
 
@@ -334,7 +358,7 @@ Task<> BillingPlugin::Register(BillingPurchase purchase) {
                                                .body = Json::Serialize(payment).toUtf8(),
                                                .deadline = 30s});
     CloseSheet();
-    if (reply.status / 100 != 2 || !reply.IsSuccess()) {
+    if (!IsTaken(reply, purchase)) {
         // The network's own error text could mention a cancellation, which an app takes for the player's.
         Log::Warning(u"[Store] The payment of %1 failed: %2"_s.arg(purchase.productId, reply.error));
         emit purchaseFailed(u"Payment failed (status %1)."_s.arg(reply.status));
