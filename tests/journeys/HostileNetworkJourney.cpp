@@ -10,10 +10,17 @@
 #include "journeys/Journey.h"
 #include "platform/billing/BillingPlugin.h"
 #include "platform/core/Log.h"
+#include "shop/ShopFixtures.h"
 #include "shop/purchases/PendingIapPurchaseResolver.h"
 #include "shop/purchases/PendingIapPurchaseStorage.h"
+#include "shop/rewards/DailyRewardService.h"
+#include "shop/rewards/FreeRewardItem.h"
+#include "shop/rewards/LuckyWheelItem.h"
+#include "shop/rewards/LuckyWheelPopup.h"
+#include "shop/rewards/LuckyWheelService.h"
 #include "shop/rewards/MenuNotifications.h"
 #include "shop/rewards/ShopBadgeChecker.h"
+#include "shop/service/ShopService.h"
 #include "ui/badges/NotificationBadgeEvent.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/popups/AlertPopup.h"
@@ -169,6 +176,11 @@ protected:
         });
     }
 
+    void ExpectHeaderShowsServersWallet() {
+        EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(Wallet().coins));
+        EXPECT_EQ(TextOf(u"header/cash"_s), CashTextGenerator::CashToText(Wallet().cash));
+    }
+
     /// Waits until the game has dealt with all that it has asked for.
     void Settle() {
         Await(u"the answers"_s, [] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; });
@@ -318,8 +330,7 @@ protected:
 
     /// The header shows what the server holds.
     void ExpectServersBalances() {
-        EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(Wallet().coins));
-        EXPECT_EQ(TextOf(u"header/cash"_s), CashTextGenerator::CashToText(Wallet().cash));
+        ExpectHeaderShowsServersWallet();
         if (GetParam().isPaid) {
             EXPECT_TRUE(HasPaid()) << "The server hasn't acted.";
         }
@@ -877,6 +888,127 @@ TEST_P(HostileShopBadgeJourney, Survives) {
     QuitDuring(refresh);
 }
 
+/// The daily reward's card and the wheel, set up from the server's status as the shop page sets them up, and played
+/// through a video watched to its end. Before each try the reward is ready again on the server.
+class HostileFreeRewardJourney : public HostileBackgroundJourney {
+protected:
+    static bool IsWheel() { return Path().contains(u"lucky-wheel"_s); }
+
+    void SetUpReady() {
+        devserver::Shopper& shopper = server.State().shoppers[Coach().id];
+        (IsWheel() ? shopper.nextSpin : shopper.nextDailyReward) = {};
+        bool isRead = false;
+        if (IsWheel()) {
+            auto& service = ServiceLocator::Find<LuckyWheelService>();
+            service.GetStatus(
+                [&](const std::optional<LuckyWheelStatusDto>& status) { isRead = entry.Setup(status, &service, &ads); },
+                {});
+        } else {
+            auto& service = ServiceLocator::Find<DailyRewardService>();
+            service.GetStatus(
+                [&](const std::optional<DailyRewardStatusDto>& status) { isRead = card.Setup(status, &service, &ads); },
+                {});
+        }
+        Await(u"the reward's status"_s, [&] { return isRead; });
+    }
+
+    void Claim() {
+        if (IsWheel()) {
+            entry.OnOpenClicked();
+            Tap(u"LuckyWheelPopup/spin"_s);
+        } else {
+            card.OnClaimClicked();
+        }
+    }
+
+    void ClaimAnsweredWith(const devserver::Mishap& mishap) {
+        SetUpReady();
+        AnswerWith(mishap);
+        const int sentBefore = Sent();
+        Claim();
+        AwaitRequest(sentBefore);
+        LetSilenceLast(mishap);
+    }
+
+    /// The card or the wheel waits for nothing more, the player has been told, and the header shows what the server
+    /// holds; then the alert and the wheel are closed.
+    void ExpectSettled(bool isTold) {
+        Settle();
+        auto* wheel = PopupManager::Instance()->GetPopup<LuckyWheelPopup>();
+        EXPECT_FALSE(IsWheel() ? !wheel || wheel->IsLoading() || wheel->IsSpinning() : card.IsLoading());
+        EXPECT_EQ(Find(u"AlertPopup"_s) != nullptr, isTold);
+        ExpectHeaderShowsServersWallet();
+        if (isTold) {
+            Tap(u"AlertPopup/okay"_s);
+        }
+        if (wheel) {
+            Tap(u"LuckyWheelPopup/close"_s);
+            AwaitGone(u"LuckyWheelPopup"_s);
+        }
+    }
+
+    FakeRewardedAds ads;
+    FreeRewardItem card;
+    LuckyWheelItem entry;
+};
+
+TEST_P(HostileFreeRewardJourney, Survives) {
+    for (const BadAnswer& answer : UselessAnswers()) {
+        SCOPED_TRACE(answer.name);
+        ClaimAnsweredWith(answer.mishap);
+        // An empty answer to a spin only stops the wait; the daily card takes it for a claim.
+        ExpectSettled(!(answer.isEmpty && IsWheel()));
+    }
+    for (const BadAnswer& loss : LostAnswers()) {
+        SCOPED_TRACE(loss.name);
+        ClaimAnsweredWith(loss.mishap);
+        ExpectSettled(true);
+        // The server granted it: asked again, it refuses, and the card or the wheel reads its status again.
+        server.ClearOverrides();
+        const devserver::Wallet granted = Wallet();
+        Claim();
+        ExpectSettled(false);
+        EXPECT_EQ(Wallet().coins, granted.coins);
+        EXPECT_EQ(Wallet().cash, granted.cash);
+        EXPECT_FALSE(IsWheel() ? entry.Status()->canSpin : card.CanPressClaim());
+    }
+    SetUpReady();
+    AnswerWith(NullsInLists);
+    const devserver::Wallet before = Wallet();
+    Claim();
+    if (IsWheel()) {
+        Await(u"LuckyWheelPopup/result"_s);
+    }
+    ExpectSettled(!IsWheel());
+    EXPECT_GT(Wallet().coins + Wallet().cash, before.coins + before.cash);
+    SetUpReady();
+    QuitDuring([this] { Claim(); });
+}
+
+/// The menu's start reads the limited offers before it lets the market's special offers in.
+class HostileLimitedOffersJourney : public HostileBackgroundJourney {};
+
+TEST_P(HostileLimitedOffersJourney, Survives) {
+    int buyListsBefore = 0;
+    const auto launch = [&] {
+        buyListsBefore = server.Count(u"GET"_s, u"/market/buy-list"_s);
+        Launch();
+    };
+    const auto awaitTheRest = [&] {
+        Await(u"the start to go on"_s, [&] { return server.Count(u"GET"_s, u"/market/buy-list"_s) > buyListsBefore; });
+        Settle();
+    };
+    AnswerUselessly(launch, [&] {
+        awaitTheRest();
+        EXPECT_EQ(Find(u"AlertPopup"_s), nullptr);
+        EXPECT_TRUE(ServiceLocator::Find<ShopService>().ActiveLimitedOffers().isEmpty());
+    });
+    launch();
+    awaitTheRest();
+    EXPECT_EQ(ServiceLocator::Find<ShopService>().ActiveLimitedOffers().size(), 2);
+    QuitDuring([this] { Launch(); });
+}
+
 const Errand ShopBadgeErrands[]{{"DailyRewardBadge", "GET /daily-reward"}, {"LuckyWheelBadge", "GET /lucky-wheel"}};
 
 std::string NameOf(const testing::TestParamInfo<Errand>& info) {
@@ -898,6 +1030,12 @@ INSTANTIATE_TEST_SUITE_P(, HostileSigningJourney,
                          NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostilePictureJourney, testing::Values(Errand{"Crest", "GET /images/crests/3.png"}), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileShopBadgeJourney, testing::ValuesIn(ShopBadgeErrands), NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileFreeRewardJourney,
+                         testing::Values(Errand{"DailyRewardClaim", "POST /daily-reward/claim"},
+                                         Errand{"WheelSpin", "POST /lucky-wheel/spin"}),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileLimitedOffersJourney,
+                         testing::Values(Errand{"LimitedOffers", "GET /shop/limited-offers"}), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileTutorialJourney, testing::Values(Errand{"Progress", "POST /tutorial-progress"}),
                          NameOf);
 
