@@ -63,7 +63,7 @@ public:
     }
 
     void Play() {
-        AwaitMenu();
+        AwaitStartedMenu();
         Tap(u"navTeam"_s);
         Await(u"TeamManagementPage/club"_s);
         Rest(2s);
@@ -80,7 +80,7 @@ public:
     }
 
     void ScrollCalendar() {
-        AwaitMenu();
+        AwaitStartedMenu();
         Tap(u"leagueCalendar"_s);
         Tap(u"MatchListPopup/tab1"_s);
         Await(u"leagueMatches/match0"_s);
@@ -107,10 +107,7 @@ public:
     /// A page of the menu over the server's answer, named by its button and an item that the answer shows: from the
     /// tap to the first frame that shows it, the first time and later, and its frames at rest.
     void VisitPage(const QString& name, const QString& navButton, const QString& shown) {
-        AwaitMenu();
-        // The market's special offers greet a coach with a club once the menu has its answers.
-        Await(u"the menu's answers"_s, [] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; });
-        ClosePopups();
+        AwaitStartedMenu();
         QList<double> costs;
         for (int round = 0; round < 6; ++round) {
             // The popup layer takes no click for a moment after the last one began to close.
@@ -165,6 +162,17 @@ private:
     void AwaitMenu() {
         Await(u"Menu"_s);
         Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
+    }
+
+    /// The menu of a game that has just started. The market's special offers greet a coach with a club once the menu
+    /// has its answers, and a player closes them first.
+    void AwaitStartedMenu() {
+        AwaitMenu();
+        Await(u"the menu's answers"_s, [] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; });
+        if (Find(u"MarketOffersPopup"_s)) {
+            Tap(u"MarketOffersPopup/close"_s);
+            AwaitGone(u"MarketOffersPopup"_s);
+        }
     }
 
     void ClosePopups() {
