@@ -115,7 +115,7 @@ public:
             const double start = Work();
             TapAt(centre);
             // The page loads once the pager has come to rest on it.
-            Await(shown, [this, &shown] {
+            AwaitFrame(shown, [this, &shown] {
                 return !MenuManager::Instance()->IsAnimating() &&
                        ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0 && Find(shown);
             });
@@ -187,17 +187,23 @@ private:
         const QPointF centre = Reach(button);
         const double start = Work();
         TapAt(centre);
+        AwaitFrame(popup, [&] { return Find(popup) != nullptr; });
+        return Work() - start;
+    }
+
+    /// Runs the game until the first frame after which the condition holds. Unlike Await, it looks only when a frame
+    /// has been drawn, so that the looking adds next to nothing to the work that it measures.
+    void AwaitFrame(const QString& what, const std::function<bool()>& condition) {
         QEventLoop loop;
         connect(&Window(), &QQuickWindow::frameSwapped, &loop, [&] {
-            if (Find(popup)) {
+            if (condition()) {
                 loop.quit();
             }
         });
-        QTimer::singleShot(10s, &loop, [&] { loop.exit(1); });
+        QTimer::singleShot(20s, &loop, [&] { loop.exit(1); });
         if (loop.exec() != 0) {
-            throw std::runtime_error(popup.toStdString() + " didn't open");
+            throw std::runtime_error("Waited in vain for " + what.toStdString());
         }
-        return Work() - start;
     }
 
     void OpenPopups() {
