@@ -1,6 +1,10 @@
 #include "foundation/http/HttpManager.h"
 #include "foundation/store/Keys.h"
 #include "platform/Platform.h"
+#include "shop/ads/AdManager.h"
+#include "shop/rewards/LuckyWheelItem.h"
+#include "shop/rewards/LuckyWheelPopup.h"
+#include "shop/rewards/LuckyWheelService.h"
 #include "startup/CommandLine.h"
 #include "startup/Game.h"
 #include "support/WindowDriver.h"
@@ -135,6 +139,31 @@ public:
         Report(name + u"_later_open_ms"_s, Percentile(costs, 50));
     }
 
+    /// The work of each frame of the lucky wheel's spin, from its first turn to the prize, after the whole video.
+    void SpinWheel() {
+        Tap(u"navShop"_s);
+        Await(u"ShopPage/coinPacks/pack0"_s);
+        // The shop's page has no place for the wheel's entry yet: the tour sets one up as the page would.
+        auto& service = ServiceLocator::Find<LuckyWheelService>();
+        LuckyWheelItem entry;
+        bool hasSlots = false;
+        service.GetStatus(
+            [&](const std::optional<LuckyWheelStatusDto>& status) {
+                hasSlots = entry.Setup(status, &service, &ServiceLocator::Find<AdManager>());
+            },
+            {});
+        Await(u"the wheel's slots"_s, [&] { return hasSlots; });
+        entry.OnOpenClicked();
+        Tap(u"LuckyWheelPopup/spin"_s);
+        Await(u"closeAd"_s);
+        AwaitGone(u"closeAd"_s);
+        const QPointer<LuckyWheelPopup> popup = PopupManager::Instance()->GetPopup<LuckyWheelPopup>();
+        Await(u"the disc to turn"_s, [&] { return popup && popup->WheelRotation() > 0; });
+        Report(u"wheel_frame_ms"_s,
+               Percentile(FramesUntil(u"the prize"_s, [&] { return !popup || !popup->IsSpinning(); }), 99));
+        ClosePopups();
+    }
+
 private:
     QQuickWindow& Window() const override { return _game.Window(); }
     void Pass(TimeSpan /*span*/) override {}
@@ -150,8 +179,17 @@ private:
 
     /// The work that went into each frame.
     QList<double> FramesDuring(std::chrono::milliseconds duration) {
+        return FrameCosts([duration] { Rest(duration); });
+    }
+
+    /// The work that went into each frame, up to the first one after which the condition holds.
+    QList<double> FramesUntil(const QString& what, const std::function<bool()>& condition) {
+        return FrameCosts([&] { AwaitFrame(what, condition); });
+    }
+
+    QList<double> FrameCosts(const std::function<void()>& run) {
         _frames = {Work()};
-        Rest(duration);
+        run();
         QList<double> costs;
         for (qsizetype index = 1; index < _frames.size(); ++index) {
             costs.append(_frames[index] - _frames[index - 1]);
@@ -291,6 +329,7 @@ int main(int argc, char** argv) try {
         tour.VisitPage(u"market"_s, u"navMarket"_s, u"TransferMarketPage/card"_s);
     } else if (qEnvironmentVariableIsSet("KICKVALE_BENCH_SHOP")) {
         tour.VisitPage(u"shop"_s, u"navShop"_s, u"ShopPage/coinPacks/pack0"_s);
+        tour.SpinWheel();
     } else {
         tour.Play();
     }
