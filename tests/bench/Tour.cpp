@@ -134,6 +134,9 @@ public:
             }
             Tap(u"navHome"_s);
             AwaitMenu();
+            // Only the page in place shows once the pager rests: a tap that something else took would leave the next
+            // opening nothing to do.
+            Await(u"HomePage"_s);
         }
         Report(name + u"_first_open_ms"_s, costs.takeFirst());
         Report(name + u"_later_open_ms"_s, Percentile(costs, 50));
@@ -319,8 +322,10 @@ int main(int argc, char** argv) try {
     const QGuiApplication application(argc, argv);
     const CommandLine line = CommandLine::Parse(QGuiApplication::arguments());
     const Platform platform(line.dataDir);
+    // A returning player, through every tour: the market's would take the taps that leave its page.
     DataManager::Set<TutorialProgress>({{TutorialIds::OnboardingSequenceId, TutorialProgress::Completed},
-                                        {TutorialIds::TeamHubSequenceId, TutorialProgress::Completed}});
+                                        {TutorialIds::TeamHubSequenceId, TutorialProgress::Completed},
+                                        {TutorialIds::TransferMarketSequenceId, TutorialProgress::Completed}});
     DataManager::Set<RateAppRated>(true);
     Tour tour(line.settings);
     if (qEnvironmentVariableIsSet("KICKVALE_BENCH_CALENDAR")) {
