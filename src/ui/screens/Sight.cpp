@@ -41,10 +41,23 @@ void Sight::Update() {
     }
 }
 
+// Connects again only when what it watches changed: a slide moves every parent in each frame, and connecting anew each
+// time would cost more than the whole check.
 void Sight::Watch() {
+    QList<const QObject*> watched{Application::Instance(), PopupManager::Instance()};
+    for (const QQuickItem* item = _item; item; item = item->parentItem()) {
+        watched.append(item);
+    }
+    if (watched == _watched) {
+        return;
+    }
+    _watched = watched;
+    for (const QMetaObject::Connection& connection : std::exchange(_connections, {})) {
+        disconnect(connection);
+    }
     const auto watch = [this](const auto* sender, auto... changes) {
         if (sender) {
-            (connect(sender, changes, this, &Sight::ScheduleUpdate, Qt::UniqueConnection), ...);
+            (_connections.append(connect(sender, changes, this, &Sight::ScheduleUpdate)), ...);
         }
     };
     watch(Application::Instance(), &Application::backgroundChanged);

@@ -27,6 +27,9 @@ private:
     void Watch();
 
     QPointer<QQuickItem> _item;
+    /// The application, the popups, the item and its parents, as last watched, and the connections that watch them.
+    QList<const QObject*> _watched;
+    QList<QMetaObject::Connection> _connections;
     bool _isSeen = false;
     bool _isUpdateScheduled = false;
 };
