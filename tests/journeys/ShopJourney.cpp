@@ -46,4 +46,28 @@ TEST_F(ShopJourney, PaysOnceForADoubleTapOnAPackPaidInCoins) {
     EXPECT_TRUE(Await(u"ShopPage/cashPacks/pack2/buy"_s).isEnabled());
 }
 
+TEST_F(ShopJourney, ClaimsTheDailyRewardAfterAVideoAndNothingForOneClosedEarly) {
+    OpenShop();
+    Reach(u"ShopPage/giftCode"_s);
+    Screenshot(u"shop-free-rewards"_s);
+    Window().resize(384, 860);
+    Screenshot(u"shop-free-rewards-860"_s);
+
+    Tap(u"ShopPage/freeReward/claim"_s);
+    Tap(u"closeAd"_s);
+    AwaitText(u"AlertPopup"_s, u"باید ویدیو را تا انتها تماشا کنید"_s);
+    Tap(u"AlertPopup/okay"_s);
+    EXPECT_EQ(server.Count(u"POST"_s, u"/daily-reward/claim"_s), 0);
+
+    Tap(u"ShopPage/freeReward/claim"_s);
+    Await(u"closeAd"_s);
+    Pass(15s);
+    AwaitText(u"AlertPopup"_s, u"با موفقیت دریافت شد"_s);
+    Tap(u"AlertPopup/okay"_s);
+    ExpectCoins(200);
+    EXPECT_FALSE(Find(u"ShopPage/freeReward/claim"_s)->isEnabled());
+    EXPECT_EQ(server.Count(u"POST"_s, u"/daily-reward/claim"_s), 1);
+    Screenshot(u"shop-free-rewards-claimed"_s);
+}
+
 } // namespace

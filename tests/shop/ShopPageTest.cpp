@@ -3,9 +3,13 @@
 #include "foundation/events/Events.h"
 #include "foundation/store/Keys.h"
 #include "shop/FakeIapProvider.h"
+#include "shop/ads/AdManager.h"
+#include "shop/rewards/DailyRewardService.h"
+#include "shop/rewards/LuckyWheelService.h"
 #include "shop/service/ShopService.h"
 #include "support/RecordedAnalytics.h"
 #include "support/ScreenTest.h"
+#include "ui/badges/NotificationBadgeEvent.h"
 
 #include <QQuickItem>
 
@@ -15,6 +19,9 @@ using testing::ElementsAre;
 namespace {
 
 const QString PackagesPath = u"/api/v1/player/shop/packages"_s;
+const QString DailyPath = u"/football-domain/daily-reward"_s;
+const QString WheelPath = u"/football-domain/lucky-wheel"_s;
+const QString ClaimPath = u"/football-domain/daily-reward/claim"_s;
 
 /// A pack of the server's as JSON: `items` and `extra` are written as they stand.
 QString Pack(const QString& code, int sortOrder, const QString& items, const QString& extra = {}) {
@@ -74,6 +81,30 @@ protected:
     }
 
     bool CanBuy(const QString& card) const { return Find(card + u"/buy"_s)->isEnabled(); }
+
+    /// The daily reward, the wheel and a network whose videos are ready at once, found by a new page.
+    void WithFreeRewards() {
+        Register<DailyRewardService>();
+        Register<LuckyWheelService>();
+        tapsell.Controls().loadTime = 0s;
+        auto ads = std::make_unique<AdManager>(
+            AdConfig{
+                .rewardedZones = {{.zone = AdZone::DailyReward, .providers = {{AdProviderKind::Tapsell, u"daily"_s}}}}},
+            u"http://ads.test"_s);
+        ASSERT_TRUE(ads->ApplyPolicy(JsonValue::Parse(
+            uR"({"schema_version":1,"enabled":true,"mode":"priority","providers":[{"name":"tapsell","enabled":true,)"
+            uR"("weight":100}],"fallback":{"on_not_ready":true,"on_load_failure":true,"on_load_timeout":true,)"
+            uR"("on_show_failure":true},"load_timeout_seconds":10})"_s)));
+        ServiceLocator::Register<AdManager, IAdPolicy>(std::move(ads));
+        Renew();
+    }
+
+    /// Opens the page on one coin pack and answers the two statuses; an empty one is an answer of 503.
+    void OpenWithFreeRewards(const QString& daily, const QString& wheel) {
+        Open({Pack(u"c1"_s, 1, Coins(100))});
+        http.AnswerTo(DailyPath, daily, daily.isEmpty() ? 503 : 200);
+        http.AnswerTo(WheelPath, wheel, wheel.isEmpty() ? 503 : 200);
+    }
 
     StoreScript store;
     IapService& iap = RegisterIapService(store);
@@ -304,6 +335,92 @@ TEST_F(ShopPageTest, TheCardsScaleInOneAfterAnotherWithAnOvershoot) {
     EXPECT_GT(scale(u"coinPacks/pack0"_s), 0);
     Pass(500ms);
     EXPECT_EQ(scale(u"coinPacks/pack0"_s), 1);
+}
+
+const QString Claimable = uR"({"can_claim":true,"reward":[{"currency_code":"COIN","amount":50}]})"_s;
+/// Its next free spin in an hour.
+const QString WheelLater = uR"({"can_spin":false,"next_available_at":"2026-03-01T13:00:00Z",
+    "slots":[{"index":0,"currency_code":"COIN","amount":10},{"index":1,"currency_code":"CASH","amount":5000}]})"_s;
+
+TEST_F(ShopPageTest, TheFreeRewardsShowWhatHasContentAndAreReadOnceOneAnswers) {
+    struct Case {
+        const char* what;
+        QString daily;
+        QString wheel;
+        bool showsDaily;
+        bool showsWheel;
+        /// Whether the next showing asks for both again.
+        bool asksAgain;
+    };
+    const Case cases[] = {
+        {"both", Claimable, WheelLater, true, true, false},
+        {"nothing to give", uR"({"can_claim":true,"reward":[{"currency_code":"COIN","amount":0}]})"_s,
+         uR"({"can_spin":true,"slots":[]})"_s, false, false, false},
+        {"the wheel alone answers", {}, WheelLater, false, true, false},
+        {"neither answers", {}, {}, false, false, true},
+    };
+    WithFreeRewards();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Renew();
+        OpenWithFreeRewards(test.daily, test.wheel);
+        EXPECT_EQ(Find(u"freeRewardsSection"_s) != nullptr, test.showsDaily || test.showsWheel);
+        EXPECT_EQ(Find(u"freeReward"_s) != nullptr, test.showsDaily);
+        EXPECT_EQ(Find(u"luckyWheel"_s) != nullptr, test.showsWheel);
+        const qsizetype asked = Asked(WheelPath);
+        page->Hide();
+        page->Show();
+        EXPECT_EQ(Asked(WheelPath), asked + (test.asksAgain ? 1 : 0));
+        EXPECT_EQ(Asked(DailyPath), Asked(WheelPath));
+    }
+    EXPECT_TRUE(log.Contains(u"[ShopPage] Free rewards status failed: "_s));
+    EXPECT_TRUE(log.Contains(u"[ShopPage] Lucky wheel status failed: "_s));
+}
+
+TEST_F(ShopPageTest, TheFreeRewardsCountDownOnlyWhileThePageIsShown) {
+    WithFreeRewards();
+    OpenWithFreeRewards(Claimable, WheelLater);
+    const auto wheelButton = [this] { return TextOf(u"luckyWheel/open"_s); };
+    // Opening let a second pass.
+    EXPECT_EQ(wheelButton(), u"۰۰:۵۹:۵۹"_s);
+    page->Hide();
+    Pass(5s);
+    EXPECT_EQ(wheelButton(), u"۰۰:۵۹:۵۹"_s);
+    page->Show();
+    EXPECT_EQ(wheelButton(), u"۰۰:۵۹:۵۴"_s);
+    Pass(1s);
+    EXPECT_EQ(wheelButton(), u"۰۰:۵۹:۵۳"_s);
+    Screenshot(u"shop-free-rewards"_s);
+}
+
+TEST_F(ShopPageTest, AVideoWatchedToTheEndClaimsTheDailyRewardAndOneClosedEarlyGrantsNothing) {
+    WithFreeRewards();
+    QList<bool> badges;
+    EventSubscription badgeEvents;
+    badgeEvents.On<NotificationBadgeEvent>([&](const NotificationBadgeEvent& event) { badges.append(event.Show); });
+    OpenWithFreeRewards(Claimable, WheelLater);
+
+    Tap(u"freeReward/claim"_s);
+    Tap(u"closeAd"_s);
+    AwaitText(u"AlertPopup"_s, u"باید ویدیو را تا انتها تماشا کنید"_s);
+    Tap(u"AlertPopup/okay"_s);
+    EXPECT_EQ(Asked(ClaimPath), 0);
+    EXPECT_TRUE(Await(u"freeReward/claim"_s).isEnabled());
+
+    Tap(u"freeReward/claim"_s);
+    Pass(15s);
+    ASSERT_EQ(Asked(ClaimPath), 1);
+    http.AnswerTo(ClaimPath, uR"({"rewards":[{"currency_code":"COIN","amount":50}],
+        "next_available_at":"2026-03-02T12:00:00Z","wallet":{"entries":[{"currency_code":"COIN","balance":150}]}})"_s);
+    AwaitText(u"AlertPopup"_s, u"با موفقیت دریافت شد"_s);
+    EXPECT_TRUE(TextOf(u"freeReward/claim"_s).startsWith(u"۲۳:۵۹:"_s)) << TextOf(u"freeReward/claim"_s).toStdString();
+    EXPECT_FALSE(Find(u"freeReward/claim"_s)->isEnabled());
+    EXPECT_EQ(DataManager::Get<CoinAmount>(), Decimal(150));
+    // The badge looks at both rewards again: neither is due now.
+    http.AnswerTo(DailyPath, uR"({"can_claim":false,"next_available_at":"2026-03-02T12:00:00Z"})"_s);
+    http.AnswerTo(WheelPath, WheelLater);
+    EXPECT_THAT(badges, ElementsAre(false));
+    Screenshot(u"shop-free-rewards-claimed"_s);
 }
 
 } // namespace

@@ -6,8 +6,11 @@
 #include "foundation/wallet/WalletAnalytics.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
+#include "shop/ads/AdManager.h"
 #include "shop/purchases/IapService.h"
 #include "shop/result/PurchaseResultPopup.h"
+#include "shop/rewards/DailyRewardService.h"
+#include "shop/rewards/LuckyWheelService.h"
 #include "shop/service/ShopService.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/PopupManager.h"
@@ -34,7 +37,10 @@ void ShowResult(bool success, const QString& detail, const QString& message) {
 
 } // namespace
 
-ShopPage::ShopPage() {
+ShopPage::ShopPage()
+    : _dailyRewardService(ServiceLocator::TryFind<DailyRewardService>()),
+      _luckyWheelService(ServiceLocator::TryFind<LuckyWheelService>()) {
+    SetShowing(false);
     _events.On<IapPurchaseVerifiedEvent>([this] {
         _loaded = false;
         if (_isShowing) {
@@ -60,9 +66,22 @@ double ShopPage::ScaleInAt(double seconds) {
 }
 
 void ShopPage::OnPageShow() {
-    _isShowing = true;
+    SetShowing(true);
     Analytics::Track(AnalyticsEvents::StoreOpen());
     Retry();
+    if (!_freeRewardsLoaded && _freeRewardsAwaited == 0) {
+        LoadFreeRewards();
+    }
+}
+
+void ShopPage::OnPageHide() {
+    SetShowing(false);
+}
+
+void ShopPage::SetShowing(bool isShowing) {
+    _isShowing = isShowing;
+    _dailyRewardItem.SetActive(isShowing);
+    _luckyWheelItem.SetActive(isShowing);
 }
 
 void ShopPage::LoadPacks() {
@@ -301,4 +320,33 @@ void ShopPage::DropItem(ShopItem* item) {
         _starterItem.clear();
     }
     item->deleteLater();
+}
+
+template <class Service, class Item>
+void ShopPage::LoadFreeReward(Service* service, Item& item, bool& hasContent, const QString& failureWarning) {
+    if (!service) {
+        return;
+    }
+    ++_freeRewardsAwaited;
+    service->GetStatus(WhileAlive(this,
+                                  [this, service, &item, &hasContent](const auto& status) {
+                                      --_freeRewardsAwaited;
+                                      _freeRewardsLoaded = true;
+                                      if (status) {
+                                          hasContent =
+                                              item.Setup(status, service, ServiceLocator::TryFind<AdManager>());
+                                          emit changed();
+                                      }
+                                  }),
+                       WhileAlive(this, [this, failureWarning](const ApiFailure& failure) {
+                           --_freeRewardsAwaited;
+                           Log::Warning(failureWarning + failure.message);
+                       }));
+}
+
+void ShopPage::LoadFreeRewards() {
+    LoadFreeReward(_dailyRewardService, _dailyRewardItem, _dailyRewardHasContent,
+                   u"[ShopPage] Free rewards status failed: "_s);
+    LoadFreeReward(_luckyWheelService, _luckyWheelItem, _luckyWheelHasContent,
+                   u"[ShopPage] Lucky wheel status failed: "_s);
 }

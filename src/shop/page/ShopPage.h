@@ -5,6 +5,8 @@
 #include "platform/time/FrameTicker.h"
 #include "shop/page/ShopPackageItem.h"
 #include "shop/page/StarterPackItemController.h"
+#include "shop/rewards/FreeRewardItem.h"
+#include "shop/rewards/LuckyWheelItem.h"
 #include "ui/menu/Page.h"
 
 #include <QPointer>
@@ -15,11 +17,14 @@
 #include <vector>
 
 struct ApiFailure;
+class DailyRewardService;
+class LuckyWheelService;
 
 /// The shop among the menu's pages: the starter pack, the cash packs and the coin packs of the server, priced by the
 /// store once it answers, bought through the store or, for a pack without a store product, in the game's money. The
 /// packs load at the first showing and again after a verified purchase; an error waits for the next showing. Each
-/// load replaces every card, and the new cards scale in one after another.
+/// load replaces every card, and the new cards scale in one after another. Below them the free rewards, the daily
+/// reward and the lucky wheel, are read once and count down only while the page is shown.
 class ShopPage : public Page {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +37,10 @@ class ShopPage : public Page {
     /// The pictures of the packs by their place in their section, as the template draws them.
     Q_PROPERTY(QStringList cashPackIcons MEMBER _cashPackIcons)
     Q_PROPERTY(QStringList coinPackIcons MEMBER _coinPackIcons)
+    Q_PROPERTY(FreeRewardItem* dailyReward READ DailyReward CONSTANT)
+    Q_PROPERTY(LuckyWheelItem* luckyWheel READ LuckyWheel CONSTANT)
+    Q_PROPERTY(bool showsDailyReward READ ShowsDailyReward NOTIFY changed)
+    Q_PROPERTY(bool showsLuckyWheel READ ShowsLuckyWheel NOTIFY changed)
 
 public:
     /// Between the entrances of two cards.
@@ -49,6 +58,10 @@ public:
     StarterPackItemController* Starter() const { return _starterItem; }
     QQmlListProperty<ShopPackageItem> CashPacks() { return {this, &_cashItems}; }
     QQmlListProperty<ShopPackageItem> CoinPacks() { return {this, &_coinItems}; }
+    FreeRewardItem* DailyReward() { return &_dailyRewardItem; }
+    LuckyWheelItem* LuckyWheel() { return &_luckyWheelItem; }
+    bool ShowsDailyReward() const { return _dailyRewardHasContent; }
+    bool ShowsLuckyWheel() const { return _luckyWheelHasContent; }
 
     /// An entrance's scale after that many seconds: it overshoots a little before it settles on 1.
     static double ScaleInAt(double seconds);
@@ -63,7 +76,8 @@ private:
     };
 
     void OnPageShow() override;
-    void OnPageHide() override { _isShowing = false; }
+    void OnPageHide() override;
+    void SetShowing(bool isShowing);
     void LoadPacks();
     void OnPacksFailed(const ApiFailure& failure);
     void Build(QList<ShopPackageDto> packages);
@@ -80,6 +94,10 @@ private:
     /// A one-time pack bought here stays away, also after a reload that still lists it.
     void RemoveBoughtOnce(const QString& code);
     void DropItem(ShopItem* item);
+    void LoadFreeRewards();
+    /// Sets `item` up with the service's status, and notes in `hasContent` whether it is to be shown.
+    template <class Service, class Item>
+    void LoadFreeReward(Service* service, Item& item, bool& hasContent, const QString& failureWarning);
     /// The pack cards, then the starter's.
     QList<ShopItem*> AllItems() const;
 
@@ -101,5 +119,14 @@ private:
     int _framesToWait = 0;
     double _scaleInSeconds = 0;
     QSet<QString> _purchasedOneTimeCodes;
+    DailyRewardService* _dailyRewardService = nullptr;
+    LuckyWheelService* _luckyWheelService = nullptr;
+    FreeRewardItem _dailyRewardItem;
+    LuckyWheelItem _luckyWheelItem;
+    bool _freeRewardsLoaded = false;
+    /// Statuses asked for and not answered yet: a showing meanwhile doesn't ask again.
+    int _freeRewardsAwaited = 0;
+    bool _dailyRewardHasContent = false;
+    bool _luckyWheelHasContent = false;
     EventSubscription _events;
 };

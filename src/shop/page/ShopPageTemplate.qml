@@ -65,12 +65,27 @@ Item {
             defaultIcon: "coin.svg"
             tone: Theme.amber
         }
-        // The free rewards take this place once they are there.
         ColumnLayout {
             objectName: "freeRewardsSection"
-            visible: children.length > 0
+            visible: root.page.showsDailyReward || root.page.showsLuckyWheel
             Layout.fillWidth: true
-            spacing: 0
+            Layout.topMargin: Theme.gap
+            spacing: Theme.gap
+
+            ShopSectionTitle {
+                text: "جایزه‌های رایگان"
+                icon: "gift-open"
+            }
+            FreeRewardItemTemplate {
+                Layout.fillWidth: true
+                visible: root.page.showsDailyReward
+                item: root.page.dailyReward
+            }
+            LuckyWheelItemTemplate {
+                Layout.fillWidth: true
+                visible: root.page.showsLuckyWheel
+                item: root.page.luckyWheel
+            }
         }
         GiftCodeSectionTemplate {
             objectName: "giftCode"

@@ -24,7 +24,6 @@ Card {
             color: Theme.orange
         }
         ColumnLayout {
-            Layout.fillWidth: true
             spacing: Theme.gapSmall
 
             CurrencyAmount {
@@ -43,6 +42,9 @@ Card {
                 currency: "cash"
                 size: Theme.textLarge
             }
+        }
+        Item {
+            Layout.fillWidth: true
         }
         Item {
             Layout.preferredWidth: claim.implicitWidth
