@@ -99,11 +99,16 @@ protected:
         Renew();
     }
 
-    /// Opens the page on one coin pack and answers the two statuses; an empty one is an answer of 503.
-    void OpenWithFreeRewards(const QString& daily, const QString& wheel) {
-        Open({Pack(u"c1"_s, 1, Coins(100))});
+    /// Answers the two statuses; an empty one is an answer of 503.
+    void AnswerFreeRewards(const QString& daily, const QString& wheel) {
         http.AnswerTo(DailyPath, daily, daily.isEmpty() ? 503 : 200);
         http.AnswerTo(WheelPath, wheel, wheel.isEmpty() ? 503 : 200);
+    }
+
+    /// Opens the page on one coin pack and answers the two statuses.
+    void OpenWithFreeRewards(const QString& daily, const QString& wheel) {
+        Open({Pack(u"c1"_s, 1, Coins(100))});
+        AnswerFreeRewards(daily, wheel);
     }
 
     StoreScript store;
@@ -363,7 +368,11 @@ TEST_F(ShopPageTest, TheFreeRewardsShowWhatHasContentAndAreReadOnceOneAnswers) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         Renew();
-        OpenWithFreeRewards(test.daily, test.wheel);
+        Open({Pack(u"c1"_s, 1, Coins(100))});
+        const QQuickItem* card = Find(u"coinPacks/pack0"_s);
+        AnswerFreeRewards(test.daily, test.wheel);
+        // The statuses leave the cards of the packs as they are.
+        EXPECT_EQ(Find(u"coinPacks/pack0"_s), card);
         EXPECT_EQ(Find(u"freeRewardsSection"_s) != nullptr, test.showsDaily || test.showsWheel);
         EXPECT_EQ(Find(u"freeReward"_s) != nullptr, test.showsDaily);
         EXPECT_EQ(Find(u"luckyWheel"_s) != nullptr, test.showsWheel);

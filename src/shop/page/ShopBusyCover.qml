@@ -12,9 +12,13 @@ Rectangle {
     radius: Theme.radius
     color: "#b3ffffff"
 
-    Spinner {
+    // Made only while it is needed: a spinner watches where it stands at every frame of the pager.
+    Loader {
         anchors.centerIn: parent
-        size: Theme.iconLarge
+        active: root.busy
+        sourceComponent: Spinner {
+            size: Theme.iconLarge
+        }
     }
     // Takes the taps that would reach the card beneath.
     MouseArea {

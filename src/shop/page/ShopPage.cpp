@@ -335,7 +335,7 @@ void ShopPage::LoadFreeReward(Service* service, Item& item, bool& hasContent, co
                                       if (status) {
                                           hasContent =
                                               item.Setup(status, service, ServiceLocator::TryFind<AdManager>());
-                                          emit changed();
+                                          emit freeRewardsChanged();
                                       }
                                   }),
                        WhileAlive(this, [this, failureWarning](const ApiFailure& failure) {

@@ -39,8 +39,8 @@ class ShopPage : public Page {
     Q_PROPERTY(QStringList coinPackIcons MEMBER _coinPackIcons)
     Q_PROPERTY(FreeRewardItem* dailyReward READ DailyReward CONSTANT)
     Q_PROPERTY(LuckyWheelItem* luckyWheel READ LuckyWheel CONSTANT)
-    Q_PROPERTY(bool showsDailyReward READ ShowsDailyReward NOTIFY changed)
-    Q_PROPERTY(bool showsLuckyWheel READ ShowsLuckyWheel NOTIFY changed)
+    Q_PROPERTY(bool showsDailyReward READ ShowsDailyReward NOTIFY freeRewardsChanged)
+    Q_PROPERTY(bool showsLuckyWheel READ ShowsLuckyWheel NOTIFY freeRewardsChanged)
 
 public:
     /// Between the entrances of two cards.
@@ -68,6 +68,8 @@ public:
 
 signals:
     void changed();
+    /// Apart from `changed`, which makes the sections' cards anew.
+    void freeRewardsChanged();
 
 private:
     struct PendingAnimation {

@@ -93,11 +93,15 @@ Item {
             Layout.topMargin: Theme.gap
         }
     }
-    Spinner {
-        objectName: "loadingPanel"
-        anchors.centerIn: parent
-        visible: root.page.isLoading
-        size: Theme.iconHuge
+    // Made only while the packs load: a spinner watches where it stands at every frame of the pager.
+    Repeater {
+        model: root.page.isLoading ? 1 : 0
+
+        Spinner {
+            objectName: "loadingPanel"
+            anchors.centerIn: parent
+            size: Theme.iconHuge
+        }
     }
     ErrorState {
         objectName: "errorPanel"

@@ -35,7 +35,7 @@ void FreeRewardItem::Render(std::optional<DailyRewardStatusDto> status) {
     _cashText = cash > 0 ? WalletRewardFormatter::FormatCash(cash) : QString();
     _countdown.Stop();
     _claimButtonText = ClaimText;
-    if (_status && !_status->canClaim && _status->nextAvailableAt) {
+    if (WaitsForItsTime()) {
         const Instant target = *_status->nextAvailableAt;
         if (_isActive) {
             _countdown.Start(
@@ -58,9 +58,13 @@ void FreeRewardItem::Render(std::optional<DailyRewardStatusDto> status) {
 }
 
 void FreeRewardItem::SetActive(bool isActive) {
-    if (std::exchange(_isActive, isActive) != isActive && !_busy) {
+    if (std::exchange(_isActive, isActive) != isActive && !_busy && WaitsForItsTime()) {
         Render(_status);
     }
+}
+
+bool FreeRewardItem::WaitsForItsTime() const {
+    return _status && !_status->canClaim && _status->nextAvailableAt;
 }
 
 void FreeRewardItem::SetBusy(bool busy) {

@@ -53,6 +53,8 @@ signals:
 
 private:
     void SetBusy(bool busy);
+    /// Only then does the card count down, and only then does its activity change what it shows.
+    bool WaitsForItsTime() const;
     void OnClaimed(const std::optional<ClaimDailyRewardDto>& claim);
     void RefreshStatus();
 

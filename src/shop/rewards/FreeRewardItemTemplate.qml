@@ -69,9 +69,13 @@ Card {
                 radius: Theme.radiusSmall
                 color: Theme.scrim
 
-                Spinner {
+                // Made only while it is needed: a spinner watches where it stands at every frame of the pager.
+                Loader {
                     anchors.centerIn: parent
-                    size: Theme.icon
+                    active: root.item.isLoading
+                    sourceComponent: Spinner {
+                        size: Theme.icon
+                    }
                 }
             }
         }

@@ -17,7 +17,7 @@ void LuckyWheelItem::Render(std::optional<LuckyWheelStatusDto> status) {
     _hasContent = _status && !_status->wheelSlots.isEmpty();
     _countdown.Stop();
     _openButtonText = SpinText;
-    if (_status && !_status->canSpin && _status->nextAvailableAt) {
+    if (WaitsForItsTime()) {
         const Instant target = *_status->nextAvailableAt;
         if (_isActive) {
             _countdown.Start(
@@ -40,9 +40,13 @@ void LuckyWheelItem::Render(std::optional<LuckyWheelStatusDto> status) {
 }
 
 void LuckyWheelItem::SetActive(bool isActive) {
-    if (std::exchange(_isActive, isActive) != isActive) {
+    if (std::exchange(_isActive, isActive) != isActive && WaitsForItsTime()) {
         Render(_status);
     }
+}
+
+bool LuckyWheelItem::WaitsForItsTime() const {
+    return _status && !_status->canSpin && _status->nextAvailableAt;
 }
 
 void LuckyWheelItem::OnOpenClicked() {

@@ -38,6 +38,9 @@ signals:
     void changed();
 
 private:
+    /// Only then does the entry count down, and only then does its activity change what it shows.
+    bool WaitsForItsTime() const;
+
     LuckyWheelService* _service = nullptr;
     IRewardedAds* _ads = nullptr;
     std::optional<LuckyWheelStatusDto> _status;
