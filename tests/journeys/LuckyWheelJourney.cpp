@@ -1,10 +1,8 @@
 #include "foundation/events/EventSubscription.h"
 #include "foundation/text/CashTextGenerator.h"
 #include "journeys/Journey.h"
-#include "shop/ShopFixtures.h"
 #include "shop/rewards/LuckyWheelItem.h"
 #include "shop/rewards/LuckyWheelPopup.h"
-#include "shop/rewards/LuckyWheelService.h"
 #include "ui/badges/NotificationBadgeEvent.h"
 #include "ui/popups/PopupManager.h"
 
@@ -24,21 +22,11 @@ protected:
         });
     }
 
-    /// The wheel's entry, as the shop page sets it up from the server's status.
-    void SetUpEntry() {
-        auto& service = ServiceLocator::Find<LuckyWheelService>();
-        bool isRead = false;
-        service.GetStatus(
-            [&](const std::optional<LuckyWheelStatusDto>& status) {
-                ASSERT_TRUE(entry.Setup(status, &service, &ads));
-                isRead = true;
-            },
-            {});
-        Await(u"the wheel's status"_s, [&] { return isRead; });
+    /// The wheel's entry on the shop page.
+    const LuckyWheelItem& Entry() const {
+        return *Find(u"ShopPage/luckyWheel"_s)->property("item").value<LuckyWheelItem*>();
     }
 
-    FakeRewardedAds ads;
-    LuckyWheelItem entry;
     QList<bool> badges;
 
 private:
@@ -50,10 +38,12 @@ TEST_F(LuckyWheelJourney, AWheelClosedMidSpinStillRecordsThePrize) {
     Await(u"the menu's look at the badge"_s, [&] { return !badges.isEmpty(); });
     EXPECT_EQ(badges.last(), true);
 
-    SetUpEntry();
-    entry.OnOpenClicked();
+    Tap(u"navShop"_s);
+    Tap(u"ShopPage/luckyWheel/open"_s);
     Screenshot(u"lucky-wheel-journey"_s);
     Tap(Wheel + u"spin"_s);
+    Await(u"closeAd"_s);
+    Pass(15s);
     auto* popup = PopupManager::Instance()->GetPopup<LuckyWheelPopup>();
     Await(u"the disc to turn"_s, [&] { return popup->WheelRotation() > 0; });
     badges.clear();
@@ -61,9 +51,9 @@ TEST_F(LuckyWheelJourney, AWheelClosedMidSpinStillRecordsThePrize) {
     AwaitGone(u"LuckyWheelPopup"_s);
 
     EXPECT_TRUE(server.State().shoppers[Coach().id].nextSpin.isValid());
-    ASSERT_FALSE(entry.Status()->canSpin);
-    ASSERT_TRUE(entry.Status()->nextAvailableAt);
-    EXPECT_EQ(entry.Status()->nextAvailableAt->ToUtc(), server.State().shoppers[Coach().id].nextSpin);
+    ASSERT_FALSE(Entry().Status()->canSpin);
+    ASSERT_TRUE(Entry().Status()->nextAvailableAt);
+    EXPECT_EQ(Entry().Status()->nextAvailableAt->ToUtc(), server.State().shoppers[Coach().id].nextSpin);
     AwaitText(u"header/coins"_s, QString::number(Wallet().coins));
     EXPECT_EQ(TextOf(u"header/cash"_s), CashTextGenerator::CashToText(Wallet().cash));
     // The daily reward still waits, so the badge stays.
@@ -71,7 +61,7 @@ TEST_F(LuckyWheelJourney, AWheelClosedMidSpinStillRecordsThePrize) {
     EXPECT_EQ(badges.last(), true);
 
     // Opened again, the wheel counts down to the next free spin.
-    entry.OnOpenClicked();
+    Tap(u"ShopPage/luckyWheel/open"_s);
     Await(Wheel + u"spin"_s);
     EXPECT_FALSE(Find(Wheel + u"spin"_s)->isEnabled());
     EXPECT_EQ(TextOf(Wheel + u"subLabel"_s),
