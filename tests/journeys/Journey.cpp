@@ -7,7 +7,22 @@
 #include "ui/menu/MenuManager.h"
 #include "ui/tutorial/TutorialIds.h"
 
+#include <QDirIterator>
 #include <QQuickWindow>
+
+namespace {
+
+/// Every file below the folder, by path, with its content.
+QMap<QString, QByteArray> FilesIn(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (QDirIterator entry(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); entry.hasNext();) {
+        QFile file(entry.next());
+        files.insert(file.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return files;
+}
+
+} // namespace
 
 Journey::Journey() : server({.startTime = Clock::UtcNow().ToUtc(), .freezeClock = true}) {
     DataManager::Set<TutorialProgress>({{TutorialIds::OnboardingSequenceId, TutorialProgress::Completed},
@@ -44,6 +59,25 @@ void Journey::LaunchToMenu() {
 void Journey::Quit() {
     _game.reset();
     _run.reset();
+}
+
+void Journey::Kill() {
+    const QMap<QString, QByteArray> written = FilesIn(folder.path());
+    Quit();
+    const QMap<QString, QByteArray> left = FilesIn(folder.path());
+    for (const QString& path : left.keys()) {
+        if (!written.contains(path)) {
+            QFile::remove(path);
+        }
+    }
+    for (const auto& [path, content] : written.asKeyValueRange()) {
+        if (const auto now = left.constFind(path); now == left.cend() || *now != content) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size());
+        }
+    }
+    _storeAfterKill.reset();
+    _storeAfterKill.emplace(SecretBox(secretKey));
 }
 
 void Journey::Pass(TimeSpan span) {

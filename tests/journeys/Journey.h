@@ -19,6 +19,9 @@ protected:
     /// Puts the market's special offers aside, which open at every start of a coach with a club.
     void LaunchToMenu();
     void Quit();
+    /// Ends the run as a killed process ends: the next run finds the data folder as it was at this moment, without
+    /// what the game writes on its way out, and reads its key store from the disk.
+    void Kill();
     bool IsRunning() const { return _game.has_value(); }
 
     QQuickWindow& Window() const override { return _game->Window(); }
@@ -49,4 +52,6 @@ private:
 
     std::optional<Run> _run;
     std::optional<Game> _game;
+    /// The key store after a kill. Being the newest, it is the one in use.
+    std::optional<Preferences> _storeAfterKill;
 };

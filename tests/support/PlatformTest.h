@@ -31,7 +31,9 @@ protected:
     Random random{1};
     QTemporaryDir folder;
     DataFolder dataFolder{folder.path()};
-    Preferences preferences{SecretBox(SecretBox::NewKey())};
+    /// The key of the device's secrets, which a key store read again from the disk needs.
+    const QByteArray secretKey = SecretBox::NewKey();
+    Preferences preferences{SecretBox(secretKey)};
     FakeAudioDevice speaker;
     TapsellSdk tapsell;
     AdiverySdk adivery;
