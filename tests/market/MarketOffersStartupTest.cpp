@@ -28,19 +28,19 @@ struct HeldQueue final : IOfferPopupQueue {
     struct Entry {
         QString identity;
         int priority;
-        std::function<Popup*()> open;
+        std::function<Task<Popup*>()> open;
         Completion<bool> shown;
     };
 
-    Task<bool> EnqueueAsync(QString identity, int priority, std::function<Popup*()> open) override {
+    Task<bool> EnqueueAsync(QString identity, int priority, std::function<Task<Popup*>()> open) override {
         entries.append({identity, priority, std::move(open), {}});
         return entries.last().shown.Wait();
     }
 
-    void Open() override { ++opened; }
+    void ReleaseStartup() override { ++released; }
 
     QList<Entry> entries;
-    int opened = 0;
+    int released = 0;
 };
 
 Task<bool> Ended(Task<> task) {
@@ -93,10 +93,10 @@ TEST_F(MarketOffersStartupTest, TheQueueOpensTheOffersInTheirTurnWhileThereAreAn
 
     // Bought meanwhile, so there is nothing left to open in its turn.
     offers.Remove(u"d"_s);
-    EXPECT_EQ(held.entries[0].open(), nullptr);
+    EXPECT_EQ(Outcome(held.entries[0].open()).Get(), nullptr);
     Read({Superstar});
     EXPECT_TRUE(offers.HasFresh());
-    EXPECT_NE(held.entries[0].open(), nullptr);
+    EXPECT_NE(Outcome(held.entries[0].open()).Get(), nullptr);
     EXPECT_FALSE(offers.HasFresh());
     held.entries[0].shown.Complete(true);
     EXPECT_TRUE(queued.Get());
@@ -109,10 +109,10 @@ TEST_F(MarketOffersStartupTest, TheAnnouncementQueuesThePopupThenLetsTheQueueGoT
     Outcome<bool> announced = Ended(offers.AnnounceAtStartupAsync());
     http.Answer(BuyList({Superstar}));
     ASSERT_EQ(held.entries.size(), 1);
-    EXPECT_EQ(held.opened, 1);
+    EXPECT_EQ(held.released, 1);
     EXPECT_FALSE(announced.IsReady());
 
-    ASSERT_NE(held.entries[0].open(), nullptr);
+    ASSERT_NE(Outcome(held.entries[0].open()).Get(), nullptr);
     OffersPopup()->Close();
     held.entries[0].shown.Complete(true);
     EXPECT_TRUE(announced.Get());

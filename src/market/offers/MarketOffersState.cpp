@@ -27,6 +27,11 @@ QStringList ListingIds(const QList<BuyListSlotDto>& offers) {
     return ids;
 }
 
+/// The queue's open function, which may take its time; the market's popup opens at once.
+Task<Popup*> OpenInTurn(MarketOffersState* offers) {
+    co_return offers->OpenPopup();
+}
+
 } // namespace
 
 MarketOffersState::MarketOffersState() : _seen(DataManager::Get<SeenMarketOffersData>()) {}
@@ -116,7 +121,7 @@ Task<bool> MarketOffersState::QueuePreparedStartup() {
     // Set before queueing: a popup that could not open is not tried again in this launch.
     _startupAttempted = true;
     if (auto* queue = ServiceLocator::TryFind<IOfferPopupQueue>()) {
-        co_return co_await queue->EnqueueAsync(u"market:start"_s, StartupPriority, [this] { return OpenPopup(); });
+        co_return co_await queue->EnqueueAsync(u"market:start"_s, StartupPriority, [this] { return OpenInTurn(this); });
     }
     Popup* const popup = OpenPopup();
     if (!popup) {
@@ -154,7 +159,7 @@ Task<> MarketOffersState::AnnounceAtStartupAsync() {
     // Awaited only once the queue has been let go: a queue that still holds it back would never show it.
     Task<bool> shown = QueuePreparedStartup();
     if (auto* queue = ServiceLocator::TryFind<IOfferPopupQueue>()) {
-        queue->Open();
+        queue->ReleaseStartup();
     }
     co_await std::move(shown);
 }

@@ -139,6 +139,9 @@ Task<> PopupManager::CloseRoutine(Popup* popup, bool resumesNext) {
     }
     --_closingCount;
     popup->NotifyClosed();
+    if (!HasOpenPopups()) {
+        emit cleared();
+    }
 
     QMetaObject::invokeMethod(this, [this, popup] { Retire(popup); }, Qt::QueuedConnection);
 }

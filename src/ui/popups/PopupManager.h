@@ -73,6 +73,8 @@ public:
 signals:
     /// A popup has opened, or has begun to close.
     void stackChanged();
+    /// The last open popup has finished closing.
+    void cleared();
 
 private:
     Popup* Open(std::unique_ptr<Popup> popup);
