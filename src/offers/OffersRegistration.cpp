@@ -1,8 +1,16 @@
 #include "offers/OffersRegistration.h"
 
+#include "offers/popup/OfferPurchases.h"
+#include "offers/queue/OfferPresentationCoordinator.h"
+#include "offers/queue/ShortfallOffers.h"
 #include "offers/service/ContextualOfferService.h"
 
 void RegisterOffers() {
+    // Before everything that listens to the popups it opens.
+    ServiceLocator::Register<OfferPresentationCoordinator, IOfferPopupQueue>(
+        std::make_unique<OfferPresentationCoordinator>());
     ServiceLocator::Register<ContextualOfferService, IContextualOfferService>(
         std::make_unique<ContextualOfferService>());
+    ServiceLocator::Register(std::make_unique<OfferPurchases>());
+    ServiceLocator::Register<IShortfallOffers>(std::make_unique<ShortfallOffers>());
 }

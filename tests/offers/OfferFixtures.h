@@ -1,0 +1,56 @@
+#pragma once
+
+#include "foundation/http/ServerClock.h"
+#include "offers/popup/OfferPurchases.h"
+#include "offers/queue/OfferPresentationCoordinator.h"
+#include "offers/service/ContextualOfferCardAdapter.h"
+#include "offers/service/ContextualOfferService.h"
+#include "platform/time/Clock.h"
+#include "shop/FakeIapProvider.h"
+#include "shop/service/ShopService.h"
+#include "support/Outcome.h"
+#include "support/ScreenTest.h"
+
+/// A contextual offer of 500 coins for a shortfall of the team "T", as the server activates it at the test clock's
+/// start: for half an hour, for 49,000 toman in place of 79,000.
+inline QString ContextualOffer(const QString& activationId = u"A1"_s, const QString& packageCode = u"energy_pack"_s,
+                               const QString& offerType = u"energy_shortfall"_s) {
+    return uR"({"activation_id":"%1","campaign_code":"c","offer_type":"%3","kind":"iap","package_code":"%2",)"
+           R"("iap_product_id":"P_%2","currency_code":"COIN","reward_amount":500,"comparison_reward_amount":300,)"
+           R"("price":49000,"original_price":79000,"discount_percent":38,"started_at":"2026-03-01T11:59:00Z",)"
+           R"("expires_at":"2026-03-01T12:30:00Z","server_time":"2026-03-01T12:00:00Z","destination":"energy",)"
+           R"("context":{"team_instance_id":"T","context_key":"%3:T:current","shortfall":120}})"_s
+        .arg(activationId, packageCode, offerType);
+}
+
+inline LimitedOfferDto ContextualCard(const QString& activationId = u"A1"_s,
+                                      const QString& packageCode = u"energy_pack"_s,
+                                      const QString& offerType = u"energy_shortfall"_s) {
+    return *ContextualOfferCardAdapter::Create(
+        Json::Parse<ContextualOfferDto>(ContextualOffer(activationId, packageCode, offerType)));
+}
+
+/// The offers' services as the game registers them, the shop's and the store's, over a scripted server and store,
+/// with the server's clock known.
+class OffersFixture : public ScreenTest {
+protected:
+    OffersFixture() { ServerClock::Sync(Clock::UtcNow()); }
+
+    /// Activates the offer, so that the service knows it as active.
+    void Activate(const QString& activationId = u"A1"_s, const QString& packageCode = u"energy_pack"_s) {
+        const Outcome activated = offers.ActivateAsync(ContextualOfferRequest::Create(u"energy_shortfall"_s, u"T"_s));
+        http.Answer(ContextualOffer(activationId, packageCode));
+        ASSERT_TRUE(activated.Get());
+    }
+
+    OfferPresentationCoordinator& queue = []() -> OfferPresentationCoordinator& {
+        ServiceLocator::Register<OfferPresentationCoordinator, IOfferPopupQueue>(
+            std::make_unique<OfferPresentationCoordinator>());
+        return ServiceLocator::Find<OfferPresentationCoordinator>();
+    }();
+    ContextualOfferService& offers = Register<ContextualOfferService>();
+    ShopService& shop = Register<ShopService>();
+    OfferPurchases& purchases = Register<OfferPurchases>();
+    StoreScript store;
+    IapService& iap = RegisterIapService(store);
+};
