@@ -19,7 +19,9 @@ protected:
     }
 
     /// The coach opens the offer himself, so no leave is asked.
-    Outcome<bool> Open(LimitedOfferDto offer, bool browse = false) { return queue.ShowAsync(std::move(offer), browse, true); }
+    Outcome<bool> Open(LimitedOfferDto offer, bool browse = false) {
+        return queue.ShowAsync(std::move(offer), browse, true);
+    }
 
     bool BuyEnabled() const { return Find(u"LimitedOfferPopup/buy"_s)->isEnabled(); }
 };

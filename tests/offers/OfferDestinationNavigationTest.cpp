@@ -2,12 +2,12 @@
 
 #include "support/ScreenTest.h"
 #include "team/care/PlayerCareService.h"
+#include "team/fixtures/MatchesService.h"
 #include "team/friendly/FriendlyMatchService.h"
 #include "team/home/HomePage.h"
 #include "team/hub/TeamManagementPage.h"
 #include "team/leagues/LeaguesService.h"
 #include "team/management/TeamManagementService.h"
-#include "team/fixtures/MatchesService.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/tutorial/TutorialService.h"
 

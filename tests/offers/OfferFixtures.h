@@ -19,8 +19,8 @@ inline QString ContextualOffer(const QString& activationId = u"A1"_s, const QStr
            R"("iap_product_id":"P_%2","currency_code":"COIN","reward_amount":500,"comparison_reward_amount":300,)"
            R"("price":49000,"original_price":79000,"discount_percent":38,"started_at":"2026-03-01T11:59:00Z",)"
            R"("expires_at":"2026-03-01T12:30:00Z","server_time":"2026-03-01T12:00:00Z","destination":"energy",)"
-           R"("context":{"team_instance_id":"T","context_key":"%3:T:current","shortfall":120}})"_s
-        .arg(activationId, packageCode, offerType);
+           R"("context":{"team_instance_id":"T","context_key":"%3:T:current","shortfall":120}})"_s.arg(
+               activationId, packageCode, offerType);
 }
 
 inline LimitedOfferDto ContextualCard(const QString& activationId = u"A1"_s,

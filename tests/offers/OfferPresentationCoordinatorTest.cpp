@@ -131,8 +131,9 @@ TEST_F(OfferPresentationCoordinatorTest, AnAutomaticOfferAsksLeaveAndARequestLos
         SCOPED_TRACE(test.name.toStdString());
         http.requests.clear();
         QStringList opened;
-        const QMetaObject::Connection listening = QObject::connect(&queue, &OfferPresentationCoordinator::opened,
-                    [&opened](const LimitedOfferDto& offer, const QString& id) { opened.append(offer.code + u' ' + id); });
+        const QMetaObject::Connection listening = QObject::connect(
+            &queue, &OfferPresentationCoordinator::opened,
+            [&opened](const LimitedOfferDto& offer, const QString& id) { opened.append(offer.code + u' ' + id); });
         const Outcome<bool> shown = queue.ShowAsync(ContextualCard(), false, test.userInitiated);
         for (const QString& answer : test.answers) {
             if (answer.isEmpty()) {
@@ -152,8 +153,10 @@ TEST_F(OfferPresentationCoordinatorTest, AnAutomaticOfferAsksLeaveAndARequestLos
         const QStringList bodies = PresentationBodies();
         ASSERT_EQ(bodies.size(), test.asked);
         if (!bodies.isEmpty()) {
-            EXPECT_THAT(bodies.first().toStdString(), StartsWith(
-                R"({"offer_source":"contextual_offer","activation_id":"A1","surface":"popup","idempotency_key":")"));
+            EXPECT_THAT(
+                bodies.first().toStdString(),
+                StartsWith(
+                    R"({"offer_source":"contextual_offer","activation_id":"A1","surface":"popup","idempotency_key":")"));
             EXPECT_EQ(bodies.first(), bodies.last());
         }
         QObject::disconnect(listening);

@@ -27,7 +27,8 @@ QList<LimitedOfferDto> LimitedOfferHomeButton::CollectOffers(const QList<Limited
         }
     }
     std::ranges::stable_sort(offers, [](const LimitedOfferDto& left, const LimitedOfferDto& right) {
-        return std::tie(left.sortOrder, left.expiresAt, left.code) < std::tie(right.sortOrder, right.expiresAt, right.code);
+        return std::tie(left.sortOrder, left.expiresAt, left.code) <
+               std::tie(right.sortOrder, right.expiresAt, right.code);
     });
     return offers;
 }

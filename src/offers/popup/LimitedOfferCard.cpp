@@ -49,7 +49,9 @@ void LimitedOfferCard::Setup(LimitedOfferDto offer, Action<> onBuy, Action<> onE
     _description = Blanked(_offer->description);
     _badge = Blanked(_offer->badge);
     _discount = _offer->discountPercent.value_or(0) > 0 ? u"%1% تخفیف"_s.arg(*_offer->discountPercent) : QString();
-    const std::optional<qint64> price = _offer->price ? _offer->price : _offer->cost ? _offer->cost->amount : std::nullopt;
+    const std::optional<qint64> price = _offer->price  ? _offer->price
+                                        : _offer->cost ? _offer->cost->amount
+                                                       : std::nullopt;
     _price = price ? Toman(*price) : u"—"_s;
     _originalPrice = _offer->originalPrice ? Toman(*_offer->originalPrice) : QString();
     BuildRewards();
@@ -103,7 +105,8 @@ void LimitedOfferCard::RefreshTimer() {
         return;
     }
     const Instant now = ServerClock::UtcNow();
-    if (QString remaining = LimitedOfferPolicy::FormatRemainingForRtl(_offer->expiresAt, now); remaining != _remaining) {
+    if (QString remaining = LimitedOfferPolicy::FormatRemainingForRtl(_offer->expiresAt, now);
+        remaining != _remaining) {
         _remaining = std::move(remaining);
         emit remainingChanged();
     }

@@ -31,8 +31,7 @@ void LimitedOfferPopup::Setup(LimitedOfferDto offer, bool browseOffers) {
     connect(&shop, &ShopService::limitedOffersChanged, this, &LimitedOfferPopup::OnOffersChanged);
     connect(&contextual, &ContextualOfferService::changed, this, &LimitedOfferPopup::OnOffersChanged);
     const QString productId = offer.IapProductId();
-    _card.Setup(
-        offer, [this] { Start(BuyAsync()); }, [this] { OnExpired(); });
+    _card.Setup(offer, [this] { Start(BuyAsync()); }, [this] { OnExpired(); });
 
     RefreshMessage();
     // The message counts the time down unless the server gave the words.
@@ -115,10 +114,11 @@ void LimitedOfferPopup::OnOffersChanged() {
     if (!offer || _card.IsBusy() || IsClosing()) {
         return;
     }
-    const bool stays = offer->contextualOffer
-                           ? ServiceLocator::Find<ContextualOfferService>().IsActive(*offer->contextualOffer)
-                           : std::ranges::any_of(ServiceLocator::Find<ShopService>().ActiveLimitedOffers(),
-                                                 [&offer](const LimitedOfferDto& held) { return held.code == offer->code; });
+    const bool stays =
+        offer->contextualOffer
+            ? ServiceLocator::Find<ContextualOfferService>().IsActive(*offer->contextualOffer)
+            : std::ranges::any_of(ServiceLocator::Find<ShopService>().ActiveLimitedOffers(),
+                                  [&offer](const LimitedOfferDto& held) { return held.code == offer->code; });
     if (!stays) {
         Close();
     }

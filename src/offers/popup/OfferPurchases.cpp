@@ -24,5 +24,5 @@ Task<std::optional<IapPurchaseFlowResult>> OfferPurchases::BuyAsync(LimitedOffer
         emit changed();
     });
     co_return co_await ServiceLocator::Find<ShopService>().PurchaseLimitedOfferAsync(std::move(offer),
-                                                                                      std::move(token));
+                                                                                     std::move(token));
 }

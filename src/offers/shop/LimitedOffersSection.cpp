@@ -11,15 +11,17 @@ namespace {
 
 QString Message(const IapPurchaseFlowResult& result) {
     if (result.IsSuccess()) {
-        return result.verified ? u"خرید با موفقیت انجام شد!"_s
-                               : u"خرید ثبت شد و پس از تایید به حساب شما اعمال می‌شود."_s;
+        return result.verified
+                   ? u"خرید با موفقیت انجام شد!"_s
+                   : u"خرید ثبت شد و پس از تایید به حساب شما اعمال می‌شود."_s;
     }
     return result.errorMessage.isNull() ? u"خرید ناموفق بود"_s : result.errorMessage;
 }
 
 } // namespace
 
-void LimitedOffersSection::ShowResult(const IapPurchaseFlowResult& result, const std::optional<LimitedOfferDto>& offer) {
+void LimitedOffersSection::ShowResult(const IapPurchaseFlowResult& result,
+                                      const std::optional<LimitedOfferDto>& offer) {
     const bool success = result.IsSuccess();
     if (!offer) {
         PopupManager::Show<PurchaseResultPopup>(success, QString(), Message(result), u"باشه"_s);
