@@ -98,7 +98,7 @@ TEST_F(LimitedOfferPopupTest, AnOfferBeingBoughtStaysBusyWhereverItIsShownAgainW
     // The list comes again, and with it new cards.
     const Outcome<Done> read = Ran(offers.RefreshActiveAsync());
     http.Answer(u"{\"offers\":[%1,%2],\"server_time\":\"2026-03-01T12:00:00Z\"}"_s.arg(
-        ContextualOffer(), ContextualOffer(u"A2"_s, u"coin_pack"_s)));
+        OfferJson(), OfferJson(u"A2"_s, u"coin_pack"_s)));
     read.Get();
     Open(ContextualCard());
     Await(u"LimitedOfferPopup/loading"_s);
@@ -133,6 +133,75 @@ TEST_F(LimitedOfferPopupTest, EveryEndOfAPurchaseLetsTheOfferBeBoughtAgain) {
     http.Answer(Verified(10));
     EXPECT_TRUE(first.Get()->IsSuccess());
     EXPECT_FALSE(purchases.IsBuying(Offer(u"pack"_s)));
+}
+
+TEST_F(LimitedOfferPopupTest, HowAPurchaseFromThePopupEndsDecidesWhatFollowsIt) {
+    struct Case {
+        QString name;
+        StoreScript::Answer store;
+        /// The server's answer to the verification; none when the store did not take the money.
+        QString verification;
+        /// Empty when the popup stays open and nothing follows.
+        QString message;
+        QString button;
+    };
+    const QString pending =
+        u"خرید ثبت شد و پس از تایید به حساب شما اعمال می‌شود.\nادامهٔ اقدام را خودت انتخاب کن."_s;
+    const QList<Case> cases{
+        {u"cancelled"_s, StoreScript::Answer::Cancel, {}, {}, {}},
+        {u"failed"_s, StoreScript::Answer::Fail, {}, u"The store is unavailable."_s, u"باشه"_s},
+        {u"paid, not verified"_s, StoreScript::Answer::Succeed, u""_s, pending, u"باشه"_s},
+        {u"verified"_s, StoreScript::Answer::Succeed, Verified(900), u"خرید با موفقیت انجام شد!"_s,
+         OfferCopy::DestinationLabel(u"energy"_s)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name.toStdString());
+        // A pack of its own each time, as one that was paid for is gone for the run.
+        const QString package = u"pack_"_s + QString::number(&test - cases.data());
+        store.products.append({.productId = u"P_"_s + package, .price = u"49,000 تومان"_s});
+        Activate(package, package);
+        store.purchase = test.store;
+        Open(ContextualCard(package, package));
+        AwaitText(u"LimitedOfferPopup/buy"_s, u"000,49"_s);
+        Tap(u"LimitedOfferPopup/buy"_s);
+        if (!test.verification.isNull()) {
+            http.Answer(test.verification, test.verification.isEmpty() ? 500 : 200);
+        }
+        if (test.message.isEmpty()) {
+            ProcessEvents();
+            EXPECT_TRUE(BuyEnabled());
+            EXPECT_FALSE(popups->IsPopupActive<PurchaseResultPopup>());
+        } else {
+            Await(u"PurchaseResultPopup/okay"_s);
+            EXPECT_FALSE(popups->IsPopupActive<LimitedOfferPopup>());
+            EXPECT_TRUE(TextOf(u"PurchaseResultPopup"_s).contains(test.message));
+            EXPECT_EQ(TextOf(u"PurchaseResultPopup/okay"_s), test.button);
+        }
+        popups->CloseAllPopups();
+        Await(u"every popup closed"_s, [this] { return !popups->HasOpenPopups(); });
+    }
+}
+
+TEST_F(LimitedOfferPopupTest, ThePopupClosesWhenItsOfferLeavesTheLists) {
+    Activate();
+    Open(ContextualCard());
+    Await(u"LimitedOfferPopup/card"_s);
+    offers.HidePurchased(u"elsewhere"_s);
+    ProcessEvents();
+    EXPECT_TRUE(popups->IsPopupActive<LimitedOfferPopup>());
+    offers.HidePurchased(u"energy_pack"_s);
+    AwaitGone(u"LimitedOfferPopup"_s);
+
+    LimitedOfferDto limited = Offer(u"weekend"_s);
+    limited.shopPackageId = u"shop-1"_s;
+    shop.ReplaceLimitedOffers({limited, Offer(u"other"_s)}, Clock::UtcNow());
+    Open(limited);
+    Await(u"LimitedOfferPopup/card"_s);
+    shop.ReplaceLimitedOffers({limited}, Clock::UtcNow());
+    ProcessEvents();
+    EXPECT_TRUE(popups->IsPopupActive<LimitedOfferPopup>());
+    shop.ReplaceLimitedOffers({Offer(u"other"_s)}, Clock::UtcNow());
+    AwaitGone(u"LimitedOfferPopup"_s);
 }
 
 } // namespace

@@ -13,8 +13,8 @@
 
 /// A contextual offer of 500 coins for a shortfall of the team "T", as the server activates it at the test clock's
 /// start: for half an hour, for 49,000 toman in place of 79,000.
-inline QString ContextualOffer(const QString& activationId = u"A1"_s, const QString& packageCode = u"energy_pack"_s,
-                               const QString& offerType = u"energy_shortfall"_s) {
+inline QString OfferJson(const QString& activationId = u"A1"_s, const QString& packageCode = u"energy_pack"_s,
+                         const QString& offerType = u"energy_shortfall"_s) {
     return uR"({"activation_id":"%1","campaign_code":"c","offer_type":"%3","kind":"iap","package_code":"%2",)"
            R"("iap_product_id":"P_%2","currency_code":"COIN","reward_amount":500,"comparison_reward_amount":300,)"
            R"("price":49000,"original_price":79000,"discount_percent":38,"started_at":"2026-03-01T11:59:00Z",)"
@@ -27,7 +27,7 @@ inline LimitedOfferDto ContextualCard(const QString& activationId = u"A1"_s,
                                       const QString& packageCode = u"energy_pack"_s,
                                       const QString& offerType = u"energy_shortfall"_s) {
     return *ContextualOfferCardAdapter::Create(
-        Json::Parse<ContextualOfferDto>(ContextualOffer(activationId, packageCode, offerType)));
+        Json::Parse<ContextualOfferDto>(OfferJson(activationId, packageCode, offerType)));
 }
 
 /// The offers' services as the game registers them, the shop's and the store's, over a scripted server and store,
@@ -39,7 +39,7 @@ protected:
     /// Activates the offer, so that the service knows it as active.
     void Activate(const QString& activationId = u"A1"_s, const QString& packageCode = u"energy_pack"_s) {
         const Outcome activated = offers.ActivateAsync(ContextualOfferRequest::Create(u"energy_shortfall"_s, u"T"_s));
-        http.Answer(ContextualOffer(activationId, packageCode));
+        http.Answer(OfferJson(activationId, packageCode));
         ASSERT_TRUE(activated.Get());
     }
 

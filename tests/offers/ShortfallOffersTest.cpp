@@ -35,10 +35,10 @@ TEST_F(ShortfallOffersTest, TheAlertThenTheScreenCloseThenTheActivatedOfferAsksL
     };
     const QString allowed = uR"({"allowed":true,"presentation_id":"p","server_time":"2026-03-01T12:00:00Z"})"_s;
     const QList<Case> cases{
-        {u"granted"_s, ContextualOffer(), allowed, true},
-        {u"refused"_s, ContextualOffer(u"A2"_s), uR"({"allowed":false,"server_time":"2026-03-01T12:00:00Z"})"_s, false},
+        {u"granted"_s, OfferJson(), allowed, true},
+        {u"refused"_s, OfferJson(u"A2"_s), uR"({"allowed":false,"server_time":"2026-03-01T12:00:00Z"})"_s, false},
         {u"for another team"_s,
-         ContextualOffer(u"A3"_s).replace(u"\"team_instance_id\":\"T\""_s, u"\"team_instance_id\":\"X\""_s),
+         OfferJson(u"A3"_s).replace(u"\"team_instance_id\":\"T\""_s, u"\"team_instance_id\":\"X\""_s),
          {},
          false},
         {u"not activated"_s, u"offer_unavailable"_s, {}, false},
