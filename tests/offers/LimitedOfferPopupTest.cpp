@@ -23,6 +23,16 @@ protected:
         return queue.ShowAsync(std::move(offer), browse, true);
     }
 
+    /// Opens the offer's popup and presses buy, which the store then holds until its gate opens.
+    void BuyWhileTheStoreHoldsIt() {
+        Activate();
+        store.purchase = StoreScript::Answer::Hold;
+        Open(ContextualCard());
+        AwaitText(u"LimitedOfferPopup/buy"_s, u"000,49"_s);
+        Tap(u"LimitedOfferPopup/buy"_s);
+        Await(u"LimitedOfferPopup/loading"_s);
+    }
+
     bool BuyEnabled() const { return Find(u"LimitedOfferPopup/buy"_s)->isEnabled(); }
 };
 
@@ -63,12 +73,7 @@ TEST_F(LimitedOfferPopupTest, TheCardShowsWhatTheOfferGrantsAndTheStoresPriceAnd
 }
 
 TEST_F(LimitedOfferPopupTest, APurchaseHoldsThePopupOpenAndItsResultLeadsOnToTheDestination) {
-    Activate();
-    store.purchase = StoreScript::Answer::Hold;
-    Open(ContextualCard());
-    AwaitText(u"LimitedOfferPopup/buy"_s, u"000,49"_s);
-    Tap(u"LimitedOfferPopup/buy"_s);
-    Await(u"LimitedOfferPopup/loading"_s);
+    BuyWhileTheStoreHoldsIt();
 
     // Neither a new list nor the end of its time closes it while it is being bought.
     const Outcome<Done> read = Ran(offers.RefreshActiveAsync());
@@ -86,12 +91,7 @@ TEST_F(LimitedOfferPopupTest, APurchaseHoldsThePopupOpenAndItsResultLeadsOnToThe
 }
 
 TEST_F(LimitedOfferPopupTest, AnOfferBeingBoughtStaysBusyWhereverItIsShownAgainWhileOtherOffersStayBuyable) {
-    Activate();
-    store.purchase = StoreScript::Answer::Hold;
-    Open(ContextualCard());
-    AwaitText(u"LimitedOfferPopup/buy"_s, u"000,49"_s);
-    Tap(u"LimitedOfferPopup/buy"_s);
-    Await(u"LimitedOfferPopup/loading"_s);
+    BuyWhileTheStoreHoldsIt();
     Tap(u"LimitedOfferPopup/close"_s);
     AwaitGone(u"LimitedOfferPopup"_s);
 
