@@ -1,5 +1,6 @@
 #include "offers/OfferFixtures.h"
 #include "offers/popup/LimitedOfferPopup.h"
+#include "offers/popup/LimitedOfferPopupPresenter.h"
 #include "shop/ShopFixtures.h"
 #include "ui/popups/InfoPopup.h"
 
@@ -164,13 +165,15 @@ TEST_F(OfferPresentationCoordinatorTest, AnAutomaticOfferAsksLeaveAndARequestLos
 }
 
 TEST_F(OfferPresentationCoordinatorTest, AnOfferThatIsNoLongerCurrentOrWithoutAShopPackageIsNeverShown) {
-    LimitedOfferDto limited = Offer(u"pack"_s);
+    LimitedOfferDto limited = Offer(u"spring"_s);
     EXPECT_FALSE(Outcome(queue.ShowAsync(limited, false, true)).Get());
+    EXPECT_FALSE(LimitedOfferPopupPresenter::HasBeenShown(u"spring"_s));
     limited.shopPackageId = u"shop-1"_s;
     const Outcome<bool> shown = queue.ShowAsync(limited, true, true);
     Await(u"LimitedOfferPopup/card"_s);
     popups->CloseAllPopups();
     EXPECT_TRUE(shown.Get());
+    EXPECT_TRUE(LimitedOfferPopupPresenter::HasBeenShown(u"spring"_s));
 
     // Bought elsewhere while it waited behind another popup.
     Activate();

@@ -53,12 +53,10 @@ public:
     void SetStorePrice(const QString& price);
 
     const std::optional<LimitedOfferDto>& Offer() const { return _offer; }
-    QString IapProductId() const { return _offer ? _offer->IapProductId() : QString(); }
 
     QString Name() const { return _name; }
     QString Description() const { return _description; }
     QAbstractItemModel* Rewards() { return &_rewards; }
-    const RowModel<LimitedOfferRewardRow>& RewardRows() const { return _rewards; }
     QString Badge() const { return _badge; }
     QString Discount() const { return _discount; }
     QString Price() const { return _price; }
