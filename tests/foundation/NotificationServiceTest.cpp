@@ -7,6 +7,7 @@
 #include "foundation/notifications/TrainingReminderScheduler.h"
 #include "foundation/store/Keys.h"
 #include "platform/notifications/NotificationCenter.h"
+#include "support/FakeNotificationCenter.h"
 #include "support/Outcome.h"
 #include "support/PlatformTest.h"
 
@@ -15,30 +16,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using enum NotificationChannel;
-
-class FakeCenter final : public NotificationCenter {
-public:
-    void Initialize(int, const NotificationChannelSettings& channel) override { RegisterChannel(channel); }
-    void RegisterChannel(const NotificationChannelSettings& channel) override { Working().channels.append(channel.id); }
-    bool HasPermission() const override { return isPermitted; }
-    Task<bool> RequestPermission() override { co_return bool(Working().isPermitted); }
-    void CancelScheduled(int id) override { Working().scheduled.remove(id); }
-    void CancelAllScheduled() override { scheduled.clear(); }
-    void ClearDelivered() override {}
-    void OpenSettings() override {}
-
-    int Schedule(const LocalNotification& notification) override {
-        return Working().scheduled.insert(notification.id.value_or(77), notification).key();
-    }
-
-    QStringList channels;
-    QMap<int, LocalNotification> scheduled;
-    bool isPermitted = true;
-    bool isBroken = false;
-
-private:
-    FakeCenter& Working() { return isBroken ? throw std::runtime_error("broken") : *this; }
-};
 
 class NotificationServiceTest : public PlatformTest {
 protected:
@@ -62,7 +39,7 @@ protected:
     QString Journal() const { return preferences.GetString(u"GeneralNotificationJournal.p1"_s); }
 
     const QString player = u"p1"_s;
-    FakeCenter center;
+    FakeNotificationCenter center;
 };
 
 TEST_F(NotificationServiceTest, SchedulesNoSoonerThanASecondAndJournalsIt) {

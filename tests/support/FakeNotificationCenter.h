@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/notifications/NotificationCenter.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <stdexcept>
+
+/// Keeps what is scheduled by id, and throws from every call while broken.
+class FakeNotificationCenter final : public NotificationCenter {
+public:
+    void Initialize(int, const NotificationChannelSettings& channel) override { RegisterChannel(channel); }
+    void RegisterChannel(const NotificationChannelSettings& channel) override { Working().channels.append(channel.id); }
+    bool HasPermission() const override { return isPermitted; }
+    Task<bool> RequestPermission() override { co_return bool(Working().isPermitted); }
+    void CancelScheduled(int id) override { Working().scheduled.remove(id); }
+    void CancelAllScheduled() override { scheduled.clear(); }
+    void ClearDelivered() override {}
+    void OpenSettings() override {}
+
+    int Schedule(const LocalNotification& notification) override {
+        return Working().scheduled.insert(notification.id.value_or(77), notification).key();
+    }
+
+    QStringList channels;
+    QMap<int, LocalNotification> scheduled;
+    bool isPermitted = true;
+    bool isBroken = false;
+
+private:
+    FakeNotificationCenter& Working() { return isBroken ? throw std::runtime_error("broken") : *this; }
+};
