@@ -1,5 +1,7 @@
 #include "offers/OffersRegistration.h"
 
+#include "offers/detection/ContextualOfferDetector.h"
+#include "offers/notifications/ContextualOfferNotificationScheduler.h"
 #include "offers/popup/OfferPurchases.h"
 #include "offers/queue/OfferPresentationCoordinator.h"
 #include "offers/queue/ShortfallOffers.h"
@@ -13,4 +15,8 @@ void RegisterOffers() {
         std::make_unique<ContextualOfferService>());
     ServiceLocator::Register(std::make_unique<OfferPurchases>());
     ServiceLocator::Register<IShortfallOffers>(std::make_unique<ShortfallOffers>());
+    ServiceLocator::Register<ContextualOfferNotificationScheduler, IContextualOfferNotificationScheduler>(
+        std::make_unique<ContextualOfferNotificationScheduler>());
+    ServiceLocator::Register<ContextualOfferDetector, IContextualOfferDetector>(
+        std::make_unique<ContextualOfferDetector>());
 }

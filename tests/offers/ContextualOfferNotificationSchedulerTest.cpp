@@ -119,7 +119,9 @@ TEST_F(ContextualOfferNotificationSchedulerTest, FiresHalfwayToTheOffersEndOrToT
         {u"before its match"_s, Offer(u"A4"_s, u"training_near_match"_s, 2h, u"M"_s), Match(u"M"_s, 40min), 20min},
         {u"for a match that is not the next"_s, Offer(u"A5"_s, u"training_near_match"_s, 2h, u"M"_s),
          Match(u"N"_s, 40min), std::nullopt},
-        {u"for a match without a next one"_s, Offer(u"A6"_s, u"energy_important_match"_s, 2h, u"M"_s), {},
+        {u"for a match without a next one"_s,
+         Offer(u"A6"_s, u"energy_important_match"_s, 2h, u"M"_s),
+         {},
          std::nullopt},
         {u"a reminder before its match"_s, Reminder(u"A7"_s, 2h, u"M"_s), Match(u"M"_s, 1h), 30min},
         {u"no longer active"_s, Offer(u"A8"_s, u"injury_new"_s, -1s), {}, std::nullopt},
@@ -181,7 +183,8 @@ TEST_F(ContextualOfferNotificationSchedulerTest, AsksNothingOfAPhoneThatForbidsN
     EXPECT_THAT(RecordIds(), IsEmpty());
 }
 
-TEST_F(ContextualOfferNotificationSchedulerTest, AGrantedNotificationThatTheDeviceRefusesIsScheduledLaterWithoutAsking) {
+TEST_F(ContextualOfferNotificationSchedulerTest,
+       AGrantedNotificationThatTheDeviceRefusesIsScheduledLaterWithoutAsking) {
     const ContextualOfferDto offer = Offer(u"A1"_s, u"injury_new"_s, 2h);
     GeneralNotificationPreferences::Confirm(Player, false);
     Outcome<bool> scheduled = Schedule(offer);

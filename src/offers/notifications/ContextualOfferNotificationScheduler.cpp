@@ -104,9 +104,8 @@ Task<bool> ContextualOfferNotificationScheduler::ScheduleAsync(ContextualOfferDt
             co_return false;
         }
         if (!answer->allowed) {
-            data.Value.records.removeIf([&key](const ScheduledOfferNotification& known) {
-                return known.idempotencyKey == key;
-            });
+            data.Value.records.removeIf(
+                [&key](const ScheduledOfferNotification& known) { return known.idempotencyKey == key; });
             DataManager::Save(data);
             co_return false;
         }
@@ -150,8 +149,9 @@ void ContextualOfferNotificationScheduler::CancelWithinPurchaseCooldown() {
 }
 
 QString ContextualOfferNotificationScheduler::NotificationBody(const QString& offerType) {
-    return offerType == u"tactic_important_match_reminder" ? u"تاکتیکت را پیش از مسابقهٔ مهم بررسی کن."_s
-                                                           : u"برای ادامهٔ آماده‌سازی تیم، پیشنهاد ارزی را در بازی ببین."_s;
+    return offerType == u"tactic_important_match_reminder"
+               ? u"تاکتیکت را پیش از مسابقهٔ مهم بررسی کن."_s
+               : u"برای ادامهٔ آماده‌سازی تیم، پیشنهاد ارزی را در بازی ببین."_s;
 }
 
 int ContextualOfferNotificationScheduler::StableNotificationId(const QString& activationId) {
