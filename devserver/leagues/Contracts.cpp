@@ -91,6 +91,7 @@ Season& SignContract(World& world, const Coach& coach, const League& league, con
         .leagueId = league.id,
         .own = club.expectedRank - 1,
         .targetRank = TargetRankOf(club),
+        .tacticsChangedAt = now,
     };
     for (const Club& member : league.clubs) {
         season.teams.append(NewTeam(member, season.id, world.seed));

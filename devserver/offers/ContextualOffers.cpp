@@ -35,9 +35,11 @@ OfferCampaign Campaign(const char* eventKey, const char* destination, std::chron
 
 const QList<OfferCampaign>& OfferCampaigns() {
     static const QList<OfferCampaign> campaigns = [] {
+        // Within reach of a season of five-minute rounds: a training lasts 90 seconds, a new line-up is at about 90 %
+        // of its energy and a match or a friendly takes some 11 points from each starter.
         const QJsonObject nearMatch{{"match_horizon_seconds", 2 * 3600}};
         OfferCampaign reminder = Campaign("tactic_important_match_reminder", "tactics", 1h,
-                                          Merged(nearMatch, {{"tactics_unchanged_seconds", 24 * 3600}}));
+                                          Merged(nearMatch, {{"tactics_unchanged_seconds", 5 * 60}}));
         reminder.pack.reset();
         return QList<OfferCampaign>{
             Campaign("energy_shortfall", "energy", 30min),
@@ -47,12 +49,12 @@ const QList<OfferCampaign>& OfferCampaigns() {
             Campaign("tactic_shortfall", "tactics", 30min),
             Campaign("friendly_shortfall", "friendly", 30min),
             Campaign("training_near_match", "training", 1h,
-                     Merged(nearMatch, {{"min_training_remaining_seconds", 10 * 60}})),
+                     Merged(nearMatch, {{"min_training_remaining_seconds", 30}})),
             Campaign("injury_important_match", "clinic", 1h, Merged(nearMatch, {{"min_injured_players", 1}})),
-            Campaign("energy_important_match", "energy", 1h, Merged(nearMatch, {{"energy_below_percent", 60.0}})),
+            Campaign("energy_important_match", "energy", 1h, Merged(nearMatch, {{"energy_below_percent", 88.0}})),
             reminder,
             Campaign("clinic_bundle", "clinic", 2h, {{"min_injured_players", 2}}),
-            Campaign("energy_after_friendly", "energy", 1h, {{"energy_below_percent", 50.0}}),
+            Campaign("energy_after_friendly", "energy", 1h, {{"energy_below_percent", 85.0}}),
             Campaign("injury_new", "clinic", 2h, {{"min_injured_players", 1}}),
         };
     }();

@@ -17,6 +17,7 @@ QJsonValue Policy(const Call& call) {
         {"current_tactics", team.tactics},
         {"current_playstyle", team.playstyle},
         {"current_tackling", team.tackling},
+        {"last_tactics_change_at", WireTime(season.tacticsChangedAt)},
         {"wallet", WalletDocument(call.CallersWallet())},
     };
     for (const QString& setting : Settings) {
@@ -37,6 +38,9 @@ void AddSetting(Router& router, const QString& setting, const char* bodyKey, con
         if (choice != current) {
             PayForChange(call, setting);
             current = choice;
+            if (setting == u"tactics") {
+                call.OwnSeason().tacticsChangedAt = call.now;
+            }
         }
         return Policy(call);
     });

@@ -95,6 +95,8 @@ struct Season {
     QMap<QString, Training> trainings;
     QList<QDateTime> energyDrinks;
     QList<Friendly> friendlies;
+    /// The signing, or the last change of tactics since. Invalid in a world kept before it was noted.
+    QDateTime tacticsChangedAt;
 
     Team& Own() { return teams[own]; }
     const Team& Own() const { return teams[own]; }
@@ -120,6 +122,7 @@ struct Season {
         field("trainings", self.trainings);
         field("energyDrinks", self.energyDrinks);
         field("friendlies", self.friendlies);
+        field("tacticsChangedAt", self.tacticsChangedAt);
     }
 };
 

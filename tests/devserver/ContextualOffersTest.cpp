@@ -117,4 +117,49 @@ TEST_F(DevServerContextualOffersTest, APresentationIsGrantedOncePerKeyUpToTheDai
     EXPECT_EQ(Present(id, u"key-10"_s, u"banner"_s).Code(), u"invalid_request"_s);
 }
 
+TEST_F(DevServerContextualOffersTest, TheSituationsThatTheCampaignsWeighComeWithinASeasonOfPlay) {
+    QHash<QString, QJsonValue> campaigns;
+    for (const QJsonValue campaign : client.Get(Offers + u"/config"_s)["campaigns"].toArray()) {
+        campaigns.insert(campaign["event_key"].toString(), campaign);
+    }
+    const auto threshold = [&](const char* type, const char* name) {
+        return campaigns[QString::fromLatin1(type)][QLatin1String(name)].toDouble();
+    };
+
+    // One friendly tires a new line-up enough for either energy offer.
+    wallet.coins = 10'000;
+    ASSERT_EQ(client.Post(TeamPath(u"/friendly-matches"_s)).status, 200);
+    double energy = 0;
+    int starters = 0;
+    for (const QJsonValue player : client.Get(TeamPath(u"/hub"_s))["players"].toArray()) {
+        if (player["squad_role"] == u"lineup"_s && player["unavailable_reason"].isNull()) {
+            energy += player["energy"].toDouble();
+            ++starters;
+        }
+    }
+    EXPECT_LT(energy / starters, threshold("energy_after_friendly", "energy_below_percent"));
+    EXPECT_LT(energy / starters, threshold("energy_important_match", "energy_below_percent"));
+
+    // A training started now still runs long enough; the tactics count from the signing, and from each change.
+    ASSERT_EQ(client.Post(TeamPath(u"/training/forward/start"_s), {{"player_instance_id", Own().squad[10].id}}).status,
+              200);
+    for (const QJsonValue slot : client.Get(TeamPath(u"/training"_s))["slots"].toArray()) {
+        if (slot["is_active"].toBool()) {
+            const QDateTime ends = QDateTime::fromString(slot["ends_at"].toString(), Qt::ISODateWithMs);
+            EXPECT_GE(server.Now().secsTo(ends), threshold("training_near_match", "min_training_remaining_seconds"));
+        }
+    }
+    const auto lastChange = [&] {
+        const QString text = client.Get(TeamPath(u"/management-policy"_s))["last_tactics_change_at"].toString();
+        return QDateTime::fromString(text, Qt::ISODateWithMs);
+    };
+    EXPECT_EQ(lastChange(), server.Now());
+    server.AdvanceClock(
+        std::chrono::seconds(qint64(threshold("tactic_important_match_reminder", "tactics_unchanged_seconds"))));
+    const QString other = Own().tactics == u"long_ball"_s ? u"short_pass"_s : u"long_ball"_s;
+    const Answer changed = client.Put(TeamPath(u"/tactics"_s), {{"tactics", other}, {"spend_paid", false}});
+    ASSERT_EQ(changed.status, 200) << changed.body.toStdString();
+    EXPECT_EQ(lastChange(), server.Now());
+}
+
 } // namespace
