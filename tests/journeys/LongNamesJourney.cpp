@@ -1,3 +1,4 @@
+#include "devserver/offers/OfferSeed.h"
 #include "foundation/http/HttpManager.h"
 #include "foundation/store/Keys.h"
 #include "journeys/Journey.h"
@@ -145,6 +146,8 @@ TEST_F(LongNamesJourney, SigningShowsEveryNameWhole) {
 
 TEST_F(LongNamesJourney, TheClubShowsLargeAmountsAndLongCountdowns) {
     SeedClubToTheLimits();
+    // The hub's injured would bring the clinic's offer over the screens that this looks at.
+    devserver::RefusePresentations(server, Coach(), 100);
     for (devserver::Fixture& fixture : Season().fixtures) {
         fixture.kickoff = fixture.kickoff.addDays(15);
         fixture.liveUntil = fixture.liveUntil.addDays(15);

@@ -123,13 +123,7 @@ protected:
         offer.context->contextKey = request.contextKey;
         offer.context->matchId = request.matchId.value_or(QString());
         offer.context->playerInstanceId = request.playerInstanceId.value_or(QString());
-        if (request.eventKey == u"tactic_important_match_reminder") {
-            offer.kind = u"reminder"_s;
-            offer.packageCode = offer.iapProductId = offer.currencyCode = QString();
-            offer.rewardAmount = offer.comparisonRewardAmount = offer.price = offer.originalPrice = std::nullopt;
-            offer.discountPercent = std::nullopt;
-        }
-        return Json::Serialize(offer);
+        return Json::Serialize(request.eventKey == u"tactic_important_match_reminder" ? AsReminder(offer) : offer);
     }
 
     /// The requests sent to the endpoint, as the game wrote them.

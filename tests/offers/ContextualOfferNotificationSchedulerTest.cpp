@@ -27,15 +27,6 @@ ContextualOfferDto Offer(const QString& activationId, const QString& type, TimeS
     return offer;
 }
 
-ContextualOfferDto Reminder(const QString& activationId, TimeSpan expiresIn, const QString& match) {
-    ContextualOfferDto offer = Offer(activationId, u"tactic_important_match_reminder"_s, expiresIn, match);
-    offer.kind = u"reminder"_s;
-    offer.packageCode = offer.iapProductId = offer.currencyCode = QString();
-    offer.rewardAmount = offer.comparisonRewardAmount = offer.price = offer.originalPrice = std::nullopt;
-    offer.discountPercent = std::nullopt;
-    return offer;
-}
-
 NextMatchSummary Match(const QString& id, TimeSpan kickoffIn) {
     NextMatchSummary match;
     match.matchId = id;
@@ -123,7 +114,8 @@ TEST_F(ContextualOfferNotificationSchedulerTest, FiresHalfwayToTheOffersEndOrToT
          Offer(u"A6"_s, u"energy_important_match"_s, 2h, u"M"_s),
          {},
          std::nullopt},
-        {u"a reminder before its match"_s, Reminder(u"A7"_s, 2h, u"M"_s), Match(u"M"_s, 1h), 30min},
+        {u"a reminder before its match"_s, AsReminder(Offer(u"A7"_s, u"tactic_important_match_reminder"_s, 2h, u"M"_s)),
+         Match(u"M"_s, 1h), 30min},
         {u"no longer active"_s, Offer(u"A8"_s, u"injury_new"_s, -1s), {}, std::nullopt},
     };
     for (const Case& test : cases) {

@@ -23,6 +23,15 @@ inline QString OfferJson(const QString& activationId = u"A1"_s, const QString& p
                activationId, packageCode, offerType);
 }
 
+/// The offer as a reminder, which sells nothing.
+inline ContextualOfferDto AsReminder(ContextualOfferDto offer) {
+    offer.kind = u"reminder"_s;
+    offer.packageCode = offer.iapProductId = offer.currencyCode = QString();
+    offer.rewardAmount = offer.comparisonRewardAmount = offer.price = offer.originalPrice = std::nullopt;
+    offer.discountPercent = std::nullopt;
+    return offer;
+}
+
 inline LimitedOfferDto ContextualCard(const QString& activationId = u"A1"_s,
                                       const QString& packageCode = u"energy_pack"_s,
                                       const QString& offerType = u"energy_shortfall"_s) {
