@@ -320,6 +320,64 @@ TEST_F(ShopPageTest, ADoubleTapOnAPackPaidInTheGamesMoneyPaysOnceAndTheWalletFol
     EXPECT_EQ(Asked(PackagesPath), 2);
 }
 
+TEST_F(ShopPageTest, APackPaidInTheGamesMoneyThatIsRefusedSaysWhyAndOneAnsweredWithoutARecordReloads) {
+    struct Case {
+        const char* what;
+        QString body;
+        int status;
+        /// The alert's text; none for no alert.
+        QString alert;
+        int reloads;
+    };
+    const Case cases[] = {
+        {"refused", uR"({"code":"unheard_of","message":"سکه کافی نیست"})"_s, 400, u"سکه کافی نیست"_s, 0},
+        {"answered without a record", u"null"_s, 200, {}, 1},
+    };
+    const QString pack = Pack(u"cash_for_coins"_s, 1, Cash(10), uR"("cost":{"currency_code":"COIN","amount":500})"_s);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Renew();
+        Open({pack});
+        const qsizetype loads = Asked(PackagesPath);
+        Tap(u"cashPacks/pack0/buy"_s);
+        http.AnswerTo(u"/avatars/cash_for_coins/purchase", test.body, test.status);
+        if (test.alert.isEmpty()) {
+            EXPECT_FALSE(popups->HasOpenPopups());
+            http.AnswerTo(PackagesPath, Packages({pack}));
+        } else {
+            AwaitText(u"AlertPopup"_s, test.alert);
+            Tap(u"AlertPopup/okay"_s);
+            AwaitGone(u"AlertPopup"_s);
+        }
+        EXPECT_EQ(Asked(PackagesPath) - loads, test.reloads);
+        EXPECT_TRUE(CanBuy(u"cashPacks/pack0"_s));
+    }
+}
+
+TEST_F(ShopPageTest, TheStarterPackBoughtOnceIsNamedInItsPopupAndLeavesWithItsSection) {
+    const QStringList packs{
+        Pack(u"starter_1"_s, 0, Coins(50) + u","_s + Cash(5),
+             InStore(u"p_start"_s, uR"(,"price":49000,"package_type":"bundle","one_time_purchase":true)"_s)),
+        Pack(u"c1"_s, 1, Coins(100))};
+    Open(packs);
+    Tap(u"starterPack/buy"_s);
+    http.AnswerTo(u"/packages/starter_1/iap/verify", Verified(1500));
+    AwaitText(u"PurchaseResultPopup"_s, u"خرید با موفقیت انجام شد!"_s);
+    EXPECT_EQ(TextOf(u"PurchaseResultPopup/detail"_s), u"starter_1"_s);
+    EXPECT_EQ(Find(u"starterPack"_s), nullptr);
+    EXPECT_EQ(Find(u"specialPackSection"_s), nullptr);
+    // The verified purchase reloads the packs, and the server still lists the starter pack.
+    http.AnswerTo(PackagesPath, Packages(packs));
+    Tap(u"PurchaseResultPopup/okay"_s);
+    AwaitGone(u"PurchaseResultPopup"_s);
+    EXPECT_EQ(Find(u"starterPack"_s), nullptr);
+    EXPECT_EQ(Find(u"specialPackSection"_s), nullptr);
+    EXPECT_THAT(Amounts(u"coinPacks"_s), ElementsAre(u"100 سکه"_s));
+    EXPECT_THAT(analytics.Named(u"purchase_initiated"_s),
+                ElementsAre(u"purchase_initiated product_id=p_start, package_code=starter_1, package_type=bundle, "
+                            u"price_toman=49000"_s));
+}
+
 TEST_F(ShopPageTest, TheCardsScaleInOneAfterAnotherWithAnOvershoot) {
     EXPECT_NEAR(ShopPage::ScaleInAt(0), 0, 1e-9);
     EXPECT_GT(ShopPage::ScaleInAt(0.2), 1);
