@@ -147,6 +147,9 @@ TEST_F(ShopPageTest, TheStarterPackIsTheFirstWithAStartBadgeOrAStarterCode) {
         EXPECT_EQ(Amounts(u"coinPacks"_s), test.coins);
     }
     EXPECT_EQ(TextOf(u"starterPack/coinAmount"_s), u"50 سکه"_s);
+    // Packs without a cost have no price to show on their buttons.
+    EXPECT_EQ(TextOf(u"starterPack/buy"_s), u"خرید"_s);
+    EXPECT_EQ(TextOf(u"coinPacks/pack0/buy"_s), u"خرید"_s);
     Screenshot(u"shop-starter"_s);
     EXPECT_NE(TextOf(u"starterPack/cashAmount"_s), QString());
 }

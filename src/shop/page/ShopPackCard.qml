@@ -84,7 +84,8 @@ Item {
             textSize: Theme.textSmall
             enabled: !root.item.busy
             tone: Theme.green
-            text: root.item.price
+            // A pack that the server gave no price keeps the plain label.
+            text: root.item.price !== "" ? root.item.price : "خرید"
             Accessible.name: root.item.amount + " " + root.item.price
             onClicked: root.item.Buy()
         }

@@ -101,7 +101,8 @@ Item {
                 compact: true
                 enabled: !root.item.busy
                 tone: Theme.green
-                text: root.item.price
+                // A pack that the server gave no price keeps the plain label.
+                text: root.item.price !== "" ? root.item.price : "خرید"
                 Accessible.name: root.item.name + " " + root.item.price
                 onClicked: root.item.Buy()
             }
