@@ -187,12 +187,8 @@ TEST_F(ShopPageTest, StorePricesReplaceTheServersAndAFailedQueryFallsBackToThem)
         QStringList prices;
     };
     const Case cases[] = {
-        {"the store answers",
-         Answer::Succeed,
-         {u"000,12 ریال"_s, u"000,99 تومان"_s, u"..."_s, u"..."_s, u"50 تومان"_s}},
-        {"the store fails",
-         Answer::Fail,
-         {u"000,150 تومان"_s, u"000,99 تومان"_s, u"..."_s, u"700 تومان"_s, u"50 تومان"_s}},
+        {"the store answers", Answer::Succeed, {u"000,12 ریال"_s, u"000,99 تومان"_s, u"..."_s, u"..."_s, u"50 ارز"_s}},
+        {"the store fails", Answer::Fail, {u"000,150 تومان"_s, u"000,99 تومان"_s, u"..."_s, u"700 سکه"_s, u"50 ارز"_s}},
     };
     store.products = {{.productId = u"p_a"_s, .price = u"12,000 ریال"_s}, {.productId = u"p_x"_s, .price = u"1"_s}};
     for (const Case& test : cases) {
@@ -306,7 +302,7 @@ TEST_F(ShopPageTest, APurchaseOutlivesAPriceQueryAndAReloadThatReplacesItsCard) 
 TEST_F(ShopPageTest, ADoubleTapOnAPackPaidInTheGamesMoneyPaysOnceAndTheWalletFollowsTheAnswer) {
     NoteEvent<WalletChangedEvent>(u"wallet"_s);
     Open({Pack(u"cash_for_coins"_s, 1, Cash(10), uR"("cost":{"currency_code":"COIN","amount":500})"_s)});
-    EXPECT_EQ(TextOf(u"cashPacks/pack0/buy"_s), u"500 تومان"_s);
+    EXPECT_EQ(TextOf(u"cashPacks/pack0/buy"_s), u"500 سکه"_s);
     DoubleTap(u"cashPacks/pack0/buy"_s);
     page->Hide();
     page->Show();

@@ -4,12 +4,13 @@
 
 namespace {
 
-/// A pack paid in the game's money, by its cost.
+/// A pack paid in the game's money, by its cost in that money: toman would promise a price in real money.
 std::optional<QString> CostText(const ShopPackageDto& package) {
     if (!package.cost || !package.cost->amount) {
         return std::nullopt;
     }
-    return CurrencyFormatter::FormatAmount(Decimal(*package.cost->amount), package.cost->currencyCode) + u" تومان"_s;
+    const QString& code = package.cost->currencyCode;
+    return CurrencyFormatter::FormatAmount(Decimal(*package.cost->amount), code) + u' ' + ShopItem::UnitOf(code, {});
 }
 
 } // namespace
@@ -61,6 +62,16 @@ void ShopItem::Buy() {
     if (_onBuy && !_busy) {
         _onBuy(this);
     }
+}
+
+QString ShopItem::UnitOf(const QString& currencyCode, const QString& currencyName) {
+    if (CurrencyFormatter::IsCoin(currencyCode)) {
+        return u"سکه"_s;
+    }
+    if (CurrencyFormatter::IsCash(currencyCode)) {
+        return u"ارز"_s;
+    }
+    return currencyName.isEmpty() ? CurrencyFormatter::GetCurrencyName(currencyCode) : currencyName;
 }
 
 QString ShopItem::TomanText(qint64 toman) {

@@ -45,6 +45,9 @@ public:
     bool IsBusy() const { return _busy; }
     double Scale() const { return _scale; }
 
+    /// The word after an amount of a currency: the game's own for coins and cash, else the name that came with it, or
+    /// the currency's known name.
+    static QString UnitOf(const QString& currencyCode, const QString& currencyName);
     /// "1,500 تومان" for the label, whose numbers run from the right.
     static QString TomanText(qint64 toman);
 

@@ -12,11 +12,6 @@ QString ShopPackageItem::AmountText(const ShopPackageDto& package) {
         return {};
     }
     const ShopPackageItemDto& item = package.items.first();
-    QString unit = CurrencyFormatter::IsCoin(item.currencyCode)   ? u"سکه"_s
-                   : CurrencyFormatter::IsCash(item.currencyCode) ? u"ارز"_s
-                                                                  : item.currencyName;
-    if (unit.isEmpty()) {
-        unit = CurrencyFormatter::GetCurrencyName(item.currencyCode);
-    }
-    return CurrencyFormatter::FormatAmount(Decimal(item.amount), item.currencyCode) + u' ' + unit;
+    return CurrencyFormatter::FormatAmount(Decimal(item.amount), item.currencyCode) + u' ' +
+           UnitOf(item.currencyCode, item.currencyName);
 }
