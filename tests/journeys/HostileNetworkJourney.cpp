@@ -10,14 +10,10 @@
 #include "journeys/Journey.h"
 #include "platform/billing/BillingPlugin.h"
 #include "platform/core/Log.h"
-#include "shop/ShopFixtures.h"
 #include "shop/purchases/PendingIapPurchaseResolver.h"
 #include "shop/purchases/PendingIapPurchaseStorage.h"
-#include "shop/rewards/DailyRewardService.h"
-#include "shop/rewards/FreeRewardItem.h"
 #include "shop/rewards/LuckyWheelItem.h"
 #include "shop/rewards/LuckyWheelPopup.h"
-#include "shop/rewards/LuckyWheelService.h"
 #include "shop/rewards/MenuNotifications.h"
 #include "shop/rewards/ShopBadgeChecker.h"
 #include "shop/service/ShopService.h"
@@ -888,37 +884,38 @@ TEST_P(HostileShopBadgeJourney, Survives) {
     QuitDuring(refresh);
 }
 
-/// The daily reward's card and the wheel, set up from the server's status as the shop page sets them up, and played
-/// through a video watched to its end. Before each try the reward is ready again on the server.
+/// The daily reward's card and the wheel's entry on the shop page, played through a video watched to its end. The
+/// page reads the free rewards once in a run of the game, so each try starts a new run, with the reward ready again on
+/// the server.
 class HostileFreeRewardJourney : public HostileBackgroundJourney {
 protected:
+    HostileFreeRewardJourney() {
+        // The videos take the clock on by minutes, in which no match may kick off and end in a popup.
+        for (devserver::Fixture& fixture : Season().fixtures) {
+            fixture.kickoff = fixture.kickoff + 1h;
+        }
+    }
+
     static bool IsWheel() { return Path().contains(u"lucky-wheel"_s); }
 
     void SetUpReady() {
         devserver::Shopper& shopper = server.State().shoppers[Coach().id];
         (IsWheel() ? shopper.nextSpin : shopper.nextDailyReward) = {};
-        bool isRead = false;
-        if (IsWheel()) {
-            auto& service = ServiceLocator::Find<LuckyWheelService>();
-            service.GetStatus(
-                [&](const std::optional<LuckyWheelStatusDto>& status) { isRead = entry.Setup(status, &service, &ads); },
-                {});
-        } else {
-            auto& service = ServiceLocator::Find<DailyRewardService>();
-            service.GetStatus(
-                [&](const std::optional<DailyRewardStatusDto>& status) { isRead = card.Setup(status, &service, &ads); },
-                {});
-        }
-        Await(u"the reward's status"_s, [&] { return isRead; });
+        Quit();
+        LaunchToMenu();
+        Settle();
+        Tap(u"navShop"_s);
     }
 
     void Claim() {
         if (IsWheel()) {
-            entry.OnOpenClicked();
+            Tap(u"ShopPage/luckyWheel/open"_s);
             Tap(u"LuckyWheelPopup/spin"_s);
         } else {
-            card.OnClaimClicked();
+            Tap(u"ShopPage/freeReward/claim"_s);
         }
+        Await(u"closeAd"_s);
+        Pass(15s);
     }
 
     void ClaimAnsweredWith(const devserver::Mishap& mishap) {
@@ -935,7 +932,8 @@ protected:
     void ExpectSettled(bool isTold) {
         Settle();
         auto* wheel = PopupManager::Instance()->GetPopup<LuckyWheelPopup>();
-        EXPECT_FALSE(IsWheel() ? !wheel || wheel->IsLoading() || wheel->IsSpinning() : card.IsLoading());
+        EXPECT_FALSE(IsWheel() ? !wheel || wheel->IsLoading() || wheel->IsSpinning()
+                               : Find(u"ShopPage/freeReward/loading"_s) != nullptr);
         EXPECT_EQ(Find(u"AlertPopup"_s) != nullptr, isTold);
         ExpectHeaderShowsServersWallet();
         if (isTold) {
@@ -947,9 +945,7 @@ protected:
         }
     }
 
-    FakeRewardedAds ads;
-    FreeRewardItem card;
-    LuckyWheelItem entry;
+    LuckyWheelItem& Entry() const { return *Find(u"ShopPage/luckyWheel"_s)->property("item").value<LuckyWheelItem*>(); }
 };
 
 TEST_P(HostileFreeRewardJourney, Survives) {
@@ -970,7 +966,7 @@ TEST_P(HostileFreeRewardJourney, Survives) {
         ExpectSettled(false);
         EXPECT_EQ(Wallet().coins, granted.coins);
         EXPECT_EQ(Wallet().cash, granted.cash);
-        EXPECT_FALSE(IsWheel() ? entry.Status()->canSpin : card.CanPressClaim());
+        EXPECT_FALSE(IsWheel() ? Entry().Status()->canSpin : Find(u"ShopPage/freeReward/claim"_s)->isEnabled());
     }
     SetUpReady();
     AnswerWith(NullsInLists);
