@@ -183,6 +183,22 @@ protected:
         AwaitGone(u"LoadingPopup"_s);
     }
 
+    void AwaitPager() {
+        Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
+    }
+
+    void LeavePopups() {
+        Settle();
+        PopupManager& popups = *PopupManager::Instance();
+        while (auto* alert = popups.GetPopup<AlertPopup>()) {
+            alert->OnOkayClicked();
+        }
+        Settle();
+        popups.CloseAllPopups();
+        Await(u"the popups to close"_s, [&] { return !popups.HasOpenPopups(); });
+        Settle();
+    }
+
     void LetSilenceLast(const devserver::Mishap& mishap) {
         if (std::holds_alternative<devserver::Silence>(mishap)) {
             Pass(Deadline);
@@ -276,10 +292,6 @@ protected:
         LeavePopups();
     }
 
-    void AwaitPager() {
-        Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
-    }
-
     /// Ends when the request has arrived. Whatever costs money is tapped twice.
     void Act() {
         _sentBefore = Sent();
@@ -352,18 +364,6 @@ protected:
             EXPECT_EQ(shown, Reflected());
             EXPECT_NE(shown, _reflectedAtFirst) << "The change shows nowhere.";
         }
-    }
-
-    void LeavePopups() {
-        Settle();
-        PopupManager& popups = *PopupManager::Instance();
-        while (auto* alert = popups.GetPopup<AlertPopup>()) {
-            alert->OnOkayClicked();
-        }
-        Settle();
-        popups.CloseAllPopups();
-        Await(u"the popups to close"_s, [&] { return !popups.HasOpenPopups(); });
-        Settle();
     }
 
     /// Closes and deletes every popup but the wait popup, which is for the answer to close.
@@ -1005,6 +1005,72 @@ TEST_P(HostileLimitedOffersJourney, Survives) {
     QuitDuring([this] { Launch(); });
 }
 
+/// The offers ride along the team's screens: a visit to the hub runs a detection, which reads the campaigns and the
+/// active offers, and a training's instant finish that the wallet falls short of asks for its offer and for leave to
+/// show it. A bad answer to any of them shows nothing but the shortfall's own alert, and logs why.
+class HostileContextualOffersJourney : public HostileBackgroundJourney {
+protected:
+    HostileContextualOffersJourney() {
+        for (devserver::Fixture& fixture : Season().fixtures) {
+            fixture.kickoff = fixture.kickoff + 1h;
+        }
+        Wallet().coins = 5;
+        OpenTraining();
+        Tap(u"goalkeeper/start"_s);
+        Tap(u"TrainingPlayerPickerPopup/player0"_s);
+        Await(u"goalkeeper/timer"_s);
+        LeavePopups();
+    }
+
+    /// The hub again, and then the shortfall, whose alert shows whatever the offers' answers were.
+    void VisitAndFallShort() {
+        Season().trainings[u"goalkeeper"_s].startedAt = server.Now();
+        log.warnings.clear();
+        Tap(u"navHome"_s);
+        OpenTraining();
+        Tap(u"goalkeeper/instantFinish"_s);
+        Tap(u"AlertPopup/okay"_s);
+    }
+
+    void OpenTraining() {
+        AwaitPager();
+        Tap(u"navTeam"_s);
+        AwaitPager();
+        ScrollToward(u"TeamManagementPage/training"_s);
+        Tap(u"TeamManagementPage/training"_s);
+    }
+
+    bool IsShortfallOwn() const { return Path().endsWith(u"/activate") || Path().endsWith(u"/presentations"); }
+
+    void ExpectWarned() {
+        EXPECT_TRUE(std::ranges::any_of(log.warnings, [](const QString& warning) {
+            return warning.startsWith(u"[Offers]") || warning.startsWith(u"[ContextualOfferService]");
+        })) << log.warnings.join(u'\n').toStdString();
+    }
+};
+
+TEST_P(HostileContextualOffersJourney, Survives) {
+    AnswerUselessly([this] { VisitAndFallShort(); },
+                    [this] {
+                        Settle();
+                        ExpectWarned();
+                        EXPECT_EQ(Find(u"AlertPopup"_s), nullptr);
+                        if (IsShortfallOwn()) {
+                            EXPECT_EQ(Find(u"LimitedOfferPopup"_s), nullptr);
+                        }
+                        LeavePopups();
+                    });
+    VisitAndFallShort();
+    Await(u"LimitedOfferPopup/buy"_s);
+    LeavePopups();
+    QuitDuring([this] { VisitAndFallShort(); });
+}
+
+const Errand ContextualOfferErrands[]{{"OfferConfig", "GET /contextual-offers/config"},
+                                      {"ActiveOffers", "GET /contextual-offers/active"},
+                                      {"OfferActivation", "POST /contextual-offers/activate"},
+                                      {"OfferPresentation", "POST /contextual-offers/presentations"}};
+
 const Errand ShopBadgeErrands[]{{"DailyRewardBadge", "GET /daily-reward"}, {"LuckyWheelBadge", "GET /lucky-wheel"}};
 
 std::string NameOf(const testing::TestParamInfo<Errand>& info) {
@@ -1032,6 +1098,7 @@ INSTANTIATE_TEST_SUITE_P(, HostileFreeRewardJourney,
                          NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileLimitedOffersJourney,
                          testing::Values(Errand{"LimitedOffers", "GET /shop/limited-offers"}), NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileContextualOffersJourney, testing::ValuesIn(ContextualOfferErrands), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileTutorialJourney, testing::Values(Errand{"Progress", "POST /tutorial-progress"}),
                          NameOf);
 
