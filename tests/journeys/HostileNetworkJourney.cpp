@@ -1022,11 +1022,18 @@ protected:
         LeavePopups();
     }
 
-    /// The hub again, and then the shortfall, whose alert shows whatever the offers' answers were.
+    /// The hub again, in a new run of the game for the campaigns and the active offers, which a run reads once its
+    /// hub has loaded, and then the shortfall, whose alert shows whatever the offers' answers were. Each run may show
+    /// the offer once more, so the day's cap of popups is lifted.
     void VisitAndFallShort() {
-        Season().trainings[u"goalkeeper"_s].startedAt = server.Now();
+        server.State().contextualOffers[Coach().id].popupsByDay.clear();
         log.warnings.clear();
-        Tap(u"navHome"_s);
+        if (Method() == u"GET") {
+            Quit();
+            LaunchToMenu();
+        } else {
+            Tap(u"navHome"_s);
+        }
         OpenTraining();
         Tap(u"goalkeeper/instantFinish"_s);
         Tap(u"AlertPopup/okay"_s);
@@ -1042,9 +1049,12 @@ protected:
 
     bool IsShortfallOwn() const { return Path().endsWith(u"/activate") || Path().endsWith(u"/presentations"); }
 
+    /// A warning of the offers names the endpoint that answered badly.
     void ExpectWarned() {
-        EXPECT_TRUE(std::ranges::any_of(log.warnings, [](const QString& warning) {
-            return warning.startsWith(u"[Offers]") || warning.startsWith(u"[ContextualOfferService]");
+        const QString endpoint = u'/' + Path().section(u'/', -1);
+        EXPECT_TRUE(std::ranges::any_of(log.warnings, [&](const QString& warning) {
+            return (warning.startsWith(u"[Offers]") || warning.startsWith(u"[ContextualOfferService]")) &&
+                   warning.contains(endpoint);
         })) << log.warnings.join(u'\n').toStdString();
     }
 };
