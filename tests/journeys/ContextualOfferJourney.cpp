@@ -33,7 +33,8 @@ protected:
     }
 
     void AwaitBuyable() {
-        Await(u"the offer's price"_s, [this] { return Find(Offer + u"/buy"_s) && Find(Offer + u"/buy"_s)->isEnabled(); });
+        Await(u"the offer's price"_s,
+              [this] { return Find(Offer + u"/buy"_s) && Find(Offer + u"/buy"_s)->isEnabled(); });
     }
 
     /// The idempotency keys of the presentations asked for, in order.
