@@ -7,6 +7,7 @@
 #include "ui/menu/MenuManager.h"
 #include "ui/tutorial/TutorialIds.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QQuickWindow>
 
@@ -48,11 +49,17 @@ void Journey::LaunchToMenu() {
     Launch();
     Await(u"Menu"_s);
     Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
-    // The market's special offers greet a coach at every start, once the menu has its answers.
-    Await(u"the menu's answers"_s, [] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; });
-    if (Find(u"MarketOffersPopup"_s)) {
-        Tap(u"MarketOffersPopup/close"_s);
-        AwaitGone(u"MarketOffersPopup"_s);
+    // The menu's own popups greet a coach at its start, one after another once it has its answers: the market's
+    // special offers, then the shop's limited offer, which shows once in a run.
+    const auto answered = [] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; };
+    for (const QString& popup : {u"MarketOffersPopup"_s, u"LimitedOfferPopup"_s}) {
+        // What the popup before let through asks the server within a few turns of the event loop.
+        const QDeadlineTimer settling(150ms);
+        Await(popup, [&] { return Find(popup) || (settling.hasExpired() && answered()); });
+        if (Find(popup)) {
+            Tap(popup + u"/close"_s);
+            AwaitGone(popup);
+        }
     }
 }
 

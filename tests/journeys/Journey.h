@@ -16,7 +16,8 @@ protected:
 
     /// Starts the game, after quitting the one that is running. The data folder stays.
     void Launch();
-    /// Puts the market's special offers aside, which open at every start of a coach with a club.
+    /// Puts aside the popups that open at every start of a coach with a club: the market's special offers, and the
+    /// shop's limited offer once in a run.
     void LaunchToMenu();
     void Quit();
     /// Ends the run as a killed process ends: the next run finds the data folder as it was at this moment, without

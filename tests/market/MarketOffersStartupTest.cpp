@@ -37,16 +37,8 @@ struct HeldQueue final : IOfferPopupQueue {
         return entries.last().shown.Wait();
     }
 
-    void ReleaseStartup() override { ++released; }
-
     QList<Entry> entries;
-    int released = 0;
 };
-
-Task<bool> Ended(Task<> task) {
-    co_await std::move(task);
-    co_return true;
-}
 
 class MarketOffersStartupTest : public MarketOffersFixture<ScreenTest> {
 protected:
@@ -62,15 +54,17 @@ TEST_F(MarketOffersStartupTest, WithoutTheQueueTheOffersOpenAtOnceOncePerLaunchA
     Outcome<bool> nothingYet = offers.QueuePreparedStartup();
     EXPECT_FALSE(nothingYet.Get());
 
-    Outcome<bool> announced = Ended(offers.AnnounceAtStartupAsync());
+    const Outcome read = offers.RefreshAsync(u"T"_s);
     EXPECT_EQ(http.Last(), u"GET /api/v1/football-domain/team-instances/T/market/buy-list"_s);
     http.Answer(BuyList({Plain, Discount, Superstar}));
+    ASSERT_TRUE(read.Get());
+    Outcome<bool> shown = offers.QueuePreparedStartup();
     ASSERT_TRUE(OffersPopup());
     EXPECT_EQ(OffersPopup()->Description(), u"2"_s);
     EXPECT_FALSE(offers.HasFresh());
-    EXPECT_FALSE(announced.IsReady());
+    EXPECT_FALSE(shown.IsReady());
     OffersPopup()->Close();
-    announced.Get();
+    EXPECT_TRUE(shown.Get());
 
     EXPECT_FALSE(Outcome(offers.QueuePreparedStartup()).Get());
     offers.ResetSession();
@@ -100,22 +94,6 @@ TEST_F(MarketOffersStartupTest, TheQueueOpensTheOffersInTheirTurnWhileThereAreAn
     EXPECT_FALSE(offers.HasFresh());
     held.entries[0].shown.Complete(true);
     EXPECT_TRUE(queued.Get());
-}
-
-TEST_F(MarketOffersStartupTest, TheAnnouncementQueuesThePopupThenLetsTheQueueGoThenWaitsForIt) {
-    auto queue = std::make_unique<HeldQueue>();
-    HeldQueue& held = *queue;
-    ServiceLocator::Register<IOfferPopupQueue>(std::move(queue));
-    Outcome<bool> announced = Ended(offers.AnnounceAtStartupAsync());
-    http.Answer(BuyList({Superstar}));
-    ASSERT_EQ(held.entries.size(), 1);
-    EXPECT_EQ(held.released, 1);
-    EXPECT_FALSE(announced.IsReady());
-
-    ASSERT_NE(Outcome(held.entries[0].open()).Get(), nullptr);
-    OffersPopup()->Close();
-    held.entries[0].shown.Complete(true);
-    EXPECT_TRUE(announced.Get());
 }
 
 TEST_F(MarketOffersStartupTest, ACardIsReportedOnceWhenSomeOfItComesIntoSight) {

@@ -6,7 +6,6 @@
 #include "market/offers/MarketOfferPolicy.h"
 #include "market/service/TransferMarketService.h"
 #include "platform/async/Completion.h"
-#include "team/leagues/LeaguesService.h"
 #include "ui/badges/NotificationBadgeEvent.h"
 #include "ui/popups/IOfferPopupQueue.h"
 #include "ui/popups/PopupManager.h"
@@ -148,20 +147,6 @@ Popup* MarketOffersState::OpenPopup() {
 
 void MarketOffersState::ResetSession() {
     _startupAttempted = false;
-}
-
-Task<> MarketOffersState::AnnounceAtStartupAsync() {
-    const auto* leagues = ServiceLocator::TryFind<LeaguesService>();
-    if (!leagues || !leagues->HasTeam()) {
-        co_return;
-    }
-    co_await RefreshAsync(leagues->TeamInstanceID());
-    // Awaited only once the queue has been let go: a queue that still holds it back would never show it.
-    Task<bool> shown = QueuePreparedStartup();
-    if (auto* queue = ServiceLocator::TryFind<IOfferPopupQueue>()) {
-        queue->ReleaseStartup();
-    }
-    co_await std::move(shown);
 }
 
 QString MarketOffersState::SeenKey(const QString& listingId) const {

@@ -45,10 +45,6 @@ public:
     /// A new launch, in which the start-up popup may come again.
     void ResetSession();
 
-    /// The market's turn at the menu's start, after the popups before it: reads the coach's buy list, queues its
-    /// offers and lets the queue go. Ends when the popup has closed.
-    Task<> AnnounceAtStartupAsync();
-
 signals:
     /// The stored offers changed.
     void changed();

@@ -21,7 +21,7 @@ public:
 
     /// A popup taken before the hold still shows to its end.
     void HoldStartup();
-    void ReleaseStartup() override;
+    void ReleaseStartup();
 
     /// Ends once no popup of the scene is open, at once when none is.
     static Task<> WaitForClearAsync(CancellationToken token);

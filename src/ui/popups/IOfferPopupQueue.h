@@ -14,7 +14,4 @@ public:
     /// When its turn comes, `open` opens the popup, or gives null when there is nothing left to show. A second request
     /// of the same identity joins the first. Ends once the popup has closed: true when one was shown.
     virtual Task<bool> EnqueueAsync(QString identity, int priority, std::function<Task<Popup*>()> open) = 0;
-    /// Lets the popups through, in their order. The menu holds them back while it starts, so a popup is queued
-    /// first and awaited only after this.
-    virtual void ReleaseStartup() = 0;
 };
