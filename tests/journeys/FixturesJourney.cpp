@@ -14,8 +14,17 @@ protected:
     }
 };
 
-TEST_F(FixturesJourney, AMatchWatchedFromTheCalendarBringsTheRewardsThatWereDue) {
-    LaunchToMenu();
+TEST_F(FixturesJourney, TheRewardsThatWereDueComeAsTheMenuOpensAndAMatchWatchedFromTheCalendarBringsNoMore) {
+    // The matches played meanwhile pay as the menu opens.
+    Launch();
+    AwaitText(u"MatchRewardsPopup/matchCount"_s, u"2"_s);
+    Screenshot(u"rewards"_s);
+    const qint64 earned = TextOf(u"MatchRewardsPopup/coins"_s).toLongLong();
+    EXPECT_GT(earned, 0);
+    Tap(u"MatchRewardsPopup/confirm"_s);
+    ExpectCoins(100 + earned);
+    PutAside({{u"MarketOffersPopup"_s, u"close"_s}, {u"LimitedOfferPopup"_s, u"close"_s}});
+
     Tap(u"leagueCalendar"_s);
     AwaitText(u"myMatches/match2/result"_s, u"زنده"_s);
     EXPECT_TRUE(TextOf(u"myMatches/match0"_s).contains(Club().name));
@@ -25,15 +34,13 @@ TEST_F(FixturesJourney, AMatchWatchedFromTheCalendarBringsTheRewardsThatWereDue)
     const devserver::Report& report = *Season().fixtures.first().report;
     AwaitText(u"leagueMatches/match0/result"_s, u"%1 - %2"_s.arg(report.awayGoals).arg(report.homeGoals));
     Screenshot(u"calendar"_s);
-    EXPECT_EQ(server.Count(u"POST"_s, u"/match-rewards/claim"_s), 0);
+    EXPECT_EQ(server.Count(u"POST"_s, u"/match-rewards/claim"_s), 1);
 
+    // Nothing more is due as the viewer closes.
     Tap(u"leagueMatches/match0"_s);
     Tap(u"LiveMatchPopup/close"_s);
-    AwaitText(u"MatchRewardsPopup/matchCount"_s, u"2"_s);
-    Screenshot(u"rewards"_s);
-    const qint64 earned = TextOf(u"MatchRewardsPopup/coins"_s).toLongLong();
-    EXPECT_GT(earned, 0);
-    Tap(u"MatchRewardsPopup/confirm"_s);
+    Await(u"the claim"_s, [this] { return server.Count(u"POST"_s, u"/match-rewards/claim"_s) == 2; });
+    EXPECT_FALSE(Find(u"MatchRewardsPopup"_s));
     ExpectCoins(100 + earned);
 
     // The closed viewer has made the home page drop the fixtures.

@@ -49,15 +49,19 @@ void Journey::LaunchToMenu() {
     Launch();
     Await(u"Menu"_s);
     Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
-    // The menu's own popups greet a coach at its start, one after another once it has its answers: the market's
-    // special offers, then the shop's limited offer, which shows once in a run.
+    PutAside({{u"MatchRewardsPopup"_s, u"confirm"_s},
+              {u"MarketOffersPopup"_s, u"close"_s},
+              {u"LimitedOfferPopup"_s, u"close"_s}});
+}
+
+void Journey::PutAside(const QList<std::pair<QString, QString>>& startupPopups) {
     const auto answered = [] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; };
-    for (const QString& popup : {u"MarketOffersPopup"_s, u"LimitedOfferPopup"_s}) {
+    for (const auto& [popup, control] : startupPopups) {
         // What the popup before let through asks the server within a few turns of the event loop.
         const QDeadlineTimer settling(150ms);
         Await(popup, [&] { return Find(popup) || (settling.hasExpired() && answered()); });
         if (Find(popup)) {
-            Tap(popup + u"/close"_s);
+            Tap(popup + u'/' + control);
             AwaitGone(popup);
         }
     }

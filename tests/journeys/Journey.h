@@ -16,9 +16,12 @@ protected:
 
     /// Starts the game, after quitting the one that is running. The data folder stays.
     void Launch();
-    /// Puts aside the popups that open at every start of a coach with a club: the market's special offers, and the
-    /// shop's limited offer once in a run.
+    /// Puts aside the popups that open at the start of a coach with a club: the rewards of the matches played
+    /// meanwhile, the market's special offers, and the shop's limited offer once in a run.
     void LaunchToMenu();
+    /// Closes by its control each of these popups of the menu's start that comes, in their order, once the menu
+    /// has its answers.
+    void PutAside(const QList<std::pair<QString, QString>>& startupPopups);
     void Quit();
     /// Ends the run as a killed process ends: the next run finds the data folder as it was at this moment, without
     /// what the game writes on its way out, and reads its key store from the disk.

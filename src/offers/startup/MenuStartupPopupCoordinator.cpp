@@ -28,11 +28,15 @@ Task<bool> NothingQueued() {
     co_return false;
 }
 
-/// The market's state, while its start-up popup may come: not over a tour that the pages have begun, whose pointer
-/// it would hide. A later return to the app may bring it.
-MarketOffersState* MarketToAnnounce() {
+/// The offers that the menu brings up by itself keep out of a tour that the pages have begun, whose pointer they
+/// would hide: a later return to the app, or a later start of the menu, may bring them.
+bool IsTourPlaying() {
     const auto* tutorials = ServiceLocator::TryFind<TutorialService>();
-    return tutorials && tutorials->IsPlaying() ? nullptr : ServiceLocator::TryFind<MarketOffersState>();
+    return tutorials && tutorials->IsPlaying();
+}
+
+MarketOffersState* MarketToAnnounce() {
+    return IsTourPlaying() ? nullptr : ServiceLocator::TryFind<MarketOffersState>();
 }
 
 Task<> ReadBuyListAsync(MarketOffersState* market) {
@@ -130,7 +134,7 @@ Task<> MenuStartupPopupCoordinator::StepsAsync(QPointer<MenuStartupPopupCoordina
 
     const std::optional<LimitedOfferDto> primary = shop ? shop->PrimaryLimitedOffer() : std::nullopt;
     auto* queue = ServiceLocator::TryFind<OfferPresentationCoordinator>();
-    if (primary && queue && !LimitedOfferPopupPresenter::HasBeenShown(primary->code)) {
+    if (primary && queue && !LimitedOfferPopupPresenter::HasBeenShown(primary->code) && !IsTourPlaying()) {
         co_await queue->ShowAsync(*primary, false, false);
     }
     co_await DetectAsync();
