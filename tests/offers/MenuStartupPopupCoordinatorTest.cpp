@@ -1,7 +1,8 @@
+#include "offers/startup/MenuStartupPopupCoordinator.h"
+
 #include "market/MarketOffersFixture.h"
 #include "market/offers/IMarketOffersPopup.h"
 #include "offers/OfferFixtures.h"
-#include "offers/startup/MenuStartupPopupCoordinator.h"
 #include "shop/purchases/PendingIapPurchaseStorage.h"
 #include "team/friendly/FriendlyRecords.h"
 #include "team/rewards/MatchRewardsController.h"
@@ -49,8 +50,7 @@ Task<Popup*> OpenInfo(QString title) {
     co_return PopupManager::Show<InfoPopup>(title, QString());
 }
 
-const QString Rewards =
-    uR"({"claims":[{}],"total_rewards":[{"currency_code":"COIN","amount":20}]})"_s;
+const QString Rewards = uR"({"claims":[{}],"total_rewards":[{"currency_code":"COIN","amount":20}]})"_s;
 const QString Allowed = uR"({"allowed":true,"presentation_id":"pres-1","server_time":"2026-03-01T12:00:00Z"})"_s;
 
 class MenuStartupPopupCoordinatorTest : public OffersFixture {
