@@ -1,5 +1,6 @@
 #include "offers/OffersRegistration.h"
 
+#include "offers/OfferSlots.h"
 #include "offers/detection/ContextualOfferDetector.h"
 #include "offers/notifications/ContextualOfferNotificationScheduler.h"
 #include "offers/popup/OfferPurchases.h"
@@ -19,4 +20,5 @@ void RegisterOffers() {
         std::make_unique<ContextualOfferNotificationScheduler>());
     ServiceLocator::Register<ContextualOfferDetector, IContextualOfferDetector>(
         std::make_unique<ContextualOfferDetector>());
+    ServiceLocator::Register<ISlotFiller>(std::make_unique<OfferSlots>());
 }

@@ -40,7 +40,8 @@ void LimitedOfferPopup::Setup(LimitedOfferDto offer, bool browseOffers) {
     }
     _destinationText =
         offer.contextualOffer ? OfferCopy::DestinationLabel(offer.contextualOffer->destination) : QString();
-    ConfigureBrowsing(browseOffers ? Browsable() : QList<LimitedOfferDto>());
+    ConfigureBrowsing(browseOffers ? LimitedOfferHomeButton::CollectOffers(ServerClock::UtcNow())
+                                   : QList<LimitedOfferDto>());
     Start(LoadStorePriceAsync(productId));
 }
 
@@ -48,14 +49,6 @@ void LimitedOfferPopup::OpenDestination() {
     std::optional<ContextualOfferDto> offer = _card.Offer() ? _card.Offer()->contextualOffer : std::nullopt;
     OnClosed([offer = std::move(offer)] { OfferDestinationNavigation::Open(offer); });
     Close();
-}
-
-QList<LimitedOfferDto> LimitedOfferPopup::Browsable() {
-    auto* shop = ServiceLocator::TryFind<ShopService>();
-    const auto* contextual = ServiceLocator::TryFind<ContextualOfferService>();
-    return LimitedOfferHomeButton::CollectOffers(shop ? shop->ActiveLimitedOffers() : QList<LimitedOfferDto>(),
-                                                 contextual ? contextual->ActiveOffers() : QList<ContextualOfferDto>(),
-                                                 ServerClock::UtcNow());
 }
 
 qsizetype LimitedOfferPopup::BrowseIndex() const {
@@ -80,7 +73,7 @@ void LimitedOfferPopup::NavigateOffer(int direction) {
     if (!CanStep()) {
         return;
     }
-    ConfigureBrowsing(Browsable());
+    ConfigureBrowsing(LimitedOfferHomeButton::CollectOffers(ServerClock::UtcNow()));
     const qsizetype index = BrowseIndex();
     const qsizetype count = _browseOffers.size();
     if (index < 0 || count < 2) {

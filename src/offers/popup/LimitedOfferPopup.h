@@ -39,7 +39,6 @@ signals:
 
 private:
     void ConfigureBrowsing(const QList<LimitedOfferDto>& offers);
-    static QList<LimitedOfferDto> Browsable();
     /// Where the card's offer stands among those to step through; -1 when it is not there.
     qsizetype BrowseIndex() const;
     void NavigateOffer(int direction);

@@ -1,8 +1,15 @@
 #include "offers/shop/LimitedOffersSection.h"
 
+#include "foundation/http/ServerClock.h"
+#include "offers/home/LimitedOfferHomeButton.h"
 #include "offers/popup/OfferDestinationNavigation.h"
+#include "offers/popup/OfferPurchases.h"
+#include "offers/service/ContextualOfferService.h"
 #include "offers/service/OfferCopy.h"
+#include "platform/core/Log.h"
+#include "shop/purchases/IapService.h"
 #include "shop/result/PurchaseResultPopup.h"
+#include "shop/service/ShopService.h"
 #include "ui/popups/PopupManager.h"
 
 #include <memory>
@@ -19,6 +26,105 @@ QString Message(const IapPurchaseFlowResult& result) {
 }
 
 } // namespace
+
+LimitedOffersSection::LimitedOffersSection() {
+    auto* shop = ServiceLocator::TryFind<ShopService>();
+    if (!shop) {
+        return;
+    }
+    connect(shop, &ShopService::limitedOffersChanged, this, &LimitedOffersSection::Rebuild);
+    if (auto* contextual = ServiceLocator::TryFind<ContextualOfferService>()) {
+        connect(contextual, &ContextualOfferService::changed, this, &LimitedOffersSection::Rebuild);
+    }
+    Rebuild();
+    Start(RefreshAsync());
+}
+
+LimitedOffersSection::~LimitedOffersSection() {
+    _pricesStop.request_stop();
+}
+
+void LimitedOffersSection::Rebuild() {
+    if (_rebuilding) {
+        return;
+    }
+    _rebuilding = true;
+    const QList<LimitedOfferDto> offers = LimitedOfferHomeButton::CollectOffers(ServerClock::UtcNow());
+    _pricesStop.request_stop();
+    _pricesStop = {};
+    // The template lets go of the old cards before they go.
+    const QList<LimitedOfferCard*> old = std::exchange(_cards, {});
+    for (const LimitedOfferDto& offer : offers) {
+        auto* card = new LimitedOfferCard();
+        card->setParent(this);
+        card->Setup(offer, [card] { Start(BuyAsync(card)); }, [this] { Rebuild(); });
+        _cards.append(card);
+    }
+    emit changed();
+    for (LimitedOfferCard* card : old) {
+        card->deleteLater();
+    }
+    if (!_cards.isEmpty()) {
+        Start(LoadPricesAsync({_cards.cbegin(), _cards.cend()}, _pricesStop.get_token()));
+    }
+    _rebuilding = false;
+}
+
+Task<> LimitedOffersSection::RefreshAsync() {
+    const QPointer self(this);
+    auto* contextual = ServiceLocator::TryFind<ContextualOfferService>();
+    // Both at once: the shop's read is under way already when the contextual one begins.
+    const SharedTask<QList<LimitedOfferDto>> limited = ServiceLocator::Find<ShopService>().RefreshLimitedOffersAsync();
+    if (contextual) {
+        co_await contextual->RefreshActiveAsync();
+    }
+    co_await limited.Wait();
+    if (self) {
+        Rebuild();
+    }
+}
+
+Task<> LimitedOffersSection::LoadPricesAsync(QList<QPointer<LimitedOfferCard>> cards, CancellationToken token) {
+    auto* store = ServiceLocator::TryFind<IapService>();
+    QStringList productIds;
+    for (const QPointer<LimitedOfferCard>& card : cards) {
+        if (const QString id = card->Offer()->IapProductId(); !id.isEmpty() && !productIds.contains(id)) {
+            productIds.append(id);
+        }
+    }
+    if (!store || productIds.isEmpty()) {
+        co_return;
+    }
+    try {
+        const QList<IapProductInfo> products = co_await store->GetProductsAsync(productIds, token);
+        for (const QPointer<LimitedOfferCard>& card : cards) {
+            const QString id = card ? card->Offer()->IapProductId() : QString();
+            const auto product = std::ranges::find(products, id, &IapProductInfo::productId);
+            if (card && product != products.cend()) {
+                card->SetStorePrice(product->price);
+            }
+        }
+    } catch (const OperationCanceled&) {
+    } catch (const std::exception& failure) {
+        Log::Warning(u"[LimitedOffers] Store prices unavailable: "_s + QString::fromUtf8(failure.what()));
+    }
+}
+
+Task<> LimitedOffersSection::BuyAsync(QPointer<LimitedOfferCard> card) {
+    const LimitedOfferDto offer = *card->Offer();
+    std::optional<IapPurchaseFlowResult> result;
+    try {
+        result = co_await ServiceLocator::Find<OfferPurchases>().BuyAsync(offer, Application::ExitToken());
+    } catch (const OperationCanceled&) {
+        co_return;
+    } catch (const std::exception& failure) {
+        result = IapPurchaseFlowResult{.errorMessage = QString::fromUtf8(failure.what())};
+    }
+    // Shown also when the card has been made anew meanwhile.
+    if (result && !result->IsCanceled()) {
+        ShowResult(*result, offer);
+    }
+}
 
 void LimitedOffersSection::ShowResult(const IapPurchaseFlowResult& result,
                                       const std::optional<LimitedOfferDto>& offer) {

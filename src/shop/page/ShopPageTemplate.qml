@@ -24,12 +24,10 @@ Item {
         padding: Theme.margin
         spacing: Theme.margin
 
-        // The offers section fills this place; until then it takes no room.
-        ColumnLayout {
+        FeatureSlot {
             objectName: "offersSlot"
-            visible: children.length > 0
             Layout.fillWidth: true
-            spacing: 0
+            name: "shopOffers"
         }
         ShopSectionTitle {
             objectName: "specialPackSection"

@@ -13,10 +13,26 @@ Stadium {
     // On a tall canvas the panel stays within the thumb's reach, and the stands come down with it.
     horizon: root.page.hasTeam ? Math.max(root.standsHeight, teamPanel.y + root.panelRise) : root.standsHeight
 
+    // The offers' button below the header, while there are offers.
+    FeatureSlot {
+        id: offers
+
+        objectName: "offersSlot"
+        x: Theme.margin
+        y: Theme.gap
+        width: root.width - 2 * x
+        name: "homeOffers"
+    }
+
+    // Between the offers' button and the panel, smaller where that leaves it less room.
     Logo {
+        readonly property real above: offers.visible ? offers.y + offers.height + Theme.gapSmall : 0
+        readonly property real room: Math.min(root.panel.y, root.horizon - 60) - above
+
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.round((Math.min(root.panel.y, root.horizon - 60) - height) / 2) + Theme.gapSmall
-        visible: root.panel.y >= height
+        y: above + Math.round((room - height) / 2) + Theme.gapSmall
+        size: offers.visible ? Math.min(46, Math.floor(room / 2.2)) : 46
+        visible: root.panel.y - above >= height && size >= 24
     }
 
     NoTeamPanel {
