@@ -57,7 +57,11 @@ protected:
             std::make_unique<OfferPresentationCoordinator>());
         return ServiceLocator::Find<OfferPresentationCoordinator>();
     }();
-    ContextualOfferService& offers = Register<ContextualOfferService>();
+    ContextualOfferService& offers = []() -> ContextualOfferService& {
+        ServiceLocator::Register<ContextualOfferService, IContextualOfferService>(
+            std::make_unique<ContextualOfferService>());
+        return ServiceLocator::Find<ContextualOfferService>();
+    }();
     ShopService& shop = Register<ShopService>();
     OfferPurchases& purchases = Register<OfferPurchases>();
     StoreScript store;

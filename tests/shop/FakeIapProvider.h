@@ -38,7 +38,8 @@ public:
 
     Task<QList<IapProductInfo>> GetProductsAsync(QStringList productIds, CancellationToken token) override {
         co_await Act(u"products "_s + productIds.join(u','), Answer::Succeed, std::move(token));
-        co_return _script.products;
+        // A copy: co_return moves from a named lvalue that is not const.
+        co_return QList(_script.products);
     }
 
     Task<IapPurchaseReceipt> PurchaseAsync(QString productId, QString developerPayload,
@@ -57,7 +58,7 @@ public:
 
     Task<QList<IapPurchaseReceipt>> GetUnverifiedPurchasesAsync(CancellationToken token) override {
         co_await Act(u"unconsumed"_s, _script.query, std::move(token));
-        co_return _script.unconsumed;
+        co_return QList(_script.unconsumed);
     }
 
     Task<> ConsumeAsync(IapPurchaseReceipt receipt, CancellationToken token) override {
