@@ -515,8 +515,6 @@ const Errand MenuErrands[]{
     {"OwnFixtures", "GET /my-matches", Career::NewClub, "", "leagueCalendar", "myMatches/match0"},
     {"Calendar", "GET /matches", Career::NewClub, "", "leagueCalendar MatchListPopup/tab1", "leagueMatches/match0"},
     {"MatchReport", "GET /watch", Career::TwoRoundsPlayed, "", "leagueCalendar myMatches/match0", "LiveMatchPopup"},
-    {"MatchRewards", "POST /match-rewards/claim", Career::TwoRoundsPlayed, "",
-     "leagueCalendar myMatches/match0 LiveMatchPopup/close", "MatchRewardsPopup"},
     {.name = "SeasonResult",
      .request = "GET /season-result",
      .career = Career::SeasonOver,
@@ -1081,6 +1079,64 @@ const Errand ContextualOfferErrands[]{{"OfferConfig", "GET /contextual-offers/co
                                       {"OfferActivation", "POST /contextual-offers/activate"},
                                       {"OfferPresentation", "POST /contextual-offers/presentations"}};
 
+/// The menu claims the match rewards as it opens. Each run starts from the server as it was at first: two rounds
+/// played, and their rewards not claimed yet.
+class HostileMatchRewardsJourney : public HostileNetwork {
+protected:
+    HostileMatchRewardsJourney() {
+        Tutorials() = {{u"onboarding_first_team"_s, -1}, {u"onboarding_team_hub"_s, -1}};
+        SeedClub();
+        Pass(9min);
+        _worldAtFirst = server.State();
+    }
+
+    /// Ends once the claim has been sent, once.
+    void LaunchAnsweredWith(const devserver::Mishap& mishap) {
+        Quit();
+        devserver::World world = _worldAtFirst;
+        world.sessions = server.State().sessions; // The game stays signed in.
+        server.State() = std::move(world);
+        AnswerWith(mishap);
+        const int sentBefore = Sent();
+        Launch();
+        AwaitRequest(sentBefore);
+        LetSilenceLast(mishap);
+        if (!std::holds_alternative<devserver::Hold>(mishap)) {
+            Settle();
+        }
+        EXPECT_EQ(Sent(), sentBefore + 1);
+    }
+
+private:
+    devserver::World _worldAtFirst;
+};
+
+TEST_P(HostileMatchRewardsJourney, Survives) {
+    for (const BadAnswer& answer : UselessAnswers()) {
+        SCOPED_TRACE(answer.name);
+        LaunchAnsweredWith(answer.mishap);
+        Await(u"nextMatchPanel"_s);
+        EXPECT_FALSE(Find(u"MatchRewardsPopup"_s));
+    }
+    Log::Info(u"The server is well again, though with nulls in the lists of its answers"_s);
+    LaunchAnsweredWith(NullsInLists);
+    Await(u"MatchRewardsPopup"_s);
+    EXPECT_FALSE(Find(u"AlertPopup"_s));
+
+    for (const BadAnswer& loss : LostAnswers()) {
+        SCOPED_TRACE(loss.name);
+        LaunchAnsweredWith(loss.mishap);
+        server.ClearOverrides();
+        ExpectHeaderShowsServersWallet();
+    }
+
+    Log::Info(u"Quitting before the answer"_s);
+    LaunchAnsweredWith(devserver::Hold());
+    Quit();
+    server.Release();
+    ProcessEvents();
+}
+
 const Errand ShopBadgeErrands[]{{"DailyRewardBadge", "GET /daily-reward"}, {"LuckyWheelBadge", "GET /lucky-wheel"}};
 
 std::string NameOf(const testing::TestParamInfo<Errand>& info) {
@@ -1109,6 +1165,9 @@ INSTANTIATE_TEST_SUITE_P(, HostileFreeRewardJourney,
 INSTANTIATE_TEST_SUITE_P(, HostileLimitedOffersJourney,
                          testing::Values(Errand{"LimitedOffers", "GET /shop/limited-offers"}), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileContextualOffersJourney, testing::ValuesIn(ContextualOfferErrands), NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileMatchRewardsJourney,
+                         testing::Values(Errand{"MatchRewards", "POST /match-rewards/claim", Career::TwoRoundsPlayed}),
+                         NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileTutorialJourney, testing::Values(Errand{"Progress", "POST /tutorial-progress"}),
                          NameOf);
 
