@@ -96,6 +96,7 @@ Item {
 
                     objectName: "OfferItem_" + (row.currencyCode === "" ? "unknown" : row.currencyCode)
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     implicitHeight: Math.max(Theme.touchSize + 8, amounts.implicitHeight + 2 * Theme.gap)
                     radius: Theme.radius
@@ -128,12 +129,15 @@ Item {
                                 color: Theme.red
                                 font.strikeout: true
                             }
+                            // A long currency name takes a second line rather than an ellipsis.
                             Label {
                                 objectName: "amount"
                                 Layout.fillWidth: true
                                 text: row.text
                                 size: Theme.textLarge
                                 bold: true
+                                wraps: true
+                                maximumLineCount: 2
                             }
                         }
                     }
