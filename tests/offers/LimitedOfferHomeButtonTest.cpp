@@ -2,10 +2,7 @@
 
 #include "offers/OfferFixtures.h"
 #include "offers/popup/LimitedOfferPopup.h"
-#include "platform/json/Json.h"
 #include "shop/ShopFixtures.h"
-
-#include <QQuickItem>
 
 namespace {
 
@@ -22,14 +19,8 @@ protected:
     void Show(const QList<LimitedOfferDto>& offers) {
         view.reset();
         button = std::make_unique<LimitedOfferHomeButton>();
-        view.reset(templates.Create(u"Slots/LimitedOfferHomeButton"_s,
-                                    {{u"content"_s, QVariant::fromValue(button.get())}}, Window().contentItem()));
-        view->setWidth(360);
-        QStringList listed;
-        for (const LimitedOfferDto& offer : offers) {
-            listed.append(Json::Serialize(offer));
-        }
-        http.AnswerTo(u"/limited-offers", uR"({"offers":[%1]})"_s.arg(listed.join(u',')));
+        view = InPlace(*button);
+        AnswerLimitedOffers(offers);
         ProcessEvents();
     }
 

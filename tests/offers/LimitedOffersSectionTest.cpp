@@ -2,11 +2,7 @@
 
 #include "offers/OfferFixtures.h"
 #include "offers/home/LimitedOfferHomeButton.h"
-#include "platform/json/Json.h"
 #include "shop/ShopFixtures.h"
-#include "shop/result/PurchaseResultPopup.h"
-
-#include <QQuickItem>
 
 namespace {
 
@@ -20,14 +16,8 @@ protected:
     /// The section on the shop page, as the server lists the contextual offer and these limited offers.
     void Show(const QList<LimitedOfferDto>& limited) {
         section = std::make_unique<LimitedOffersSection>();
-        view.reset(templates.Create(u"Slots/LimitedOffersSection"_s,
-                                    {{u"content"_s, QVariant::fromValue(section.get())}}, Window().contentItem()));
-        view->setWidth(360);
-        QStringList listed;
-        for (const LimitedOfferDto& offer : limited) {
-            listed.append(Json::Serialize(offer));
-        }
-        http.AnswerTo(u"/limited-offers", uR"({"offers":[%1]})"_s.arg(listed.join(u',')));
+        view = InPlace(*section);
+        AnswerLimitedOffers(limited);
         http.AnswerTo(u"/active", uR"({"offers":[%1],"server_time":"2026-03-01T12:00:00Z"})"_s.arg(OfferJson()));
         ProcessEvents();
     }
@@ -75,7 +65,7 @@ TEST_F(LimitedOffersSectionTest, TakesNoRoomWithoutOffersAndShowsTheFirstThatCom
 TEST_F(LimitedOffersSectionTest, AnOfferBoughtHereShowsItsResultAndLeavesEveryList) {
     Show({weekend});
     LimitedOfferHomeButton home;
-    http.AnswerTo(u"/limited-offers", uR"({"offers":[%1]})"_s.arg(Json::Serialize(weekend)));
+    AnswerLimitedOffers({weekend});
     ProcessEvents();
     ASSERT_EQ(home.View()->Count(), 2);
     AwaitText(u"offer1/buy"_s, u"000,49"_s);

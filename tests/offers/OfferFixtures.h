@@ -5,11 +5,14 @@
 #include "offers/queue/OfferPresentationCoordinator.h"
 #include "offers/service/ContextualOfferCardAdapter.h"
 #include "offers/service/ContextualOfferService.h"
+#include "platform/json/Json.h"
 #include "platform/time/Clock.h"
 #include "shop/FakeIapProvider.h"
 #include "shop/service/ShopService.h"
 #include "support/Outcome.h"
 #include "support/ScreenTest.h"
+
+#include <QQuickItem>
 
 /// A contextual offer of 500 coins for a shortfall of the team "T", as the server activates it at the test clock's
 /// start: for half an hour, for 49,000 toman in place of 79,000.
@@ -50,6 +53,24 @@ protected:
         const Outcome activated = offers.ActivateAsync(ContextualOfferRequest::Create(u"energy_shortfall"_s, u"T"_s));
         http.Answer(OfferJson(activationId, packageCode));
         ASSERT_TRUE(activated.Get());
+    }
+
+    /// Answers the shop's read of its limited offers with these.
+    void AnswerLimitedOffers(const QList<LimitedOfferDto>& limited) {
+        QStringList listed;
+        for (const LimitedOfferDto& offer : limited) {
+            listed.append(Json::Serialize(offer));
+        }
+        http.AnswerTo(u"/limited-offers", uR"({"offers":[%1]})"_s.arg(listed.join(u',')));
+    }
+
+    /// What the offers put in a place of a screen below them, in its template, as wide as a phone's page.
+    std::unique_ptr<QQuickItem> InPlace(QObject& content) {
+        std::unique_ptr<QQuickItem> view(templates.Create(templates.PathFor(u"Slots"_s, content),
+                                                          {{u"content"_s, QVariant::fromValue(&content)}},
+                                                          Window().contentItem()));
+        view->setWidth(360);
+        return view;
     }
 
     OfferPresentationCoordinator& queue = []() -> OfferPresentationCoordinator& {
