@@ -102,7 +102,13 @@ TEST_F(LineupJourney, ReplacesAnInjuredStarter) {
     Club().squad[6].injuredFor = 2;
     Club().squad[6].accumulatedYellows = 2;
     const QString injured = Club().squad[6].id;
-    OpenEditor();
+    LaunchToMenu();
+    // The injuries bring the clinic's offer once the menu's own popups are through.
+    Tap(u"LimitedOfferPopup/close"_s);
+    AwaitGone(u"LimitedOfferPopup"_s);
+    Tap(u"navTeam"_s);
+    Tap(u"TeamManagementPage/formation"_s);
+    Await(Editor);
     Tap(Editor + u"replace"_s);
     Screenshot(u"formation-injured"_s);
     Tap(Editor + u"bench/player3"_s);
