@@ -17,6 +17,7 @@
 #include "shop/rewards/MenuNotifications.h"
 #include "shop/rewards/ShopBadgeChecker.h"
 #include "shop/service/ShopService.h"
+#include "team/management/TeamManagementService.h"
 #include "ui/badges/NotificationBadgeEvent.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/popups/AlertPopup.h"
@@ -294,6 +295,10 @@ protected:
 
     /// Ends when the request has arrived. Whatever costs money is tapped twice.
     void Act() {
+        if (Path().endsWith(u"/hub"_s)) {
+            // The menu's start has read the hub for its offers, and the team's page shows that read until it changes.
+            ServiceLocator::Find<TeamManagementService>().InvalidateTeamManagementPage();
+        }
         _sentBefore = Sent();
         const QStringList taps = Split(GetParam().taps);
         for (const QString& tap : taps) {
