@@ -85,6 +85,7 @@ MenuStartupPopupCoordinator::~MenuStartupPopupCoordinator() {
 Task<> MenuStartupPopupCoordinator::RunAsync(QPointer<MenuStartupPopupCoordinator> self, CancellationToken token) {
     try {
         co_await StepsAsync(self, token);
+        Log::Info(Prefix + u"The start-up popups are through"_s);
     } catch (const OperationCanceled&) {
         // The scene has gone, or the game quits.
     } catch (const std::exception& failure) {
