@@ -37,6 +37,7 @@ TEST_F(FriendlyJourney, InjuredStartersLeadToTheClinic) {
     Club().squad[2].injuredFor = 1;
     Club().squad[7].injuredFor = 2;
     LaunchToMenu();
+    CloseSituationsOffer();
     Tap(u"friendlyMatch"_s);
     AwaitText(u"AlertPopup"_s, u"2 بازیکن مصدوم است"_s);
     Tap(u"okay"_s);

@@ -14,6 +14,10 @@ protected:
 
     void OpenHub() {
         LaunchToMenu();
+        ShowHub();
+    }
+
+    void ShowHub() {
         Tap(u"navTeam"_s);
         Await(u"TeamManagementPage/club"_s);
     }

@@ -5,6 +5,7 @@
 #include "foundation/store/Keys.h"
 #include "platform/device/Device.h"
 #include "ui/menu/MenuManager.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/tutorial/TutorialIds.h"
 
 #include <QDeadlineTimer>
@@ -46,12 +47,22 @@ void Journey::Launch() {
 }
 
 void Journey::LaunchToMenu() {
+    const auto startupsThrough = [this] { return log.lines.filter(u"The start-up popups are through"_s).size(); };
+    const qsizetype throughBefore = startupsThrough();
     Launch();
     Await(u"Menu"_s);
     Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
     PutAside({{u"MatchRewardsPopup"_s, u"confirm"_s},
               {u"MarketOffersPopup"_s, u"close"_s},
               {u"LimitedOfferPopup"_s, u"close"_s}});
+    Await(u"the start-up popups"_s, [&] {
+        return startupsThrough() > throughBefore || PopupManager::Instance()->HasOpenPopups();
+    });
+}
+
+void Journey::CloseSituationsOffer() {
+    Tap(u"LimitedOfferPopup/close"_s);
+    AwaitGone(u"LimitedOfferPopup"_s);
 }
 
 void Journey::PutAside(const QList<std::pair<QString, QString>>& startupPopups) {

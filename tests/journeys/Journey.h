@@ -17,8 +17,12 @@ protected:
     /// Starts the game, after quitting the one that is running. The data folder stays.
     void Launch();
     /// Puts aside the popups that open at the start of a coach with a club: the rewards of the matches played
-    /// meanwhile, the market's special offers, and the shop's limited offer once in a run.
+    /// meanwhile, the market's special offers, and the shop's limited offer once in a run. Ends once the menu's
+    /// start-up popups are through, or with a popup that they left open, such as an offer that the team's
+    /// situation brings.
     void LaunchToMenu();
+    /// Closes the offer that the team's situation brings as the menu opens.
+    void CloseSituationsOffer();
     /// Closes by its control each of these popups of the menu's start that comes, in their order, once the menu
     /// has its answers.
     void PutAside(const QList<std::pair<QString, QString>>& startupPopups);

@@ -103,10 +103,8 @@ TEST_F(LineupJourney, ReplacesAnInjuredStarter) {
     Club().squad[6].accumulatedYellows = 2;
     const QString injured = Club().squad[6].id;
     LaunchToMenu();
-    // The injuries bring the clinic's offer once the menu's own popups are through.
-    Tap(u"LimitedOfferPopup/close"_s);
-    AwaitGone(u"LimitedOfferPopup"_s);
-    Tap(u"navTeam"_s);
+    CloseSituationsOffer();
+    ShowHub();
     Tap(u"TeamManagementPage/formation"_s);
     Await(Editor);
     Tap(Editor + u"replace"_s);

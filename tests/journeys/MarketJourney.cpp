@@ -71,8 +71,6 @@ TEST_F(MarketJourney, SpecialOffersThatCameWhileTheGameWasInTheBackgroundAreAnno
     }
     LaunchToMenu();
     EXPECT_EQ(Find(u"MarketOffersPopup"_s), nullptr);
-    // A return before the menu's own popups are through reads nothing again.
-    Await(u"the start-up popups"_s, [this] { return log.Contains(u"The start-up popups are through"_s); });
 
     market.buyList = stocked;
     const auto toTheBackgroundAndBack = [this] {

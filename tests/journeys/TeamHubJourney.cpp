@@ -63,7 +63,9 @@ TEST_F(TeamHubJourney, TreatsAnInjuryAndBuysAnEnergyDrink) {
     Club().squad[2].suspendedFor = 1;
     Club().squad[3].energy = 20;
     Club().squad[5].injuredFor = 1;
-    OpenHub();
+    LaunchToMenu();
+    CloseSituationsOffer();
+    ShowHub();
     Screenshot(u"hub-troubled"_s);
 
     Tap(u"clinic/treat"_s);
