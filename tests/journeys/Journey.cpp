@@ -55,9 +55,8 @@ void Journey::LaunchToMenu() {
     PutAside({{u"MatchRewardsPopup"_s, u"confirm"_s},
               {u"MarketOffersPopup"_s, u"close"_s},
               {u"LimitedOfferPopup"_s, u"close"_s}});
-    Await(u"the start-up popups"_s, [&] {
-        return startupsThrough() > throughBefore || PopupManager::Instance()->HasOpenPopups();
-    });
+    Await(u"the start-up popups"_s,
+          [&] { return startupsThrough() > throughBefore || PopupManager::Instance()->HasOpenPopups(); });
 }
 
 void Journey::CloseSituationsOffer() {
