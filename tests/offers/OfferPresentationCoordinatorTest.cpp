@@ -84,6 +84,40 @@ TEST_F(OfferPresentationCoordinatorTest, HeldPopupsComeLowestPriorityFirstAndARe
     }
 }
 
+TEST_F(OfferPresentationCoordinatorTest, AnOfferComesByTheRankOfItsTypeAndJoinsOnlyTheJobOfItsOwnActivation) {
+    // Two activations of one situation's type may sell the same pack, and still be two offers.
+    const std::tuple<QString, QString, QString> activations[] = {
+        {u"A1"_s, u"energy_pack"_s, u"energy_shortfall"_s},
+        {u"A2"_s, u"near_pack"_s, u"training_near_match"_s},
+        {u"A3"_s, u"energy_pack"_s, u"energy_shortfall"_s},
+    };
+    for (const auto& [id, pack, type] : activations) {
+        const Outcome activated = offers.ActivateAsync(ContextualOfferRequest::Create(type, u"T"_s, id));
+        http.Answer(OfferJson(id, pack, type));
+        ASSERT_TRUE(activated.Get()) << qPrintable(id);
+    }
+    LimitedOfferDto limited = Offer(u"summer"_s);
+    limited.shopPackageId = u"shop-2"_s;
+    QObject::connect(&queue, &OfferPresentationCoordinator::opened, [this](const LimitedOfferDto& offer) {
+        happened.append(offer.contextualOffer ? offer.contextualOffer->activationId : offer.code);
+    });
+
+    queue.HoldStartup();
+    const QList<Outcome<bool>> outcomes{
+        queue.ShowAsync(limited, false, true),
+        queue.ShowAsync(ContextualCard(u"A2"_s, u"near_pack"_s, u"training_near_match"_s), false, true),
+        queue.ShowAsync(ContextualCard(u"A1"_s), false, true),
+        queue.ShowAsync(ContextualCard(u"A3"_s), false, true),
+        queue.ShowAsync(ContextualCard(u"A1"_s), false, true),
+    };
+    queue.ReleaseStartup();
+    CloseEach(4);
+    EXPECT_THAT(happened, ElementsAre(u"A1"_s, u"A3"_s, u"A2"_s, u"summer"_s));
+    for (const Outcome<bool>& outcome : outcomes) {
+        EXPECT_TRUE(outcome.Get());
+    }
+}
+
 TEST_F(OfferPresentationCoordinatorTest, AJobWaitsForEveryOtherPopupToCloseAndSkipsWhatOpensNothingOrFails) {
     auto* first = PopupManager::Show<InfoPopup>(u"first"_s, QString());
     auto* second = PopupManager::Show<InfoPopup>(u"second"_s, QString());

@@ -72,4 +72,39 @@ TEST_F(ShortfallOffersTest, TheAlertThenTheScreenCloseThenTheActivatedOfferAsksL
     }
 }
 
+TEST_F(ShortfallOffersTest, OnlyAShortfallThatNamesItsSituationLeadsToAnOfferAndEveryFailureHasItsAlert) {
+    struct Case {
+        QString name;
+        ApiFailure failure;
+        QString alert;
+        bool activates;
+    };
+    ApiFailure unnamed = Shortfall();
+    unnamed.offer.reset();
+    ApiFailure refused = Shortfall();
+    refused.code = u"invalid_request"_s;
+    ApiFailure wordless = Shortfall();
+    wordless.message.clear();
+    const QList<Case> cases{
+        {u"a shortfall of no situation"_s, unnamed, u"سکه کافی نیست"_s, false},
+        {u"another refusal"_s, refused, u"سکه کافی نیست"_s, false},
+        {u"a shortfall without words, from no screen"_s, wordless, u"خطا در انجام اقدام"_s, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name.toStdString());
+        ShortfallOfferPresenter::Show(test.failure);
+        EXPECT_TRUE(TextOf(u"AlertPopup"_s).contains(test.alert));
+        Tap(u"AlertPopup/okay"_s);
+        AwaitGone(u"AlertPopup"_s);
+        ProcessEvents();
+        ASSERT_EQ(http.Unanswered(), test.activates ? 1 : 0);
+        if (test.activates) {
+            EXPECT_THAT(http.Last().toStdString(), testing::HasSubstr(Activation.data()));
+            http.Refuse(u"offer_unavailable"_s);
+        }
+        ProcessEvents();
+        EXPECT_FALSE(popups->HasOpenPopups());
+    }
+}
+
 } // namespace
