@@ -1,8 +1,11 @@
 #include "offers/shop/LimitedOffersSection.h"
 
 #include "offers/OfferFixtures.h"
+#include "offers/OfferSlots.h"
 #include "offers/home/LimitedOfferHomeButton.h"
 #include "shop/ShopFixtures.h"
+
+#include <QQmlComponent>
 
 namespace {
 
@@ -83,6 +86,46 @@ TEST_F(LimitedOffersSectionTest, AnOfferBoughtHereShowsItsResultAndLeavesEveryLi
     EXPECT_EQ(TextOf(u"offer0/name"_s), u"weekend"_s);
     EXPECT_FALSE(Find(u"offer1"_s));
     EXPECT_EQ(home.View()->Count(), 1);
+}
+
+TEST_F(LimitedOffersSectionTest, AnOfferThatLeavesScrollsThePageBackToTheSectionButANewOneLeavesItWhereItIs) {
+    // The section's place at the top of a scrolling page, with the rest of the shop below it.
+    ServiceLocator::Register<ISlotFiller>(std::make_unique<OfferSlots>());
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick; import QtQuick.Layouts; import Kickvale.Ui\n"
+        "ScrollColumn { width: 360; height: 400; FeatureSlot { name: 'shopOffers'; Layout.fillWidth: true }"
+        " Item { implicitHeight: 2000 } }",
+        {});
+    const std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{u"parent"_s, QVariant::fromValue(Window().contentItem())}})));
+    ASSERT_TRUE(page) << component.errorString().toStdString();
+    const LimitedOfferDto night = Offer(u"night"_s, 2);
+    AnswerLimitedOffers({weekend, night});
+    http.AnswerTo(u"/active", uR"({"offers":[%1],"server_time":"2026-03-01T12:00:00Z"})"_s.arg(OfferJson()));
+    ProcessEvents();
+    ASSERT_TRUE(Find(u"offer2"_s));
+
+    struct Case {
+        QString name;
+        std::function<void()> change;
+        bool backToTop;
+    };
+    const QList<Case> cases{
+        {u"a new offer"_s, [&] { shop.ReplaceLimitedOffers({weekend, night, Offer(u"dawn"_s, 3)}, Clock::UtcNow()); },
+         false},
+        {u"the same offers again"_s, [&] { offers.HidePurchased(u"elsewhere"_s); }, false},
+        {u"a contextual offer bought"_s, [&] { offers.HidePurchased(u"energy_pack"_s); }, true},
+        {u"a limited offer dropped by the server"_s, [&] { shop.ReplaceLimitedOffers({weekend}, Clock::UtcNow()); },
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name.toStdString());
+        page->setProperty("contentY", 600);
+        test.change();
+        ProcessEvents();
+        EXPECT_EQ(page->property("contentY").toDouble(), test.backToTop ? 0 : 600);
+    }
 }
 
 } // namespace

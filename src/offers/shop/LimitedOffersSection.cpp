@@ -50,6 +50,10 @@ void LimitedOffersSection::Rebuild() {
     }
     _rebuilding = true;
     const QList<LimitedOfferDto> offers = LimitedOfferHomeButton::CollectOffers(ServerClock::UtcNow());
+    const bool offerLeft = std::ranges::any_of(_cards, [&offers](const LimitedOfferCard* card) {
+        return std::ranges::find(offers, OfferPurchases::Identity(*card->Offer()), &OfferPurchases::Identity) ==
+               offers.cend();
+    });
     _pricesStop.request_stop();
     _pricesStop = {};
     // The template lets go of the old cards before they go.
@@ -64,10 +68,25 @@ void LimitedOffersSection::Rebuild() {
     for (LimitedOfferCard* card : old) {
         card->deleteLater();
     }
+    if (offerLeft) {
+        ScrollPageToTop();
+    }
     if (!_cards.isEmpty()) {
         Start(LoadPricesAsync({_cards.cbegin(), _cards.cend()}, _pricesStop.get_token()));
     }
     _rebuilding = false;
+}
+
+// The page's own scrolling column: the pager around it is a Flickable too, but doesn't clip.
+void LimitedOffersSection::ScrollPageToTop() const {
+    QQuickItem* view = _place ? _place->parentItem() : nullptr;
+    while (view && !(view->inherits("QQuickFlickable") && view->clip())) {
+        view = view->parentItem();
+    }
+    // Which also ends a flick under way.
+    if (view) {
+        view->setProperty("contentY", view->property("originY"));
+    }
 }
 
 Task<> LimitedOffersSection::RefreshAsync() {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QQmlListProperty>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -15,12 +16,15 @@
 
 /// The shop page's offers: a card for each offer that can be shown now, made anew at every change of either offer list,
 /// priced by one query of the store for all of them, and bought here with the result shown at once. It follows both
-/// lists for as long as it lives and reads them from the server once as it is made.
+/// lists for as long as it lives and reads them from the server once as it is made. When an offer leaves, the page
+/// scrolls back to its top, where the section stands; a new offer alone leaves the page where it is.
 class LimitedOffersSection : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made for the shop page's place for the offers")
     Q_PROPERTY(QQmlListProperty<LimitedOfferCard> cards READ Cards NOTIFY changed)
+    /// The section's template in its page.
+    Q_PROPERTY(QQuickItem* place MEMBER _place)
 
 public:
     LimitedOffersSection();
@@ -37,11 +41,13 @@ signals:
 
 private:
     void Rebuild();
+    void ScrollPageToTop() const;
     Task<> RefreshAsync();
     Task<> LoadPricesAsync(QList<QPointer<LimitedOfferCard>> cards, CancellationToken token);
     static Task<> BuyAsync(QPointer<LimitedOfferCard> card);
 
     QList<LimitedOfferCard*> _cards;
+    QPointer<QQuickItem> _place;
     /// Reading a list may tell of its change, which then must not make the cards once more.
     bool _rebuilding = false;
     /// Replaced by each rebuild, which cancels the price query of the cards before.

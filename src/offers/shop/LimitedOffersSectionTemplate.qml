@@ -14,6 +14,9 @@ Item {
     implicitHeight: cards.count > 0 ? column.implicitHeight + Theme.gap : 0
     visible: cards.count > 0
 
+    Binding {
+        root.content.place: root
+    }
     ColumnLayout {
         id: column
 
