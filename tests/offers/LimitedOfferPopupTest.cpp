@@ -72,6 +72,24 @@ TEST_F(LimitedOfferPopupTest, TheCardShowsWhatTheOfferGrantsAndTheStoresPriceAnd
     AwaitText(u"LimitedOfferPopup/offerPage"_s, u"پیشنهاد 1 از 3"_s);
 }
 
+TEST_F(LimitedOfferPopupTest, TheOfferCountOnTheCardsEdgeKeepsClearOfTheDiscountOfAnOfferWithoutABadge) {
+    QList<LimitedOfferDto> limited{Offer(u"weekend"_s, 1), Offer(u"night"_s, 2)};
+    for (LimitedOfferDto& offer : limited) {
+        offer.shopPackageId = u"shop-"_s + offer.code;
+        offer.discountPercent = 40;
+    }
+    shop.ReplaceLimitedOffers(limited, Clock::UtcNow());
+    Open(limited.first(), true);
+    AwaitText(u"LimitedOfferPopup/offerPage"_s, u"پیشنهاد 1 از 2"_s);
+    Reach(u"LimitedOfferPopup/discount"_s);
+    const auto place = [this](const QString& path) {
+        const QQuickItem* item = Find(path);
+        return item->mapRectToScene(item->boundingRect());
+    };
+    // Chips a point apart read as one.
+    EXPECT_GE(place(u"LimitedOfferPopup/discount"_s).top() - place(u"LimitedOfferPopup/offerPage"_s).bottom(), 4);
+}
+
 TEST_F(LimitedOfferPopupTest, APurchaseHoldsThePopupOpenAndItsResultLeadsOnToTheDestination) {
     BuyWhileTheStoreHoldsIt();
 

@@ -12,6 +12,8 @@ Item {
 
     required property LimitedOfferCard card
     property bool showBadge: true
+    // A chip that the card's host sets on its top edge, beside the badge, which needs the same room above the name.
+    property bool edgeChip: false
 
     implicitHeight: body.implicitHeight + 2 * Theme.margin + 5
 
@@ -40,7 +42,7 @@ Item {
 
         RtlRow {
             Layout.fillWidth: true
-            Layout.topMargin: badge.visible ? Theme.gap : 0
+            Layout.topMargin: badge.visible || root.edgeChip ? Theme.gap : 0
             spacing: Theme.gap
 
             Label {

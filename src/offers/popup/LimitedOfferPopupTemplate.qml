@@ -25,6 +25,7 @@ Sheet {
         Layout.fillWidth: true
         Layout.topMargin: Theme.gap
         card: root.popup.card
+        edgeChip: root.popup.pageText !== ""
 
         Chip {
             objectName: "offerPage"
