@@ -298,6 +298,15 @@ TEST_F(ContextualOfferDetectorTest, AnOfferShowsOnceInARunOfTheGameMostPressingF
     EXPECT_THAT(shown, ElementsAre(u"A2"_s, u"A1"_s, u"A2"_s, u"A1"_s, u"A3"_s));
 }
 
+TEST_F(ContextualOfferDetectorTest, AnOfferThatTheRunActivatesAgainComesAfterTheOthersOfItsRank) {
+    documents[u"config"_s] = Config({Campaign(u"clinic_bundle"_s, uR"("min_injured_players":1)"_s)});
+    const QString clinic = Activated(ContextualOfferRequest::Create(u"clinic_bundle"_s, u"T"_s));
+    active = {clinic, OfferJson(u"A2"_s, u"p2"_s, u"energy_after_friendly"_s)};
+    Run();
+    EXPECT_THAT(ActivatedKeys(), ElementsAre(u"clinic_bundle:T:current"_s));
+    EXPECT_THAT(shown, ElementsAre(u"A2"_s, u"act-clinic_bundle:T:current"_s));
+}
+
 TEST_F(ContextualOfferDetectorTest, AFriendlyThatTiredTheLineupBringsItsOfferOnce) {
     documents[u"config"_s] = Config({Campaign(u"energy_after_friendly"_s, uR"("energy_below_percent":85)"_s)});
     documents[u"hub"_s] = uR"({"team_instance_id":"T","players":[%1]})"_s.arg(Player(u"p4"_s, u"lineup"_s, 70, 50));

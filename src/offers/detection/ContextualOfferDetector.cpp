@@ -364,13 +364,14 @@ Task<> ContextualOfferDetector::DetectAsync(std::shared_ptr<TeamManagementPageDt
     for (const ContextualOfferRequest& request : requests) {
         activations.push_back(offers->ActivateAsync(request));
     }
-    QList<ContextualOfferDto> candidates = offers->ActiveOffers();
+    QList<ContextualOfferDto> activated;
     for (Task<std::optional<ContextualOfferDto>>& activation : activations) {
         if (std::optional<ContextualOfferDto> offer = co_await activation) {
-            candidates.append(std::move(*offer));
+            activated.append(std::move(*offer));
         }
     }
-    co_await PresentAsync(candidates);
+    // Read once they have all ended, as each accepted activation takes its own place among the known offers.
+    co_await PresentAsync(offers->ActiveOffers() + activated);
 
     if (auto* notifications = ServiceLocator::TryFind<ContextualOfferNotificationScheduler>()) {
         const QList<ContextualOfferDto> active = offers->ActiveOffers();
