@@ -189,6 +189,21 @@ TEST_F(MenuStartupPopupCoordinatorTest, ThePopupsComeOneAtATimeInTheirOrderAndAF
     }
 }
 
+TEST_F(MenuStartupPopupCoordinatorTest, WithoutTheRewardsTheMarketFollowsAndTheLimitedOfferComesOnceInARun) {
+    PrepareEverything();
+    for (const QStringList& expected :
+         {QStringList{u"PurchaseResultPopup"_s, u"InfoPopup market"_s, u"LimitedOfferPopup"_s}, QStringList()}) {
+        shown.clear();
+        http.requests.clear();
+        const MenuStartupPopupCoordinator startup(nullptr);
+        Drive(startup, Granting(u"once"_s));
+        EXPECT_THAT(shown, ElementsAreArray(expected));
+        EXPECT_TRUE(std::ranges::none_of(
+            http.requests, [](const HttpRequest& request) { return request.url.endsWith(u"/match-rewards/claim"); }));
+    }
+    EXPECT_EQ(Detector().runs, 2);
+}
+
 TEST_F(MenuStartupPopupCoordinatorTest, WhatOtherScreensQueueMeanwhileWaitsForTheMarketsOffers) {
     PrepareEverything();
     MatchRewardsController rewards;
