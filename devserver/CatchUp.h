@@ -14,11 +14,12 @@ using CatchUpStep = bool (*)(World& world, const QDateTime& now);
 bool KickOffDueMatches(World& world, const QDateTime& now);
 bool SettleFinishedMatches(World& world, const QDateTime& now);
 bool SettleDueTransfers(World& world, const QDateTime& now);
+bool CatchUpChat(World& world, const QDateTime& now);
 
 /// Runs every step, in order. False when none had anything to do.
 inline bool CatchUp(World& world, const QDateTime& now) {
     bool hasChanged = false;
-    for (const CatchUpStep step : {KickOffDueMatches, SettleFinishedMatches, SettleDueTransfers}) {
+    for (const CatchUpStep step : {KickOffDueMatches, SettleFinishedMatches, SettleDueTransfers, CatchUpChat}) {
         hasChanged = step(world, now) || hasChanged;
     }
     return hasChanged;

@@ -4,6 +4,8 @@
 #include "devserver/Routes.h"
 #include "devserver/http/Wire.h"
 
+#include <QWebSocket>
+
 #include <stdexcept>
 
 namespace devserver {
@@ -12,8 +14,13 @@ DevServer::DevServer(Options options)
     : _options(std::move(options)),
       _clock(_options.startTime, _options.freezeClock),
       _stateFile(_options.stateFile),
-      _world(_stateFile.Load({.seed = _options.seed})) {
+      _world(_stateFile.Load({.seed = _options.seed})),
+      _sockets(_world, [this] { return Now(); }, [this] { Keep(); }) {
     AddRoutes(_router);
+    if (!_options.freezeClock) {
+        QObject::connect(&_ticks, &QTimer::timeout, [this] { Tick(); });
+        _ticks.start(1s);
+    }
     // The game caches pictures by their whole address, so on a new port it would fetch and keep each once more.
     if (_options.port == 0 && Listener::IsFree(quint16(_world.port))) {
         _options.port = quint16(_world.port);
@@ -27,9 +34,7 @@ DevServer::DevServer(Options options)
 
 // Keeps what no request has saved: that a report was read, and what a test has arranged.
 DevServer::~DevServer() {
-    if (!_stateFile.Save(_world)) {
-        qWarning() << "Cannot write" << _options.stateFile;
-    }
+    Keep();
 }
 
 QString DevServer::Url() const {
@@ -38,16 +43,19 @@ QString DevServer::Url() const {
 
 void DevServer::Stop() {
     _listener.reset();
+    _sockets.DropAll();
 }
 
 void DevServer::Listen() {
-    _listener.emplace(_options.port, std::bind_front(&DevServer::Receive, this));
+    _listener.emplace(_options.port, std::bind_front(&DevServer::Receive, this), ChatTicket::SocketPath,
+                      [this](std::unique_ptr<QWebSocket> socket) { _sockets.Accept(std::move(socket)); });
     _options.port = _listener->Port();
 }
 
 void DevServer::AdvanceClock(std::chrono::milliseconds duration) {
     _clock.Advance(duration);
     CatchUp(_world, Now());
+    _sockets.Publish();
 }
 
 int DevServer::Count(const QString& method, const QString& pathFragment) const {
@@ -106,7 +114,28 @@ Response DevServer::Answer(const Request& request) {
     if ((hasCaughtUp || request.method != u"GET") && !_stateFile.Save(_world)) {
         return ErrorResponse({500, u"internal_error"_s, "cannot write the state file"});
     }
+    _sockets.Publish();
     return response;
+}
+
+void DevServer::Keep() {
+    if (!_stateFile.Save(_world)) {
+        qWarning() << "Cannot write" << _options.stateFile;
+    }
+}
+
+void DevServer::Tick() {
+    constexpr int TicksAWatermark = 20;
+    if (!_sockets.IsWatched()) {
+        return;
+    }
+    if (CatchUp(_world, Now())) {
+        Keep();
+    }
+    _sockets.Publish();
+    if (++_tickCount % TicksAWatermark == 0) {
+        _sockets.SendWatermarks();
+    }
 }
 
 void DevServer::Send(const Response& response, const Connection& connection) const {

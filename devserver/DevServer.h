@@ -1,12 +1,15 @@
 #pragma once
 
 #include "devserver/Options.h"
+#include "devserver/chat/ChatSockets.h"
 #include "devserver/http/Listener.h"
 #include "devserver/http/Overrides.h"
 #include "devserver/http/Router.h"
 #include "devserver/world/StateFile.h"
 #include "devserver/world/World.h"
 #include "devserver/world/WorldClock.h"
+
+#include <QTimer>
 
 namespace devserver {
 
@@ -39,6 +42,8 @@ public:
     void Release();
 
     World& State() { return _world; }
+    /// The chat's websockets, on the API's own port.
+    ChatSockets& Sockets() { return _sockets; }
     const Options& Settings() const { return _options; }
     /// The coach who plays on this device; a new one when there is none yet. Each topic's seeds for tests lie beside
     /// its routes, such as SeedClub in leagues/Contracts.h.
@@ -52,11 +57,18 @@ private:
     void Receive(const Request& request, const Connection& connection);
     Response Answer(const Request& request);
     void Send(const Response& response, const Connection& connection) const;
+    /// Saves the world outside a request, and only warns when it can't.
+    void Keep();
+    /// While a chat socket follows a room, the world catches up without waiting for a request.
+    void Tick();
 
     Options _options;
     WorldClock _clock;
     StateFile _stateFile;
     World _world;
+    ChatSockets _sockets;
+    QTimer _ticks;
+    int _tickCount = 0;
     Router _router;
     Overrides _overrides;
     QList<Request> _requests;

@@ -31,14 +31,17 @@ void AddGiftCodeRoutes(Router& router);
 void AddFreeRewardRoutes(Router& router);
 void AddVendorRoutes(Router& router);
 void AddContextualOfferRoutes(Router& router);
+void AddChatMessageRoutes(Router& router);
+void AddChatAccountRoutes(Router& router);
 
 inline void AddRoutes(Router& router) {
-    for (const auto add :
-         {AddAuthRoutes,       AddProfileRoutes,    AddConfigRoutes,       AddPictureRoutes,        AddLeagueRoutes,
-          AddHubRoutes,        AddSettingRoutes,    AddFormationRoutes,    AddTrainingRoutes,       AddCareRoutes,
-          AddTeamStatusRoutes, AddFixtureRoutes,    AddStandingRoutes,     AddMatchRoutes,          AddFriendlyRoutes,
-          AddMarketBuyRoutes,  AddMarketSellRoutes, AddMarketUpdateRoutes, AddShopPackageRoutes,    AddShopAvatarRoutes,
-          AddGiftCodeRoutes,   AddFreeRewardRoutes, AddVendorRoutes,       AddContextualOfferRoutes}) {
+    for (const auto add : {AddAuthRoutes,        AddProfileRoutes,      AddConfigRoutes,      AddPictureRoutes,
+                           AddLeagueRoutes,      AddHubRoutes,          AddSettingRoutes,     AddFormationRoutes,
+                           AddTrainingRoutes,    AddCareRoutes,         AddTeamStatusRoutes,  AddFixtureRoutes,
+                           AddStandingRoutes,    AddMatchRoutes,        AddFriendlyRoutes,    AddMarketBuyRoutes,
+                           AddMarketSellRoutes,  AddMarketUpdateRoutes, AddShopPackageRoutes, AddShopAvatarRoutes,
+                           AddGiftCodeRoutes,    AddFreeRewardRoutes,   AddVendorRoutes,      AddContextualOfferRoutes,
+                           AddChatMessageRoutes, AddChatAccountRoutes}) {
         add(router);
     }
 }

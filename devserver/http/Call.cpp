@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrlQuery>
 
 #include <cmath>
 
@@ -53,6 +54,23 @@ Season& Call::OwnSeason() const {
 
 QString Call::Argument(const char* name) const {
     return arguments.value(QString::fromLatin1(name));
+}
+
+QString Call::Parameter(const char* name) const {
+    return QUrlQuery(request.query).queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
+}
+
+qint64 Call::Count(const char* name, qint64 fallback) const {
+    const QString text = Parameter(name);
+    bool isNumber = false;
+    const qint64 count = text.toLongLong(&isNumber);
+    if (text.isEmpty()) {
+        return fallback;
+    }
+    if (!isNumber || count < 0) {
+        throw Malformed(name);
+    }
+    return count;
 }
 
 QString Call::Text(const char* name) const {

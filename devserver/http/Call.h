@@ -32,6 +32,10 @@ struct Call {
     Season& OwnSeason() const;
 
     QString Argument(const char* name) const;
+    /// A parameter of the query, empty when left out.
+    QString Parameter(const char* name) const;
+    /// A whole number of the query, at least 0; `fallback` when left out or empty.
+    qint64 Count(const char* name, qint64 fallback) const;
 
     /// Members of the body.
     QString Text(const char* name) const;

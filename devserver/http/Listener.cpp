@@ -6,6 +6,7 @@
 #include <QHttpServerRequest>
 #include <QMetaEnum>
 #include <QTcpServer>
+#include <QWebSocket>
 
 #include <stdexcept>
 
@@ -29,19 +30,42 @@ Request ToRequest(const QHttpServerRequest& source) {
     return request;
 }
 
+bool IsUpgrade(const QHttpServerRequest& request) {
+    return std::ranges::any_of(request.headers(), [](const auto& header) {
+        return header.first.compare("upgrade", Qt::CaseInsensitive) == 0 &&
+               header.second.compare("websocket", Qt::CaseInsensitive) == 0;
+    });
+}
+
 class ForwardingServer : public QAbstractHttpServer {
 public:
-    explicit ForwardingServer(Listener::Handler handler) : _handler(std::move(handler)) {}
+    ForwardingServer(Listener::Handler handler, QString socketPath, Listener::SocketHandler accept)
+        : _handler(std::move(handler)), _socketPath(std::move(socketPath)), _accept(std::move(accept)) {
+        connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
+            while (hasPendingWebSocketConnections()) {
+                std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection();
+                // Qt hands over an upgrade on any path, also one that has had its answer.
+                if (socket->requestUrl().path() == _socketPath) {
+                    _accept(std::move(socket));
+                }
+            }
+        });
+    }
 
 private:
+    // Qt upgrades the connection only when the request is taken without an answer.
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-        _handler(ToRequest(request), Connection(socket));
+        if (!IsUpgrade(request) || request.url().path() != _socketPath) {
+            _handler(ToRequest(request), Connection(socket));
+        }
         return true;
     }
 
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
 
     Listener::Handler _handler;
+    QString _socketPath;
+    Listener::SocketHandler _accept;
 };
 
 } // namespace
@@ -67,7 +91,8 @@ bool Listener::IsFree(quint16 port) {
     return QTcpServer().listen(QHostAddress::LocalHost, port);
 }
 
-Listener::Listener(quint16 port, Handler handler) : _server(std::make_unique<ForwardingServer>(std::move(handler))) {
+Listener::Listener(quint16 port, Handler handler, const QString& socketPath, SocketHandler accept)
+    : _server(std::make_unique<ForwardingServer>(std::move(handler), socketPath, std::move(accept))) {
     auto socket = std::make_unique<QTcpServer>();
     if (!socket->listen(QHostAddress::LocalHost, port)) {
         throw std::runtime_error(u"cannot listen on port %1: %2"_s.arg(port).arg(socket->errorString()).toStdString());

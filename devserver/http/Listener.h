@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAbstractHttpServer;
+class QWebSocket;
 
 namespace devserver {
 
@@ -24,15 +25,17 @@ private:
     QPointer<QTcpSocket> _socket;
 };
 
-/// Serves HTTP on a loopback port. Its end closes the port and every connection.
+/// Serves HTTP on a loopback port, and websockets on one path of it. Its end closes the port and every connection of
+/// HTTP; a websocket belongs to whoever took it.
 class Listener {
 public:
     using Handler = std::function<void(const Request&, const Connection&)>;
+    using SocketHandler = std::function<void(std::unique_ptr<QWebSocket>)>;
 
     static bool IsFree(quint16 port);
 
     /// Throws std::runtime_error when the port can't be had.
-    Listener(quint16 port, Handler handler);
+    Listener(quint16 port, Handler handler, const QString& socketPath, SocketHandler accept);
     ~Listener();
 
     quint16 Port() const { return _port; }

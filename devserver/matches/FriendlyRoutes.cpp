@@ -9,8 +9,6 @@
 #include "devserver/team/FootballerDocuments.h"
 #include "devserver/world/World.h"
 
-#include <QUrlQuery>
-
 namespace devserver {
 namespace {
 
@@ -116,7 +114,7 @@ QJsonValue Watch(const Call& call) {
 
 QJsonValue History(const Call& call) {
     const Season& season = call.OwnSeason();
-    const int limit = QUrlQuery(call.request.query).queryItemValue(u"limit"_s).toInt();
+    const qint64 limit = call.Count("limit", 0);
     const QList<Friendly> newestFirst(season.friendlies.rbegin(), season.friendlies.rend());
     return ArrayOf(newestFirst.mid(0, limit > 0 ? limit : -1), [&](const Friendly& friendly) {
         const Team& opponent = season.teams[friendly.opponent];

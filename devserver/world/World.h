@@ -4,6 +4,7 @@
 #include "devserver/account/Coach.h"
 #include "devserver/account/Progression.h"
 #include "devserver/account/UpdateConfig.h"
+#include "devserver/chat/Chat.h"
 #include "devserver/market/Market.h"
 #include "devserver/matches/MatchReward.h"
 #include "devserver/offers/ContextualOffers.h"
@@ -67,6 +68,14 @@ struct World {
     /// By digest of the purchase token.
     QMap<QString, StorePurchase> storePurchases;
 
+    // chat/
+    /// By room id.
+    QMap<QString, ChatRoom> chatRooms;
+    PerCoach<ChatAccount> chatAccounts;
+    QList<ChatTicket> chatTickets;
+    /// For a test: the league's other coaches write only when the test has them.
+    bool quietOtherCoaches = false;
+
     static void Fields(auto& field, auto& self) {
         field("seed", self.seed);
         field("port", self.port);
@@ -84,6 +93,10 @@ struct World {
         field("credits", self.credits);
         field("storePurchases", self.storePurchases);
         field("contextualOffers", self.contextualOffers);
+        field("chatRooms", self.chatRooms);
+        field("chatAccounts", self.chatAccounts);
+        field("chatTickets", self.chatTickets);
+        field("quietOtherCoaches", self.quietOtherCoaches);
     }
 };
 

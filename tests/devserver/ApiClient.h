@@ -29,6 +29,7 @@ public:
     Answer Get(const QString& path) { return Finish(Start("GET", path)); }
     Answer Post(const QString& path, const QJsonObject& body = {}) { return Finish(Start("POST", path, body)); }
     Answer Put(const QString& path, const QJsonObject& body) { return Finish(Start("PUT", path, body)); }
+    Answer Patch(const QString& path, const QJsonObject& body) { return Finish(Start("PATCH", path, body)); }
     Answer Delete(const QString& path) { return Finish(Start("DELETE", path)); }
 
     QNetworkReply* Start(const QByteArray& method, const QString& path, const QJsonObject& body = {});
