@@ -26,6 +26,23 @@ QList<qint64> Seqs(const QJsonValue& items, const char* member) {
     return seqs;
 }
 
+QString SocketUrl(const DevServer& server) {
+    return QString(server.Url()).replace(u"http:"_s, u"ws:"_s) + u"/ws"_s;
+}
+
+/// A socket that has presented a fresh ticket of the client's.
+std::unique_ptr<ChatSocket> Authenticated(const DevServer& server, ApiClient& client) {
+    auto socket = std::make_unique<ChatSocket>(SocketUrl(server));
+    socket->Send({{"type", "auth"}, {"ticket", client.Post(Chat + u"/session-tickets"_s)["ticket"]}});
+    EXPECT_EQ(socket->Take(1).value(0)["type"], u"authenticated"_s);
+    return socket;
+}
+
+Answer Ask(ApiClient& client, const QString& room) {
+    return client.Post(Chat + u"/rooms/"_s + room + u"/messages"_s,
+                       {{"client_message_id", "q"}, {"kind", "text"}, {"body", "خوبید؟"}});
+}
+
 class DevServerChatTest : public testing::Test {
 protected:
     DevServerChatTest() {
@@ -47,14 +64,8 @@ protected:
         return client.Get(RoomPath(u"/events?after_seq=%1&limit=%2"_s.arg(after).arg(limit)));
     }
     int Unread() { return client.Get(Chat + u"/unread"_s)["unread_count"].toInt(); }
-    QString SocketUrl() const { return QString(server.Url()).replace(u"http:"_s, u"ws:"_s) + u"/ws"_s; }
-    /// A socket that has presented a fresh ticket.
-    std::unique_ptr<ChatSocket> Authenticated() {
-        auto socket = std::make_unique<ChatSocket>(SocketUrl());
-        socket->Send({{"type", "auth"}, {"ticket", client.Post(Chat + u"/session-tickets"_s)["ticket"]}});
-        EXPECT_EQ(socket->Take(1).value(0)["type"], u"authenticated"_s);
-        return socket;
-    }
+    QString SocketUrl() const { return ::SocketUrl(server); }
+    std::unique_ptr<ChatSocket> Authenticated() { return ::Authenticated(server, client); }
 
     DevServer server{{.startTime = QDateTime({2030, 3, 21}, {10, 0}, Qt::UTC), .freezeClock = true}};
     Coach& coach = server.CoachOf(u"phone"_s);
@@ -412,13 +423,10 @@ TEST(DevServerOtherCoachesTest, TheyWelcomeTheCoachTalkOfHisMatchesAndAnswerHim)
 
     ApiClient client(server.Url());
     client.SignIn();
-    const std::unique_ptr<ChatSocket> socket =
-        std::make_unique<ChatSocket>(QString(server.Url()).replace(u"http:"_s, u"ws:"_s) + u"/ws"_s);
-    socket->Send({{"type", "auth"}, {"ticket", client.Post(Chat + u"/session-tickets"_s)["ticket"]}});
+    const std::unique_ptr<ChatSocket> socket = Authenticated(server, client);
     socket->Send({{"type", "subscribe"}, {"room_id", room.id}, {"after_seq", 2}});
-    socket->Take(2);
-    const Answer question = client.Post(Chat + u"/rooms/"_s + room.id + u"/messages"_s,
-                                        {{"client_message_id", "q"}, {"kind", "text"}, {"body", "خوبید؟"}});
+    socket->Take(1);
+    const Answer question = Ask(client, room.id);
     socket->Take(1);
     server.AdvanceClock(2s);
     EXPECT_TRUE(socket->frames.isEmpty());
@@ -426,6 +434,23 @@ TEST(DevServerOtherCoachesTest, TheyWelcomeTheCoachTalkOfHisMatchesAndAnswerHim)
     const QJsonObject answer = socket->Take(1)[0];
     EXPECT_EQ(answer["message"]["reply_to_id"], question["id"]);
     EXPECT_NE(answer["message"]["author_player_id"], coach.id);
+}
+
+TEST(DevServerOtherCoachesTest, OnARunningClockTheirAnswerComesBySocketWithoutARequest) {
+    DevServer server;
+    SeedClub(server, u"phone"_s);
+    ApiClient client(server.Url());
+    client.SignIn();
+    const ChatRoom& room = LiveRoom(server, server.CoachOf(u"phone"_s));
+    const std::unique_ptr<ChatSocket> socket = Authenticated(server, client);
+    socket->Send({{"type", "subscribe"}, {"room_id", room.id}, {"after_seq", room.LastEventSeq()}});
+    socket->Take(1);
+    const Answer question = Ask(client, room.id);
+    EXPECT_TRUE(WaitUntil([&] {
+        return std::ranges::any_of(socket->frames, [&](const QJsonObject& frame) {
+            return frame["message"]["reply_to_id"] == question["id"];
+        });
+    }));
 }
 
 } // namespace
