@@ -33,7 +33,9 @@ ChatSockets::ChatSockets(World& world, std::function<QDateTime()> now, std::func
     }
 }
 
-ChatSockets::~ChatSockets() = default;
+ChatSockets::~ChatSockets() {
+    DropAll();
+}
 
 void ChatSockets::Accept(std::unique_ptr<QWebSocket> socket) {
     socket->setMaxAllowedIncomingMessageSize(LargestFrame);

@@ -21,6 +21,7 @@ class ChatSockets {
 public:
     /// `changed` is told when a frame has changed the world, which only a used ticket does.
     ChatSockets(World& world, std::function<QDateTime()> now, std::function<void()> changed);
+    /// Drops every socket.
     ~ChatSockets();
 
     void Accept(std::unique_ptr<QWebSocket> socket);
