@@ -17,6 +17,12 @@ const QString RewardType = u"daily"_s;
 
 } // namespace
 
+FreeRewardItem::FreeRewardItem()
+    : FreeRewardEntry(ClaimText, [this] {
+          _status->nextAvailableAt.reset();
+          _status->canClaim = true;
+      }) {}
+
 bool FreeRewardItem::Setup(std::optional<DailyRewardStatusDto> status, DailyRewardService* service, IRewardedAds* ads) {
     _service = service;
     _ads = ads;
@@ -33,38 +39,8 @@ void FreeRewardItem::Render(std::optional<DailyRewardStatusDto> status) {
     _hasReward = coin > 0 || cash > 0;
     _coinsText = coin > 0 ? WalletRewardFormatter::FormatCoins(coin) : QString();
     _cashText = cash > 0 ? WalletRewardFormatter::FormatCash(cash) : QString();
-    _countdown.Stop();
-    _claimButtonText = ClaimText;
-    if (WaitsForItsTime()) {
-        const Instant target = *_status->nextAvailableAt;
-        if (_isActive) {
-            _countdown.Start(
-                target,
-                [this](const QString& remaining) {
-                    _claimButtonText = remaining;
-                    emit changed();
-                },
-                [this] {
-                    _status->nextAvailableAt.reset();
-                    _status->canClaim = true;
-                    _claimButtonText = ClaimText;
-                    emit changed();
-                });
-        } else if (const TimeSpan remaining = RewardCountdown::Remaining(target); remaining > TimeSpan::zero()) {
-            _claimButtonText = RewardCountdown::Text(remaining);
-        }
-    }
+    WaitUntil(_status && !_status->canClaim ? _status->nextAvailableAt : std::nullopt);
     emit changed();
-}
-
-void FreeRewardItem::SetActive(bool isActive) {
-    if (std::exchange(_isActive, isActive) != isActive && !_busy && WaitsForItsTime()) {
-        Render(_status);
-    }
-}
-
-bool FreeRewardItem::WaitsForItsTime() const {
-    return _status && !_status->canClaim && _status->nextAvailableAt;
 }
 
 void FreeRewardItem::SetBusy(bool busy) {

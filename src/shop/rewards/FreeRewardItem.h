@@ -2,10 +2,9 @@
 
 #include "platform/core/Strings.h"
 #include "platform/time/CountdownReload.h"
-#include "shop/rewards/RewardCountdown.h"
+#include "shop/rewards/FreeRewardEntry.h"
 #include "shop/rewards/RewardRecords.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 class DailyRewardService;
@@ -14,7 +13,7 @@ class IRewardedAds;
 /// The daily reward's card on the shop page: its coins and cash, and a claim button that plays a rewarded video and
 /// then claims, or counts down to the next reward while the card is active. Its host shows it only while the status
 /// carries a reward.
-class FreeRewardItem : public QObject {
+class FreeRewardItem : public FreeRewardEntry {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the shop page")
@@ -32,41 +31,33 @@ public:
     /// Before the status is read again, when the last read showed the wait over but the server still refused.
     static constexpr TimeSpan RecheckPause = 5s;
 
+    FreeRewardItem();
+
     /// Answers whether the status carries coins or cash. `ads` may be null.
     bool Setup(std::optional<DailyRewardStatusDto> status, DailyRewardService* service, IRewardedAds* ads);
     void Render(std::optional<DailyRewardStatusDto> status);
-    /// Only an active card counts down; an inactive one shows the time left when it is rendered.
-    void SetActive(bool isActive);
 
     bool HasReward() const { return _hasReward; }
     /// Empty when the reward has none.
     QString CoinsText() const { return _coinsText; }
     QString CashText() const { return _cashText; }
     bool CanPressClaim() const { return !_busy && _status && _status->canClaim; }
-    QString ClaimButtonText() const { return _claimButtonText; }
+    QString ClaimButtonText() const { return ButtonText(); }
     bool IsLoading() const { return _busy; }
 
     Q_INVOKABLE void OnClaimClicked();
 
-signals:
-    void changed();
-
 private:
     void SetBusy(bool busy);
-    /// Only then does the card count down, and only then does its activity change what it shows.
-    bool WaitsForItsTime() const;
     void OnClaimed(const std::optional<ClaimDailyRewardDto>& claim);
     void RefreshStatus();
 
     DailyRewardService* _service = nullptr;
     IRewardedAds* _ads = nullptr;
     std::optional<DailyRewardStatusDto> _status;
-    RewardCountdown _countdown;
     CountdownReload _recheck{RecheckPause, [this] { RefreshStatus(); }};
     bool _busy = false;
-    bool _isActive = true;
     bool _hasReward = false;
     QString _coinsText;
     QString _cashText;
-    QString _claimButtonText = ClaimText;
 };

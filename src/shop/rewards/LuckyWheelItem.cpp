@@ -5,6 +5,12 @@
 
 #include <QPointer>
 
+LuckyWheelItem::LuckyWheelItem()
+    : FreeRewardEntry(SpinText, [this] {
+          _status->canSpin = true;
+          _status->nextAvailableAt.reset();
+      }) {}
+
 bool LuckyWheelItem::Setup(std::optional<LuckyWheelStatusDto> status, LuckyWheelService* service, IRewardedAds* ads) {
     _service = service;
     _ads = ads;
@@ -15,38 +21,8 @@ bool LuckyWheelItem::Setup(std::optional<LuckyWheelStatusDto> status, LuckyWheel
 void LuckyWheelItem::Render(std::optional<LuckyWheelStatusDto> status) {
     _status = std::move(status);
     _hasContent = _status && !_status->wheelSlots.isEmpty();
-    _countdown.Stop();
-    _openButtonText = SpinText;
-    if (WaitsForItsTime()) {
-        const Instant target = *_status->nextAvailableAt;
-        if (_isActive) {
-            _countdown.Start(
-                target,
-                [this](const QString& remaining) {
-                    _openButtonText = remaining;
-                    emit changed();
-                },
-                [this] {
-                    _status->canSpin = true;
-                    _status->nextAvailableAt.reset();
-                    _openButtonText = SpinText;
-                    emit changed();
-                });
-        } else if (const TimeSpan remaining = RewardCountdown::Remaining(target); remaining > TimeSpan::zero()) {
-            _openButtonText = RewardCountdown::Text(remaining);
-        }
-    }
+    WaitUntil(_status && !_status->canSpin ? _status->nextAvailableAt : std::nullopt);
     emit changed();
-}
-
-void LuckyWheelItem::SetActive(bool isActive) {
-    if (std::exchange(_isActive, isActive) != isActive && WaitsForItsTime()) {
-        Render(_status);
-    }
-}
-
-bool LuckyWheelItem::WaitsForItsTime() const {
-    return _status && !_status->canSpin && _status->nextAvailableAt;
 }
 
 void LuckyWheelItem::OnOpenClicked() {
