@@ -2,6 +2,7 @@
 
 #include "shop/ShopFixtures.h"
 #include "shop/rewards/DailyRewardService.h"
+#include "shop/rewards/FreeRewardVideo.h"
 #include "shop/rewards/LuckyWheelItem.h"
 #include "shop/rewards/LuckyWheelService.h"
 #include "support/RecordedAnalytics.h"
@@ -210,6 +211,39 @@ TEST_F(FreeRewardItemTest, ACardThatHasGoneLetsItsClaimEndAllTheSame) {
     AwaitText(u"AlertPopup"_s, u"با موفقیت دریافت شد"_s);
     http.Answer(uR"({"can_claim":false})"_s);
     EXPECT_THAT(happened, ElementsAre(u"badge 0"_s));
+}
+
+TEST_F(FreeRewardItemTest, ACardThatHasGoneStillSaysWhyNothingWasClaimed) {
+    // A refusal that the reward isn't due yet has no card left to read the status again for.
+    const std::pair<std::function<void()>, QString> endings[] = {
+        {[this] { ads.End(FakeRewardedAds::Outcome::Dismissed); }, FreeRewardVideo::MustWatchToEndMessage},
+        {[this] { ads.End(FakeRewardedAds::Outcome::Unavailable); }, FreeRewardVideo::AdUnavailableMessage},
+        {[this] {
+             ads.End(FakeRewardedAds::Outcome::Rewarded);
+             http.Answer(uR"({"code":"daily_reward_closed","message":"جایزه تمام شد"})"_s, 400);
+         },
+         u"جایزه تمام شد"_s},
+        {[this] {
+             ads.End(FakeRewardedAds::Outcome::Rewarded);
+             http.Refuse(u"daily_reward_not_ready"_s, 409);
+         },
+         {}},
+    };
+    ads.outcome = FakeRewardedAds::Outcome::Playing;
+    for (const auto& [ending, alert] : endings) {
+        auto gone = std::make_unique<FreeRewardItem>();
+        gone->Setup(DailyStatus(Claimable), &service, &ads);
+        gone->OnClaimClicked();
+        gone.reset();
+        ending();
+        if (alert.isEmpty()) {
+            EXPECT_EQ(Find(u"AlertPopup"_s), nullptr);
+        } else {
+            AwaitText(u"AlertPopup"_s, alert);
+        }
+        EXPECT_EQ(http.Unanswered(), 0) << alert.toStdString();
+        popups->CloseAllPopups();
+    }
 }
 
 TEST_F(FreeRewardItemTest, TheWheelsEntryCountsDownAndOpensTheWheel) {

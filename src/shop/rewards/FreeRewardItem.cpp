@@ -58,10 +58,9 @@ void FreeRewardItem::OnClaimClicked() {
     }
     SetBusy(true);
     const QPointer<FreeRewardItem> self = this;
-    DailyRewardService* service = _service;
     FreeRewardVideo::Play(
-        *_ads, AdZone::DailyReward, RewardType, u"[FreeRewardItem] Daily reward ad unavailable: "_s,
-        [self, service] {
+        this, *_ads, AdZone::DailyReward, RewardType, u"[FreeRewardItem] Daily reward ad unavailable: "_s,
+        [self, service = _service](Action<> notReady, FailureCallback onFailure) {
             service->Claim(
                 [self](const std::optional<ClaimDailyRewardDto>& claim) {
                     Analytics::Track(AnalyticsEvents::FreeRewardClaimed(RewardType));
@@ -71,23 +70,9 @@ void FreeRewardItem::OnClaimClicked() {
                     }
                     AlertPopup::Show(ClaimedTitle);
                 },
-                [self] {
-                    if (self) {
-                        self->_recheck.RanOut();
-                    }
-                },
-                [self](const ApiFailure& failure) {
-                    if (self) {
-                        self->SetBusy(false);
-                    }
-                    AlertPopup::Show(failure.message);
-                });
+                std::move(notReady), std::move(onFailure));
         },
-        [self] {
-            if (self) {
-                self->SetBusy(false);
-            }
-        });
+        [this] { SetBusy(false); }, _recheck);
 }
 
 void FreeRewardItem::OnClaimed(const std::optional<ClaimDailyRewardDto>& claim) {

@@ -2,27 +2,34 @@
 
 #include "foundation/analytics/Analytics.h"
 #include "foundation/analytics/AnalyticsEvents.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
+#include "platform/time/CountdownReload.h"
 #include "shop/ads/IRewardedAds.h"
 #include "ui/popups/AlertPopup.h"
 
-void FreeRewardVideo::Play(IRewardedAds& ads, AdZone zone, const QString& rewardType, const QString& unavailableLog,
-                           Action<> grant, Action<> end) {
+void FreeRewardVideo::Play(const QObject* owner, IRewardedAds& ads, AdZone zone, const QString& rewardType,
+                           const QString& unavailableLog, Action<Action<>, FailureCallback> grant, Action<> end,
+                           CountdownReload& recheck) {
+    const Action<> ended = WhileAlive(owner, std::move(end));
     Analytics::Track(AnalyticsEvents::FreeRewardOpen(rewardType));
     ads.ShowRewarded(
         zone,
-        [rewardType, grant] {
+        [rewardType, grant, ended, notReady = WhileAlive(owner, [&recheck] { recheck.RanOut(); })] {
             Analytics::Track(AnalyticsEvents::FreeRewardEarned(rewardType));
-            grant();
+            grant(notReady, [ended](const ApiFailure& failure) {
+                ended();
+                AlertPopup::Show(failure.message);
+            });
         },
-        [unavailableLog, end](const QString& message) {
+        [unavailableLog, ended](const QString& message) {
             Log::Warning(unavailableLog + message);
-            end();
+            ended();
             AlertPopup::Show(AdUnavailableMessage);
         },
-        [rewardType, end] {
+        [rewardType, ended] {
             Analytics::Track(AnalyticsEvents::FreeRewardDismissed(rewardType));
-            end();
+            ended();
             AlertPopup::Show(MustWatchToEndMessage);
         });
 }

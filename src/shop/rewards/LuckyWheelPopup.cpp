@@ -101,10 +101,9 @@ void LuckyWheelPopup::OnSpinClicked() {
     // The player may close the popup while the video plays, the server answers or the disc turns.
     const QPointer<LuckyWheelPopup> self = this;
     auto spin = std::make_shared<Spin>(Spin{.status = _status, .onStatusChanged = _onStatusChanged});
-    LuckyWheelService* service = _service;
     FreeRewardVideo::Play(
-        *_ads, AdZone::LuckyWheel, RewardType, u"[LuckyWheelPopup] Lucky wheel ad unavailable: "_s,
-        [self, spin, service] {
+        this, *_ads, AdZone::LuckyWheel, RewardType, u"[LuckyWheelPopup] Lucky wheel ad unavailable: "_s,
+        [self, spin, service = _service](Action<> notReady, FailureCallback onFailure) {
             service->Spin(
                 [self, spin](const std::optional<SpinLuckyWheelDto>& result) {
                     if (!result) {
@@ -120,23 +119,9 @@ void LuckyWheelPopup::OnSpinClicked() {
                         Settle(spin, nullptr);
                     }
                 },
-                [self] {
-                    if (self) {
-                        self->_recheck.RanOut();
-                    }
-                },
-                [self](const ApiFailure& failure) {
-                    if (self) {
-                        self->SetBusy(false);
-                    }
-                    AlertPopup::Show(failure.message);
-                });
+                std::move(notReady), std::move(onFailure));
         },
-        [self] {
-            if (self) {
-                self->SetBusy(false);
-            }
-        });
+        [this] { SetBusy(false); }, _recheck);
 }
 
 void LuckyWheelPopup::StartSpin(std::shared_ptr<Spin> spin) {
