@@ -1,21 +1,6 @@
 #include "shop/rewards/LuckyWheelService.h"
 
-#include "shop/rewards/FreeRewardGrant.h"
-
-namespace {
-
-const QString StatusFallback = u"خطا در دریافت گردونه شانس"_s;
-const QString SpinFallback = u"خطا در چرخاندن گردونه شانس"_s;
-const QString ItemId = u"luckywheel"_s;
-
-} // namespace
-
-void LuckyWheelService::GetStatus(Callback<std::optional<LuckyWheelStatusDto>> callback, FailureCallback onFailure) {
-    Api::Get(StatusPath, StatusFallback, std::move(callback), std::move(onFailure));
-}
-
-void LuckyWheelService::Spin(Callback<std::optional<SpinLuckyWheelDto>> callback, Action<> notReady,
-                             FailureCallback onFailure) {
-    GrantFreeReward<SpinLuckyWheelDto>({u"POST"_s, SpinPath, SpinFallback}, NotReadyCode, this, ItemId, _spinInFlight,
-                                       std::move(callback), std::move(notReady), std::move(onFailure));
-}
+LuckyWheelService::LuckyWheelService()
+    : FreeRewardService({Api::FootballPath(u"/lucky-wheel"_s), u"خطا در دریافت گردونه شانس"_s},
+                        {Api::FootballPath(u"/lucky-wheel/spin"_s), u"خطا در چرخاندن گردونه شانس"_s},
+                        u"lucky_wheel_not_ready"_s, u"luckywheel"_s) {}
