@@ -38,7 +38,7 @@ protected:
              u"POST /api/v1/football-domain/daily-reward/claim"_s, u"daily_reward_not_ready"_s,
              u"خطا در دریافت جایزه‌ی روزانه"_s, u"dailyreward"_s,
              [this, failed](QStringList& notes) {
-                 daily.Grant(
+                 daily.Claim(
                      [&notes](const std::optional<ClaimDailyRewardDto>& claim) {
                          notes.append(claim ? u"granted next=%1"_s.arg(claim->nextAvailableAt.has_value())
                                             : u"granted nothing"_s);
@@ -55,7 +55,7 @@ protected:
             {"wheel", u"GET /api/v1/football-domain/lucky-wheel"_s, u"POST /api/v1/football-domain/lucky-wheel/spin"_s,
              u"lucky_wheel_not_ready"_s, u"خطا در چرخاندن گردونه شانس"_s, u"luckywheel"_s,
              [this, failed](QStringList& notes) {
-                 wheel.Grant(
+                 wheel.Spin(
                      [&notes](const std::optional<SpinLuckyWheelDto>& spin) {
                          notes.append(spin ? u"granted next=%1"_s.arg(spin->nextAvailableAt.has_value())
                                            : u"granted nothing"_s);

@@ -61,7 +61,7 @@ void FreeRewardItem::OnClaimClicked() {
     FreeRewardVideo::Play(
         this, *_ads, AdZone::DailyReward, RewardType, u"[FreeRewardItem] Daily reward ad unavailable: "_s,
         [self, service = _service](Action<> notReady, FailureCallback onFailure) {
-            service->Grant(
+            service->Claim(
                 [self](const std::optional<ClaimDailyRewardDto>& claim) {
                     Analytics::Track(AnalyticsEvents::FreeRewardClaimed(RewardType));
                     ShopBadgeChecker::Refresh(self.data());

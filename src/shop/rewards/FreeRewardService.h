@@ -5,7 +5,8 @@
 
 #include <QScopeGuard>
 
-/// The client of a free reward: its status, and its grant once the player has watched the video.
+/// The client of a free reward: its status, and its grant once the player has watched the video, which each reward
+/// names in its own words.
 template <class Status, class Answer>
 class FreeRewardService : public IService {
 public:
@@ -14,6 +15,7 @@ public:
         Api::Get(_status.path, _status.fallback, std::move(callback), std::move(onFailure));
     }
 
+protected:
     /// Applies the returned wallet before `callback`. `notReady` when the server says the reward is not due yet.
     /// While a grant is under way a second call does nothing at all; the first ends only after its callback has run.
     void Grant(Callback<std::optional<Answer>> callback, Action<> notReady, FailureCallback onFailure) {
@@ -40,7 +42,6 @@ public:
             });
     }
 
-protected:
     /// A path and the message for a failure that the server words no better.
     struct Endpoint {
         QString path;

@@ -104,7 +104,7 @@ void LuckyWheelPopup::OnSpinClicked() {
     FreeRewardVideo::Play(
         this, *_ads, AdZone::LuckyWheel, RewardType, u"[LuckyWheelPopup] Lucky wheel ad unavailable: "_s,
         [self, spin, service = _service](Action<> notReady, FailureCallback onFailure) {
-            service->Grant(
+            service->Spin(
                 [self, spin](const std::optional<SpinLuckyWheelDto>& result) {
                     if (!result) {
                         if (self) {
