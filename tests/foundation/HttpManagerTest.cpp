@@ -282,6 +282,35 @@ TEST_F(HttpManagerTest, TheBodiesOfARedactedCallStayOutOfTheLog) {
     EXPECT_TRUE(log.Contains(u"plain-out"_s) && log.Contains(u"plain-in"_s));
 }
 
+TEST_F(HttpManagerTest, TheBodiesOfTheChatsReportsAndStickersStayOutOfTheLogByTheirPath) {
+    const struct {
+        const char* path;
+        bool isRedacted;
+    } cases[] = {
+        {"/api/v1/chat/rooms/r/messages", true},
+        {"/api/v1/chat/session-tickets", true},
+        {"/api/v1/reports", true},
+        {"/api/v1/reports/reasons?scope=message", true},
+        {"/api/v1/stickers/catalog", true},
+        {"/api/v1/player/stickers", true},
+        {"/api/v1/player/shop/stickers/s/purchase", true},
+        {"/api/v1/notification-preferences", false},
+        {"/api/v1/player/profile", false},
+        {"/api/v1/player/shop/items", false},
+    };
+    for (const auto& [path, isRedacted] : cases) {
+        const qsizetype logged = log.lines.size();
+        const QString secret = isRedacted ? u"SECRET"_s : u"plain"_s;
+        const Outcome response =
+            http.SendRequestAsync({.method = u"PUT"_s, .path = QString::fromLatin1(path), .body = secret + u"-out"_s});
+        Serve("PUT " + QByteArray(path), 200, (secret + u"-in"_s).toUtf8());
+        EXPECT_TRUE(response.Get().IsSuccess);
+        const QStringList lines = log.lines.mid(logged);
+        EXPECT_EQ(lines.filter(u"[redacted]"_s).size(), isRedacted ? 2 : 0) << path;
+        EXPECT_EQ(lines.filter(u"plain-"_s).size(), isRedacted ? 0 : 2) << path;
+    }
+}
+
 TEST_F(HttpManagerTest, ALongBodyIsLoggedByItsStartAndLength) {
     const QString sent = u"ب"_s.repeated(3000);
     // A pair that the cut would split in two is left out whole.

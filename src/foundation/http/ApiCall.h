@@ -16,6 +16,7 @@ struct ApiCall {
     QString fallback;
     QString body;
     /// Keeps the bodies of the request and of its answer out of the log: they hold secrets, or a player's own words.
+    /// The manager keeps those of the chat's, the reports' and the stickers' paths out by itself.
     bool isRedacted = false;
     HttpHeaders headers;
     /// Once it turns false, the answer is "session_changed".

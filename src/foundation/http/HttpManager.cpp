@@ -6,6 +6,8 @@
 #include "platform/async/Delay.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Unauthorized = 401;
@@ -15,8 +17,17 @@ constexpr TimeSpan PauseAfterRenewal = 2s;
 /// The log's own copies would take a huge body's size several times over, so a long one is logged by its start.
 constexpr qsizetype LoggedBodyLength = 2000;
 
+/// What coaches write to one another and to the moderators, and the stickers that they own and buy.
+constexpr QLatin1StringView PrivatePaths[] = {"/api/v1/chat/"_L1, "/api/v1/reports"_L1, "/api/v1/stickers/"_L1,
+                                              "/api/v1/player/stickers"_L1, "/api/v1/player/shop/stickers/"_L1};
+
+bool IsRedacted(const ApiCall& call) {
+    return call.isRedacted ||
+           std::ranges::any_of(PrivatePaths, [&call](QLatin1StringView path) { return call.path.contains(path); });
+}
+
 QString Loggable(const ApiCall& call, const QString& body) {
-    if (call.isRedacted) {
+    if (IsRedacted(call)) {
         return u"[redacted]"_s;
     }
     const QString start = Truncated(body, LoggedBodyLength);
@@ -26,7 +37,7 @@ QString Loggable(const ApiCall& call, const QString& body) {
 /// Decodes no more of an answer than the log keeps. A sequence that the cut splits lies beyond the units kept, as none
 /// of them takes more than three bytes.
 QString Loggable(const ApiCall& call, const QByteArray& body) {
-    if (call.isRedacted) {
+    if (IsRedacted(call)) {
         return u"[redacted]"_s;
     }
     const QString start = QString::fromUtf8(body.first(std::min(body.size(), LoggedBodyLength * 4)));
