@@ -1,6 +1,7 @@
 #include "startup/ServiceRegistration.h"
 
 #include "account/AccountRegistration.h"
+#include "chat/ChatRegistration.h"
 #include "foundation/FoundationRegistration.h"
 #include "foundation/images/IconContainer.h"
 #include "market/MarketRegistration.h"
@@ -30,5 +31,6 @@ void RegisterServices(const BuildSettings& settings) {
     RegisterMarket();
     RegisterShop({.apiBaseUrl = settings.apiBaseUrl, .iap = settings.iapConfig, .ads = settings.adConfig});
     RegisterOffers();
+    RegisterChat();
     RegisterAccount();
 }

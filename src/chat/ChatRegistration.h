@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the services of the league chat.
+void RegisterChat();
