@@ -101,11 +101,12 @@ SocialApiException Refusal(const HttpResponse& response) {
     } catch (const JsonError&) {
         // Not an error body: the text itself is the message.
     }
-    const std::optional<QString> noText;
-    const std::optional<QString>& code = error ? error->code : noText;
-    const std::optional<QString>& message = error ? error->message : noText;
-    return {response.StatusCode, code.value_or(SocialApiException::RequestFailed),
-            message.value_or(response.ErrorMessage.isNull() ? u"Social request failed"_s : response.ErrorMessage)};
+    const QString text = response.ErrorMessage.isNull() ? u"Social request failed"_s : response.ErrorMessage;
+    if (!error) {
+        return {response.StatusCode, SocialApiException::RequestFailed, text};
+    }
+    return {response.StatusCode, error->code.value_or(SocialApiException::RequestFailed),
+            error->message.value_or(text)};
 }
 
 ChatCapabilitiesDto ParseCapabilities(const QString& text) {
@@ -122,6 +123,7 @@ Done ParseAny(const QString& text) {
     return {};
 }
 
+/// Ends with the request, whose answer nobody reads.
 Task<> Ignored(Task<Done> answer) {
     co_await answer;
 }
