@@ -15,8 +15,9 @@
 /// throws SocialApiException. Once the stored player id differs, or the client has been disposed or destroyed, every
 /// request ends with SocialApiException::SessionChanged, those under way too, whatever the server answered.
 ///
-/// An answer of an empty body is invalid, but where an operation says otherwise. An id goes into a path or a query
-/// escaped as one URI component, a null one as nothing; a limit is clamped into its range.
+/// A success with an empty body is invalid, unless the operation says otherwise. Answers are read as they come, on the
+/// main thread. An id goes into a path or a query escaped as one URI component, a null one as nothing; a limit is
+/// clamped into its range.
 class SocialApiClient {
 public:
     /// Sends a request: path, verb, JSON body (empty for none) and the guard that the transport asks before it sends,
