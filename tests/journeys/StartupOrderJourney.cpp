@@ -44,20 +44,18 @@ QString KindOf(const QString& frame, Popup& popup) {
 /// starters, who bring the clinic's offer. The next match is too far off for any offer that a match brings.
 class StartupOrderJourney : public HubJourney {
 protected:
-    StartupOrderJourney() { QObject::connect(&_looks, &QTimer::timeout, [this] { Look(); }); }
+    StartupOrderJourney() {
+        QObject::connect(&_looks, &QTimer::timeout, [this] { Look(); });
+    }
 
-    void LeaveAPurchaseUnverified() {
-        // The first run shows no limited offer, which a popup shows once in a process.
+    /// Pays for the pack in a first run, which shows no limited offer, since a popup shows it once in a process, and
+    /// sets the rest of the scene while the game is away.
+    void ArrangeTheReturn() {
         server.Override(u"GET"_s, u"/shop/limited-offers"_s, devserver::ErrorResponse({500, u"internal_error"_s}),
                         devserver::Repeat::UntilCleared);
         server.Override(u"POST"_s, u"/iap/verify"_s, devserver::Hold());
         LaunchToMenu();
-        Tap(u"navShop"_s);
-        const QString pack = u"ShopPage/coinPacks/pack0"_s;
-        ScrollToward(pack);
-        Await(u"the pack to scale in"_s, [&] { return Find(pack) && Find(pack)->scale() == 1; });
-        Tap(pack + u"/buy"_s);
-        Tap(u"storePay"_s);
+        PayForACoinPack();
         Await(u"the verification to reach the server"_s, [this] { return server.HeldCount() == 1; });
         Kill();
         server.ClearOverrides();
@@ -133,9 +131,8 @@ private:
     /// Until the game has its answers and what they let through has had its turns of the event loop.
     void Settle() {
         const QDeadlineTimer turns(150ms);
-        Await(u"the answers"_s, [&] {
-            return turns.hasExpired() && ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0;
-        });
+        Await(u"the answers"_s,
+              [&] { return turns.hasExpired() && ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; });
     }
 
     QTimer _looks;
@@ -145,7 +142,7 @@ private:
 };
 
 TEST_F(StartupOrderJourney, ThePopupsOfTheMenusStartComeOneAtATimeInTheirOrder) {
-    LeaveAPurchaseUnverified();
+    ArrangeTheReturn();
     ExpectOneAtATime({Recovered, Rewards, Specials, Limited, Clinic}, true);
 }
 
@@ -164,18 +161,20 @@ void PrintTo(const FailingStep& step, std::ostream* stream) {
 class StartupStepFailureJourney : public StartupOrderJourney, public testing::WithParamInterface<FailingStep> {};
 
 TEST_P(StartupStepFailureJourney, LetsTheLaterPopupsComeInTheirOrder) {
-    LeaveAPurchaseUnverified();
+    ArrangeTheReturn();
     server.Override(QString::fromLatin1(GetParam().method), QString::fromLatin1(GetParam().path),
                     devserver::ErrorResponse({500, u"internal_error"_s}), devserver::Repeat::UntilCleared);
     ExpectOneAtATime(GetParam().order);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , StartupStepFailureJourney,
-    testing::Values(FailingStep{"Verification", "POST", "/iap/verify", {NotVerified, Rewards, Specials, Limited, Clinic}},
-                    FailingStep{"MatchRewardsClaim", "POST", "/match-rewards/claim", {Recovered, Specials, Limited, Clinic}},
-                    FailingStep{"BuyList", "GET", "/market/buy-list", {Recovered, Rewards, Limited, Clinic}},
-                    FailingStep{"LimitedOffers", "GET", "/shop/limited-offers", {Recovered, Rewards, Specials, Clinic}}),
-    [](const auto& step) { return step.param.name; });
+const FailingStep FailingSteps[]{
+    {"Verification", "POST", "/iap/verify", {NotVerified, Rewards, Specials, Limited, Clinic}},
+    {"MatchRewardsClaim", "POST", "/match-rewards/claim", {Recovered, Specials, Limited, Clinic}},
+    {"BuyList", "GET", "/market/buy-list", {Recovered, Rewards, Limited, Clinic}},
+    {"LimitedOffers", "GET", "/shop/limited-offers", {Recovered, Rewards, Specials, Clinic}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, StartupStepFailureJourney, testing::ValuesIn(FailingSteps),
+                         [](const auto& step) { return step.param.name; });
 
 } // namespace

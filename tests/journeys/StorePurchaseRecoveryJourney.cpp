@@ -8,21 +8,10 @@
 namespace {
 
 const QString Result = u"PurchaseResultPopup"_s;
-const QString CoinPack = u"ShopPage/coinPacks/pack0"_s;
 const QStringList ItsProduct{u"kickvale.coins.500"_s};
 
 class StorePurchaseRecoveryJourney : public HubJourney {
 protected:
-    /// Pays for the pack of 500 coins in the store's sheet.
-    void PayForACoinPack() {
-        LaunchToMenu();
-        Tap(u"navShop"_s);
-        ScrollToward(CoinPack);
-        Await(u"the pack to scale in"_s, [this] { return Find(CoinPack) && Find(CoinPack)->scale() == 1; });
-        Tap(CoinPack + u"/buy"_s);
-        Tap(u"storePay"_s);
-    }
-
     /// Starts the game again and closes the popup in which its menu tells how the purchase paid earlier ended.
     void AwaitRecovery(bool isVerified) {
         LaunchToMenu();
@@ -73,6 +62,7 @@ class KilledPurchaseJourney : public StorePurchaseRecoveryJourney, public testin
 
 TEST_P(KilledPurchaseJourney, IsCreditedOnceAtTheNextStartWithItsPopupAndConsumed) {
     server.Override(u"POST"_s, u"/iap/verify"_s, devserver::Hold());
+    LaunchToMenu();
     PayForACoinPack();
     Await(u"the verification to reach the server"_s, [this] { return server.HeldCount() == 1; });
     Kill();
@@ -102,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(, KilledPurchaseJourney,
 TEST_F(StorePurchaseRecoveryJourney, AFailedVerificationIsToldKeptAndCreditedOnceAtALaterStart) {
     // The purchase's own verification fails, and so does the first retry at the next start.
     devserver::FailVerifications(server, 2);
+    LaunchToMenu();
     PayForACoinPack();
     AwaitText(Result, u"خرید ثبت شد و پس از تایید به حساب شما اعمال می‌شود."_s);
     Tap(Result + u"/okay"_s);
