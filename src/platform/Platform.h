@@ -6,6 +6,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Random.h"
 #include "platform/net/NetworkHttpClient.h"
+#include "platform/net/NetworkWebSocketClient.h"
 #include "platform/notifications/DesktopNotificationCenter.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/InstallationKey.h"
@@ -26,6 +27,7 @@ private:
     DataFolder _dataFolder;
     Preferences _preferences{SecretBox(LoadInstallationKey())};
     NetworkHttpClient _httpClient;
+    NetworkWebSocketClient _webSocketClient;
     OpenAlDevice _audioDevice;
     DesktopNotificationCenter _notificationCenter;
     TapsellSdk _tapsell;
