@@ -27,8 +27,8 @@ public:
     /// Time for the server to answer the opening handshake.
     static constexpr TimeSpan OpenDeadline = 15s;
 
-    /// Starts the opening handshake and returns. `opened` or `failed` follows, possibly before the call returns.
-    /// Later calls do nothing.
+    /// Starts the opening handshake and returns; the connection lives on until it ends. `opened` or `failed`
+    /// follows, possibly before the call returns. Later calls do nothing.
     void Connect();
 
     bool IsOpen() const { return _phase == Phase::Open; }
@@ -49,7 +49,9 @@ public:
 signals:
     void opened();
     void failed(const QString& reason);
+    /// Whichever side closed; 1006 when the connection dropped without a close frame.
     void closed(int code);
+    /// A text frame as UTF-8, a binary one as it came.
     void received(const QByteArray& frame);
     /// A frame has come to an empty queue.
     void framesWaiting();
