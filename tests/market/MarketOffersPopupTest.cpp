@@ -42,6 +42,24 @@ QString Named(const QString& listing, const QString& name) {
                    uR"({"name":"%1","power":78.5,"age":24,"position":"ST","listing_id")"_s.arg(name));
 }
 
+/// The outermost visible parts of the item that stick out of the list's sides, each with where it lies in the list.
+QStringList OutsideTheSides(const QQuickItem& item, const QQuickItem& list) {
+    const QRectF place = item.mapRectToItem(&list, item.boundingRect());
+    if (place.left() < -0.5 || place.right() > list.width() + 0.5) {
+        return {u"%1 \"%2\" from %3 to %4 of %5"_s.arg(item.metaObject()->className(), item.objectName())
+                    .arg(place.left())
+                    .arg(place.right())
+                    .arg(list.width())};
+    }
+    QStringList outside;
+    for (const QQuickItem* child : item.childItems()) {
+        if (child->isVisible()) {
+            outside.append(OutsideTheSides(*child, list));
+        }
+    }
+    return outside;
+}
+
 class MarketOffersPopupTest : public MarketOffersFixture<ScreenTest> {
 protected:
     MarketOffersPopupTest() {
@@ -109,6 +127,19 @@ TEST_F(MarketOffersPopupTest, TheAssistantSpeaksOfHowManyOffersThereAreAndWhethe
     Screenshot(u"market-offers"_s);
     Window().resize(384, 860);
     Screenshot(u"market-offers-860"_s);
+}
+
+TEST_F(MarketOffersPopupTest, EveryCardKeepsWithinTheListWhenItsPriceIsInBillions) {
+    // Three chips beside the name and a long price leave the name less room than its chips take.
+    Open({Named(Changed(Superstar, u"\"price\":900"_s, u"\"price\":8600000000"_s), u"مانی پارسی"_s),
+          Named(Changed(Changed(Discount, u"\"price\":700"_s, u"\"price\":2460000000"_s), u"\"display_price\":1000"_s,
+                        u"\"display_price\":3150000000"_s),
+                u"مهراد نیکنام"_s)});
+    Await(Popup + u"card#1"_s);
+    const QQuickItem& list = *Find(Popup + u"cards"_s);
+    for (const QQuickItem* card : FindAll(Popup + u"card"_s)) {
+        EXPECT_THAT(OutsideTheSides(*card, list), IsEmpty()) << qPrintable(card->property("listingId").toString());
+    }
 }
 
 TEST_F(MarketOffersPopupTest, ThePopupFollowsTheOffersAndClosesWhenNoneIsLeft) {

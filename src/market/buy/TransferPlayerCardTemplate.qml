@@ -106,10 +106,15 @@ Item {
                     bold: true
                     size: Theme.textLarge
                 }
-                RtlRow {
+                // Where a long price leaves the name too little room, the age goes below the chips.
+                Flow {
+                    Layout.fillWidth: true
+                    layoutDirection: Qt.RightToLeft
                     spacing: Theme.gapSmall
 
                     Chip {
+                        id: position
+
                         objectName: "position"
                         text: root.player.position
                         tone: root.player.positionColor.valid ? root.player.positionColor : Theme.neutral
@@ -122,6 +127,8 @@ Item {
                     }
                     Label {
                         objectName: "age"
+                        height: position.height
+                        verticalAlignment: Text.AlignVCenter
                         text: root.age
                         size: Theme.textSmall
                         color: Theme.inkMuted
