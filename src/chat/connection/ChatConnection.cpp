@@ -55,7 +55,7 @@ struct FrameType {
 
 struct WatermarkFrame {
     QString roomId;
-    qint64 eventSeq = 0;
+    std::optional<qint64> eventSeq;
 
     static void Fields(auto& field, auto& self) {
         field("room_id", self.roomId);
@@ -259,7 +259,7 @@ void ChatConnection::OnFrame(const QByteArray& bytes) {
     const QString type = Read<FrameType>(frame).value_or(FrameType()).type;
     if (type == u"watermark" || type == u"synced") {
         if (const auto mark = Read<WatermarkFrame>(frame)) {
-            emit WatermarkReceived(mark->roomId, mark->eventSeq);
+            emit WatermarkReceived(mark->roomId, mark->eventSeq.value_or(0));
         }
     } else if (type == u"error") {
         if (const auto error = Read<ErrorFrame>(frame)) {
