@@ -53,7 +53,8 @@ protected:
         });
         QObject::connect(&*connection, &ChatConnection::EventReceived, [this](const ChatEventDto& event) {
             const QString body = event.message ? event.message->body.value_or(u"none"_s) : u"-"_s;
-            happened.append(u"event %1 %2 %3 %4"_s.arg(event.type, event.roomId, QString::number(event.eventSeq), body));
+            happened.append(
+                u"event %1 %2 %3 %4"_s.arg(event.type, event.roomId, QString::number(event.eventSeq), body));
         });
     }
 
@@ -108,7 +109,8 @@ protected:
     QStringList happened;
 };
 
-const QString Failed = u"error connection_failed اتصال گفت‌وگو برقرار نشد؛ تلاش دوباره انجام می‌شود."_s;
+const QString Failed =
+    u"error connection_failed اتصال گفت‌وگو برقرار نشد؛ تلاش دوباره انجام می‌شود."_s;
 
 TEST(ChatConnectionAddressTest, TheSocketIsOnTheApisHostAndPort) {
     const std::pair<const char*, const char*> bases[] = {
@@ -240,7 +242,8 @@ TEST_F(ChatConnectionTest, TheConnectionSurvivesHostileFrames) {
     };
     const Attack attacks[] = {
         {"garbage",
-         {"not json", "", "null", "42", "[1,2]", R"("type")", "{\"type\":", "{}}", "\xff\xfe\x00{", "{\"type\":\"ev\x80nt\"}"},
+         {"not json", "", "null", "42", "[1,2]", R"("type")", "{\"type\":", "{}}", "\xff\xfe\x00{",
+          "{\"type\":\"ev\x80nt\"}"},
          {}},
         {"members of the wrong kind",
          {R"({"type":{"a":1}})", R"({"type":["event"]})", R"({"type":"synced","event_seq":"many"})",

@@ -12,7 +12,8 @@
 
 namespace {
 
-const QString FailedText = u"اتصال گفت‌وگو برقرار نشد؛ تلاش دوباره انجام می‌شود."_s;
+const QString FailedText =
+    u"اتصال گفت‌وگو برقرار نشد؛ تلاش دوباره انجام می‌شود."_s;
 
 // What goes out. Each carries its type first.
 
