@@ -1,6 +1,7 @@
 #include "chat/connection/ChatConnection.h"
 
 #include "chat/api/SocialApiClient.h"
+#include "platform/net/NetworkWebSocketClient.h"
 #include "support/Outcome.h"
 #include "support/PlatformTest.h"
 #include "support/ScriptedWebSocketClient.h"
@@ -235,6 +236,9 @@ TEST_F(ChatConnectionTest, FramesWaitForTheDrain) {
 
 TEST_F(ChatConnectionTest, TheConnectionSurvivesHostileFrames) {
     const QString event = uR"({"type":"chat.message.created","room_id":"r","event_seq":%1,"message":{"body":"%2"}})"_s;
+    // As large as a real socket lets through.
+    constexpr qsizetype MaxFrame = NetworkWebSocketClient::MaxFrameSize;
+    const QString longBody(MaxFrame / 2 - 100, u'ب');
     struct Attack {
         const char* name;
         QList<QByteArray> frames;
@@ -253,9 +257,9 @@ TEST_F(ChatConnectionTest, TheConnectionSurvivesHostileFrames) {
          {}},
         {"deep", {QByteArray(100'000, '['), "{\"type\":\"event\",\"x\":" + QByteArray(100'000, '[')}, {}},
         {"huge",
-         {event.arg(1).arg(QString(1'000'000, u'ب')).toUtf8(),
-          "{\"type\":\"event\",\"pad\":\"" + QByteArray(4'000'000, 'x') + "\"}"},
-         {u"event chat.message.created r 1 %1"_s.arg(QString(1'000'000, u'ب')), u"event event  0 -"_s}},
+         {event.arg(1).arg(longBody).toUtf8(),
+          "{\"type\":\"event\",\"pad\":\"" + QByteArray(MaxFrame - 30, 'x') + "\"}"},
+         {u"event chat.message.created r 1 "_s + longBody, u"event event  0 -"_s}},
         {"out of order",
          {event.arg(7).arg(u"c"_s).toUtf8(), event.arg(5).arg(u"a"_s).toUtf8(), event.arg(6).arg(u"b"_s).toUtf8()},
          {u"event chat.message.created r 7 c"_s, u"event chat.message.created r 5 a"_s,
@@ -341,7 +345,7 @@ TEST_F(ChatConnectionTest, ASocketReplacedBeforeItsCloseWasHeardLeavesNoSessionB
     Push(u"authenticated"_s);
     EXPECT_EQ(Did(2).mid(1), (QStringList{Auth.arg(2), Subscribe(u"b"_s, 7)}));
     clock.Advance(10s);
-    EXPECT_EQ(sockets.Count(u"connect"), 2) << "the old socket's reconnect finds the new one open";
+    EXPECT_EQ(sockets.Count(u"connect"), 2) << "the old socket's reconnect ended with its lifetime";
 }
 
 TEST_F(ChatConnectionTest, NoFrameReachesTheLog) {
