@@ -1,9 +1,9 @@
 #include "account/avatars/ChangeAvatarPopup.h"
 
-#include "account/avatars/AvatarImageUrlResolver.h"
 #include "foundation/analytics/Analytics.h"
 #include "foundation/analytics/AnalyticsEvents.h"
 #include "foundation/events/Events.h"
+#include "foundation/profile/AvatarImageUrlResolver.h"
 #include "foundation/store/Keys.h"
 #include "foundation/text/CurrencyFormatter.h"
 #include "foundation/wallet/WalletAnalytics.h"

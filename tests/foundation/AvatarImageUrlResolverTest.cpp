@@ -1,4 +1,4 @@
-#include "account/avatars/AvatarImageUrlResolver.h"
+#include "foundation/profile/AvatarImageUrlResolver.h"
 
 #include "support/Testing.h"
 
