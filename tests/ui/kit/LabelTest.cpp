@@ -1,13 +1,8 @@
 #include "KitTest.h"
+#include "support/DrawnText.h"
 #include "ui/kit/text/RtlText.h"
 
 #include <QElapsedTimer>
-#include <QGlyphRun>
-#include <QPainterPath>
-#include <QRawFont>
-#include <QTextLayout>
-
-#include <map>
 
 namespace {
 
@@ -19,40 +14,12 @@ struct Case {
     QString seen;
 };
 
-QString WithAsciiDigits(QString text) {
-    for (QChar& c : text) {
-        c = c.isDigit() ? QChar(u'0' + c.digitValue()) : c;
-    }
-    return text;
-}
-
 class LabelTest : public KitTest {
 protected:
     /// The glyphs that leave ink, from left to right, each named by the character that the font draws with it.
     QString Drawn(QString text, bool verbatim = false) {
         const auto& label = Show("Label {}", {{u"text"_s, text.replace(u'#', Word)}, {u"verbatim"_s, verbatim}});
-        QTextLayout layout(label.property("glyphs").toString(), label.property("font").value<QFont>());
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-
-        const QString alphabet = text + u"()۰۱۲۳۴۵۶۷۸۹"_s;
-        std::map<qreal, QChar> charactersByX;
-        for (const QGlyphRun& run : layout.glyphRuns()) {
-            const QList<quint32> known = run.rawFont().glyphIndexesForString(alphabet);
-            for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
-                const quint32 glyph = run.glyphIndexes().at(i);
-                if (!run.rawFont().pathForGlyph(glyph).isEmpty()) {
-                    charactersByX[run.positions().at(i).x()] =
-                        known.contains(glyph) ? alphabet[known.indexOf(glyph)] : u'?';
-                }
-            }
-        }
-        QString drawn;
-        for (const auto& [x, character] : charactersByX) {
-            drawn += character;
-        }
-        return drawn.replace(Word, u'#');
+        return DrawnText(label, text + u"()۰۱۲۳۴۵۶۷۸۹"_s).replace(Word, u'#');
     }
 
     void ExpectSeen(const QList<Case>& cases, bool verbatim = false) {
