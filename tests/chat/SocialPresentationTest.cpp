@@ -1,5 +1,6 @@
-#include "chat/api/SocialApiException.h"
 #include "chat/widgets/SocialPresentation.h"
+
+#include "chat/api/SocialApiException.h"
 #include "support/Testing.h"
 
 namespace {

@@ -32,6 +32,8 @@ QtObject {
     readonly property color sky: "#4aa5f0"
     readonly property color coral: "#ff8a65"
     readonly property color mint: "#eefbe4"
+    readonly property color ownMessage: "#d9f2ff" // The coach's own bubbles in the chat, and their quotes.
+    readonly property color ownMessageQuote: "#bfe2f4"
     readonly property color live: "#e04a4a"
     readonly property color grass: "#4a9f36"
     readonly property color grassDark: "#419230"
