@@ -5,6 +5,7 @@
 #include "platform/audio/OpenAlDevice.h"
 #include "platform/device/Application.h"
 #include "platform/device/Random.h"
+#include "platform/device/ScreenInsets.h"
 #include "platform/net/NetworkHttpClient.h"
 #include "platform/net/NetworkWebSocketClient.h"
 #include "platform/notifications/DesktopNotificationCenter.h"
@@ -24,6 +25,7 @@ private:
     Application _application;
     SystemClock _clock;
     Random _random;
+    ScreenInsets _screenInsets;
     DataFolder _dataFolder;
     Preferences _preferences{SecretBox(LoadInstallationKey())};
     NetworkHttpClient _httpClient;
