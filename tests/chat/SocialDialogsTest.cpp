@@ -2,7 +2,6 @@
 #include "chat/widgets/SocialConfirmPopup.h"
 #include "chat/widgets/SocialMessageActionsPopup.h"
 #include "chat/widgets/SocialPresentation.h"
-#include "foundation/text/Isolation.h"
 #include "support/ScreenTest.h"
 
 #include <QQmlComponent>
@@ -115,7 +114,7 @@ TEST_F(SocialDialogsTest, AReferenceShowsTheWholeQuotedMessageAndNoActions) {
         SampleText(u"m1"_s, {}, long_), false, true, Note(u"reply"_s), Action<>(), Action<>(), Note(u"report"_s));
     sheet->ShowReference(SampleText(u"m1"_s, {}, long_));
     EXPECT_EQ(sheet->Title(), u"پیام مرجع"_s);
-    EXPECT_EQ(sheet->Subtitle(), Isolated(UnnamedAuthor));
+    EXPECT_EQ(sheet->Subtitle(), AsWritten(UnnamedAuthor));
     EXPECT_EQ(TextOf(u"SocialMessageActionsPopup/preview"_s), long_);
     for (const QString& action : {u"reply"_s, u"edit"_s, u"delete"_s, u"report"_s}) {
         EXPECT_EQ(Find(u"SocialMessageActionsPopup/"_s + action), nullptr) << action.toStdString();

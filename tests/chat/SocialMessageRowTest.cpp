@@ -14,7 +14,6 @@
 namespace {
 
 using namespace SocialPresentation;
-using testing::ElementsAre;
 
 // In these tables "#" stands for a Persian word, so that an editor doesn't reorder them.
 constexpr QChar Word = u'\u062F';
@@ -46,12 +45,12 @@ protected:
                     }
                 })",
                               {});
+            if (!component.isReady()) {
+                throw std::runtime_error(component.errorString().toStdString());
+            }
             list.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
                 {{u"parent"_s, QVariant::fromValue(Window().contentItem())},
                  {u"model"_s, QVariant::fromValue<QAbstractItemModel*>(&rows)}})));
-            if (!list) {
-                throw std::runtime_error(component.errorString().toStdString());
-            }
         }
         Await(u"the rows at the window's width"_s, [this] { return list->width() == Window().width(); });
         Window().grabWindow();
@@ -127,7 +126,7 @@ TEST_F(SocialMessageRowTest, EachRowSaysWhatBecameOfItsMessage) {
         if (!body.isEmpty()) {
             EXPECT_EQ(TextOf(u"message/body"_s), body);
         }
-        EXPECT_EQ(Find(u"message"_s)->isEnabled(), isPressable) << metadata.toStdString();
+        EXPECT_EQ(Find(u"message/bodyButton"_s)->isEnabled(), isPressable) << metadata.toStdString();
     }
 
     ShowRows({SocialMessageItem::Message(system, false, {}), SocialMessageItem::DateRow(u"d:m1"_s, u"شنبه"_s)});
@@ -151,11 +150,16 @@ TEST_F(SocialMessageRowTest, TapsTellTheMessageTheAuthorAndTheQuotedMessage) {
     Tap(u"message#0/quote"_s);
     Tap(u"message#0/authorName"_s);
     Tap(u"message#0/body"_s);
-    TapAt(Find(u"message#1/body"_s)->mapToScene({5, 5}));
-    ASSERT_EQ(tapped.size(), 3);
+    // Low in the text, clear of the author's name, whose touch area reaches over the first line.
+    const QQuickItem* removedBody = Find(u"message#1/body"_s);
+    TapAt(removedBody->mapToScene({5, removedBody->height() - 2}));
+    // A removed message still names its author.
+    Tap(u"message#1/authorButton"_s);
+    ASSERT_EQ(tapped.size(), 4);
     EXPECT_EQ(tapped.at(0).at(0), u"quote m1"_s);
     EXPECT_EQ(tapped.at(1).at(0), u"author p-Nima"_s);
     EXPECT_EQ(tapped.at(2).at(0), u"message m2"_s);
+    EXPECT_EQ(tapped.at(3).at(0), u"author p-Reza"_s);
 }
 
 // Every mark that a row carries, and the two dialogs over them, on the shortest and the tallest canvas: no text is
@@ -204,6 +208,7 @@ TEST_F(SocialMessageRowTest, RowsAndDialogsFitTheShortestAndTheTallestCanvas) {
     for (const int height : {680, 860}) {
         Window().resize(384, height);
         ShowRows(items);
+        QMetaObject::invokeMethod(Find(u"rows"_s), "positionViewAtBeginning");
         expectWhole(u"rows"_s);
         Screenshot(u"chat-rows-%1"_s.arg(height));
         QMetaObject::invokeMethod(Find(u"rows"_s), "positionViewAtEnd");

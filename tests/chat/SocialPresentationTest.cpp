@@ -119,4 +119,10 @@ TEST(SocialPresentation, CountsAndPricesAreWrittenForTheLabel) {
     EXPECT_EQ(Price(2345678, u"cash"_s), u"35.2 میلیون ارز"_s);
 }
 
+// Each line keeps its own layout; an empty text, or an empty line, stays empty, so that a label of it shows nothing.
+TEST(SocialPresentation, WhatACoachWroteIsIsolatedLineByLine) {
+    EXPECT_EQ(AsWritten({}), QString());
+    EXPECT_EQ(AsWritten(u"Ali\n\n\u2069سلام 2-1"_s), u"\u2068Ali\u2069\n\n\u2068سلام \u20662-1\u2069\u2069"_s);
+}
+
 } // namespace

@@ -1,7 +1,6 @@
 #include "chat/widgets/SocialMessageActionsPopup.h"
 
 #include "chat/widgets/SocialPresentation.h"
-#include "foundation/text/Isolation.h"
 
 namespace {
 
@@ -23,14 +22,15 @@ void SocialMessageActionsPopup::Setup(const MessageDto& message, bool mine, bool
     _report = !mine && !isRemoved ? std::move(report) : Action<>();
     _preview = SocialPresentation::AsWritten(SocialPresentation::Snippet(message, 180));
     _previewHeight = ShortPreview;
-    SetHeading(u"پیام "_s + Isolated(AuthorOf(message)), u"چه کاری می‌خواهی انجام دهی؟"_s);
+    SetHeading(u"پیام "_s + SocialPresentation::AsWritten(AuthorOf(message)),
+               u"چه کاری می‌خواهی انجام دهی؟"_s);
 }
 
 void SocialMessageActionsPopup::ShowReference(const MessageDto& message) {
     Setup(message, false, false, {}, {}, {}, {});
     _preview = SocialPresentation::AsWritten(SocialPresentation::Snippet(message));
     _previewHeight = LongPreview;
-    SetHeading(u"پیام مرجع"_s, Isolated(AuthorOf(message)));
+    SetHeading(u"پیام مرجع"_s, SocialPresentation::AsWritten(AuthorOf(message)));
 }
 
 void SocialMessageActionsPopup::Choose(Action<>& action) {

@@ -36,7 +36,7 @@ SocialMessageItem SocialMessageItem::Message(const MessageDto& message, bool own
         return item;
     }
     item.isOwn = own;
-    item.authorName = message.authorName;
+    item.authorName = SocialPresentation::AsWritten(message.authorName);
     item.authorPlayerId = message.authorPlayerId;
     item.avatarUrl = AvatarUrlOf(message, own, ownAvatarUrl);
     item.isRemoved = message.deleted || message.moderated;

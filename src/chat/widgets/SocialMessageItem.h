@@ -38,7 +38,6 @@ public:
     QString key;
     bool isSystem = false;
     bool isOwn = false;
-    /// As the coach wrote it, for a label of its own in standard layout.
     QString authorName;
     /// Empty when the author can't be opened.
     QString authorPlayerId;

@@ -3,7 +3,9 @@ import QtQuick
 import Kickvale.Ui
 
 // One row of a room's conversation, for a list of SocialMessageItem: the coach's own bubbles on the right, the other
-// coaches' on the left with their names, and the room's own lines in the middle. A sticker shows a plain box.
+// coaches' on the left with their names, and the room's own lines in the middle. A bubble is as wide and as tall as
+// its texts want, so the list measures nothing. A sticker message keeps an empty box, which the sticker's picture
+// fills.
 Item {
     id: root
 
@@ -23,27 +25,30 @@ Item {
     required property string replyToId
     required property string quote
 
-    readonly property real avatarSize: 34
-    readonly property real widestBubble: width - avatarSize - 2 * Theme.gap - 36
-    readonly property real bubblePadding: 10
+    /// The widest that a bubble or a line of the room may be.
+    property real maxWidth: Math.max(48, Math.min((width - 4.8) * 0.84, width - 52.8))
+
+    readonly property real avatarSize: 38.4
+    readonly property real sideOffset: 43.2
+    readonly property real inset: 8.8 // On either side of a bubble's texts.
 
     signal messageClicked(string key)
     signal authorClicked(string playerId)
     signal quoteClicked(string replyToId)
 
     width: ListView.view ? ListView.view.width : 0
-    implicitHeight: (root.isSystem ? systemLine.height : Math.max(bubble.height, root.avatarSize)) + Theme.gap
+    implicitHeight: (root.isSystem ? systemLine.height + 4.8 : bubble.height) + Theme.gap
     Accessible.name: root.body
 
     Rectangle {
         id: systemLine
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.gap / 2
+        y: 2.4
         visible: root.isSystem
-        width: systemLabel.width + 2 * Theme.margin
-        height: systemLabel.height + Theme.gap
-        radius: height / 2
+        width: Math.min(systemLabel.width + 2 * Theme.margin, Math.max(1, root.maxWidth))
+        height: Math.max(16, systemLabel.implicitHeight) + 8
+        radius: Math.min(height / 2, Theme.radius)
         color: Theme.glass
 
         Label {
@@ -51,7 +56,7 @@ Item {
 
             objectName: "systemLine"
             anchors.centerIn: parent
-            width: Math.min(Math.ceil(implicitWidth), root.width * 0.8)
+            width: Math.min(Math.ceil(implicitWidth), Math.max(1, root.maxWidth - 9.6))
             text: root.isSystem ? root.body : ""
             size: Theme.textSmall
             color: Theme.mist
@@ -87,93 +92,80 @@ Item {
         }
     }
 
-    Pressable {
+    Item {
         id: bubble
 
+        readonly property bool isReply: root.replyToId !== ""
         readonly property real contentWidth: Math.max(root.isSticker ? sticker.width : bodyLabel.implicitWidth,
                                                       root.isOwn ? 0 : authorLabel.implicitWidth,
                                                       footer.implicitWidth)
-        readonly property real innerWidth: width - 2 * root.bubblePadding
+        readonly property real innerWidth: Math.max(1, width - 2 * root.inset)
+        readonly property real authorHeight: Math.max(22.4, authorLabel.implicitHeight)
+        readonly property real stickerScale: Math.min(1, innerWidth / Math.max(1, sticker.width))
+        readonly property real bodyHeight: root.isSticker ? sticker.height * stickerScale
+                                                          : Math.max(19.2, bodyLabel.implicitHeight)
+        readonly property real metadataHeight: Math.max(16, footer.implicitHeight + 4)
+        readonly property real textTop: root.isOwn ? 6.4 : authorHeight + 4.8
+        readonly property real bodyTop: textTop + (isReply ? 57.6 : 0)
 
         objectName: "message"
         visible: !root.isSystem
-        x: root.isOwn ? root.width - root.avatarSize - Theme.gap - width : root.avatarSize + Theme.gap
-        width: Math.min(root.widestBubble, Math.max(contentWidth + 2 * root.bubblePadding, 96,
-                                                    root.replyToId !== "" ? root.widestBubble * 0.7 : 0))
-        height: column.height + 2 * root.bubblePadding - 6
-        enabled: !root.isRemoved
-        pressScaleFactor: 0.98
-        Accessible.name: root.body
-        onClicked: root.messageClicked(root.key)
+        x: root.isOwn ? root.width - root.sideOffset - width : root.sideOffset
+        width: Math.min(root.maxWidth, Math.max(72, contentWidth > 180 || !isReply ? contentWidth + 2 * root.inset
+                                                                                  : 197.6))
+        height: bodyTop + bodyHeight + metadataHeight + 4.8
 
-        Rectangle {
+        Pressable {
+            objectName: "bodyButton"
             anchors.fill: parent
-            radius: Theme.radius
-            color: root.isOwn ? Theme.ownMessage : Theme.white
-            border.color: root.isFailed ? Theme.red : "transparent"
-            border.width: 1.5
-        }
+            enabled: !root.isRemoved
+            pressScaleFactor: 0.98
+            Accessible.name: root.body
+            onClicked: root.messageClicked(root.key)
 
-        Column {
-            id: column
-
-            x: root.bubblePadding
-            y: root.bubblePadding - 2
-            width: bubble.innerWidth
-            spacing: Theme.gapSmall
-
-            Pressable {
-                objectName: "author"
-                visible: !root.isOwn
-                width: parent.width
-                height: authorLabel.implicitHeight
-                enabled: root.authorPlayerId !== ""
-                pressScaleFactor: 1
-                Accessible.name: root.authorName
-                onClicked: root.authorClicked(root.authorPlayerId)
-
-                Label {
-                    id: authorLabel
-
-                    objectName: "authorName"
-                    width: parent.width
-                    text: root.authorName
-                    verbatim: true
-                    bold: true
-                    size: Theme.textSmall
-                    color: Theme.blue
-                }
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radius
+                color: root.isOwn ? Theme.ownMessage : Theme.white
+                border.color: root.isFailed ? Theme.red : "transparent"
+                border.width: 1.5
             }
+            Label {
+                id: authorLabel
 
-            Pressable {
-                objectName: "quote"
-                visible: root.replyToId !== ""
-                width: parent.width
-                height: quoteLabel.height + Theme.gap
-                pressScaleFactor: 1
-                Accessible.name: root.quote
-                onClicked: root.quoteClicked(root.replyToId)
+                objectName: "authorName"
+                x: root.inset
+                y: 4.8
+                width: bubble.innerWidth
+                height: bubble.authorHeight
+                visible: !root.isOwn
+                text: root.authorName
+                bold: true
+                size: Theme.textSmall
+                color: Theme.blue
+            }
+            Rectangle {
+                objectName: "quoteBlock"
+                x: root.inset
+                y: bubble.textTop
+                width: bubble.innerWidth
+                height: 52.8
+                visible: bubble.isReply
+                radius: Theme.radiusSmall / 2
+                color: root.isOwn ? Theme.ownMessageQuote : Theme.sand
 
                 Rectangle {
-                    anchors.fill: parent
-                    radius: Theme.radiusSmall / 2
-                    color: root.isOwn ? Theme.ownMessageQuote : Theme.sand
-
-                    Rectangle {
-                        anchors.right: parent.right
-                        width: 3
-                        height: parent.height
-                        radius: 1.5
-                        color: Theme.blue
-                    }
+                    anchors.right: parent.right
+                    width: 3
+                    height: parent.height
+                    radius: 1.5
+                    color: Theme.blue
                 }
                 Label {
-                    id: quoteLabel
-
                     objectName: "quoteText"
                     x: Theme.gap
-                    y: Theme.gap / 2
                     width: parent.width - 2 * Theme.gap - 3
+                    height: parent.height
                     text: root.quote
                     size: Theme.textSmall
                     color: Theme.neutral
@@ -181,26 +173,31 @@ Item {
                     maximumLineCount: 2
                 }
             }
-
             Label {
                 id: bodyLabel
 
                 objectName: "body"
+                x: root.inset
+                y: bubble.bodyTop
+                width: bubble.innerWidth
+                height: bubble.bodyHeight
                 visible: !root.isSticker
-                width: parent.width
                 text: root.isSystem ? "" : root.body
                 color: root.isRemoved ? Theme.inkMuted : Theme.ink
                 font.italic: root.isRemoved
                 wraps: true
             }
-
             Rectangle {
                 id: sticker
 
                 objectName: "sticker"
-                visible: root.isSticker
+                x: (parent.width - width * scale) / 2
+                y: bubble.bodyTop
                 width: 96
                 height: 96
+                visible: root.isSticker
+                scale: bubble.stickerScale
+                transformOrigin: Item.TopLeft
                 radius: Theme.radius
                 color: Theme.sand
 
@@ -211,11 +208,14 @@ Item {
                     color: Theme.creamShade
                 }
             }
-
             Row {
                 id: footer
 
                 objectName: "metadataRow"
+                x: root.inset
+                y: parent.height - 4.8 - bubble.metadataHeight
+                width: bubble.innerWidth
+                height: bubble.metadataHeight
                 layoutDirection: Qt.RightToLeft
                 spacing: Theme.gapSmall
                 visible: root.metadata !== ""
@@ -231,11 +231,37 @@ Item {
                     id: metadataLabel
 
                     objectName: "metadata"
+                    anchors.verticalCenter: parent.verticalCenter
                     text: root.metadata
                     size: Theme.textTiny
                     color: root.isFailed ? Theme.red : Theme.inkMuted
                 }
             }
+        }
+
+        // Over the author's name and the quote, so that they answer also on a message that can't be acted on.
+        Pressable {
+            objectName: "authorButton"
+            x: authorLabel.x
+            y: authorLabel.y
+            width: authorLabel.width
+            height: authorLabel.height
+            visible: !root.isOwn
+            enabled: root.authorPlayerId !== ""
+            pressScaleFactor: 1
+            Accessible.name: root.authorName
+            onClicked: root.authorClicked(root.authorPlayerId)
+        }
+        Pressable {
+            objectName: "quote"
+            x: root.inset
+            y: bubble.textTop
+            width: bubble.innerWidth
+            height: 52.8
+            visible: bubble.isReply
+            pressScaleFactor: 1
+            Accessible.name: root.quote
+            onClicked: root.quoteClicked(root.replyToId)
         }
     }
 }

@@ -156,7 +156,9 @@ QString Error(const std::exception_ptr& error) {
 QString AsWritten(const QString& text) {
     QStringList lines = QString(text).removeIf(IsIsolateMark).split(u'\n');
     for (QString& line : lines) {
-        line = FirstStrongIsolate + WithNumbersAsTyped(line) + PopIsolate;
+        if (!line.isEmpty()) {
+            line = FirstStrongIsolate + WithNumbersAsTyped(line) + PopIsolate;
+        }
     }
     return lines.join(u'\n');
 }
