@@ -1,12 +1,14 @@
 #include "offers/OffersRegistration.h"
 
-#include "offers/OfferSlots.h"
 #include "offers/detection/ContextualOfferDetector.h"
+#include "offers/home/LimitedOfferHomeButton.h"
 #include "offers/notifications/ContextualOfferNotificationScheduler.h"
 #include "offers/popup/OfferPurchases.h"
 #include "offers/queue/OfferPresentationCoordinator.h"
 #include "offers/queue/ShortfallOffers.h"
 #include "offers/service/ContextualOfferService.h"
+#include "offers/shop/LimitedOffersSection.h"
+#include "ui/screens/FeatureSlots.h"
 
 void RegisterOffers() {
     // Before everything that listens to the popups it opens.
@@ -20,5 +22,7 @@ void RegisterOffers() {
         std::make_unique<ContextualOfferNotificationScheduler>());
     ServiceLocator::Register<ContextualOfferDetector, IContextualOfferDetector>(
         std::make_unique<ContextualOfferDetector>());
-    ServiceLocator::Register<ISlotFiller>(std::make_unique<OfferSlots>());
+    auto& places = ServiceLocator::Find<FeatureSlots>();
+    places.Add<LimitedOfferHomeButton>(u"homeOffers"_s);
+    places.Add<LimitedOffersSection>(u"shopOffers"_s);
 }

@@ -1,9 +1,9 @@
 #include "offers/shop/LimitedOffersSection.h"
 
 #include "offers/OfferFixtures.h"
-#include "offers/OfferSlots.h"
 #include "offers/home/LimitedOfferHomeButton.h"
 #include "shop/ShopFixtures.h"
+#include "ui/screens/FeatureSlots.h"
 
 #include <QQmlComponent>
 
@@ -90,7 +90,7 @@ TEST_F(LimitedOffersSectionTest, AnOfferBoughtHereShowsItsResultAndLeavesEveryLi
 
 TEST_F(LimitedOffersSectionTest, AnOfferThatLeavesScrollsThePageBackToTheSectionButANewOneLeavesItWhereItIs) {
     // The section's place at the top of a scrolling page, with the rest of the shop below it.
-    ServiceLocator::Register<ISlotFiller>(std::make_unique<OfferSlots>());
+    Register<FeatureSlots>().Add<LimitedOffersSection>(u"shopOffers"_s);
     QQmlComponent component(&engine);
     component.setData(
         "import QtQuick; import QtQuick.Layouts; import Kickvale.Ui\n"

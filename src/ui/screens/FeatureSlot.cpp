@@ -1,7 +1,7 @@
 #include "ui/screens/FeatureSlot.h"
 
 #include "platform/core/Strings.h"
-#include "ui/screens/ISlotFiller.h"
+#include "ui/screens/FeatureSlots.h"
 #include "ui/screens/TemplateLoader.h"
 
 FeatureSlot::~FeatureSlot() {
@@ -11,8 +11,8 @@ FeatureSlot::~FeatureSlot() {
 
 void FeatureSlot::componentComplete() {
     QQuickItem::componentComplete();
-    auto* filler = ServiceLocator::TryFind<ISlotFiller>();
-    _content = filler ? filler->Fill(_name) : nullptr;
+    const auto* places = ServiceLocator::TryFind<FeatureSlots>();
+    _content = places ? places->Fill(_name) : nullptr;
     if (_content) {
         TemplateLoader& templates = *TemplateLoader::Instance();
         _view = templates.Create(templates.PathFor(u"Slots"_s, *_content),

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-/// A place in a screen that a feature of a higher folder fills through `ISlotFiller`. It is as wide as it is laid out,
+/// A place in a screen that a feature of a higher folder fills through `FeatureSlots`. It is as wide as it is laid out,
 /// as tall as what fills it, and hidden while that has no height, so that an empty place takes no room.
 class FeatureSlot : public QQuickItem {
     Q_OBJECT

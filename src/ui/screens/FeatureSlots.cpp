@@ -1,0 +1,6 @@
+#include "ui/screens/FeatureSlots.h"
+
+std::unique_ptr<QObject> FeatureSlots::Fill(const QString& name) const {
+    const auto factory = _factories.constFind(name);
+    return factory == _factories.cend() ? nullptr : (*factory)();
+}
