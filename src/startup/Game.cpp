@@ -57,6 +57,8 @@ void Game::CreateWindow() {
     new QShortcut(Qt::Key_Escape, _window.get(), [] { PopupManager::Instance()->OnBackKey(); });
     connect(_window.get(), &QWindow::windowStateChanged, this,
             [](Qt::WindowState state) { Application::Instance()->SetInBackground(state == Qt::WindowMinimized); });
+    connect(_window.get(), &QWindow::activeChanged, this,
+            [this] { Application::Instance()->SetFocused(_window->isActive()); });
 }
 
 QQuickItem* Game::Layer(const char* name) const {

@@ -19,6 +19,12 @@ void Application::SetInBackground(bool isInBackground) {
     }
 }
 
+void Application::SetFocused(bool isFocused) {
+    if (std::exchange(_isFocused, isFocused) != isFocused) {
+        emit focusChanged(isFocused);
+    }
+}
+
 void Application::OpenUrl(const QString& url) {
     if (!QDesktopServices::openUrl(QUrl(url))) {
         Log::Warning(u"[Application] Nothing on this system opens "_s + url);

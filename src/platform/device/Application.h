@@ -21,6 +21,11 @@ public:
     bool IsInBackground() const { return _isInBackground; }
     void SetInBackground(bool isInBackground);
 
+    /// Whether the game's window has the keyboard's focus. A phone reports only the background; a desktop, whose
+    /// window stays on screen behind another, reports this as well.
+    bool IsFocused() const { return _isFocused; }
+    void SetFocused(bool isFocused);
+
     /// The number of the installed release, where the build has one.
     std::optional<int> VersionCode() const { return _versionCode; }
     void SetVersionCode(std::optional<int> versionCode) { _versionCode = versionCode; }
@@ -30,9 +35,11 @@ public:
 
 signals:
     void backgroundChanged(bool isInBackground);
+    void focusChanged(bool isFocused);
 
 private:
     std::stop_source _exit;
     bool _isInBackground = false;
+    bool _isFocused = true;
     std::optional<int> _versionCode;
 };
