@@ -1,4 +1,8 @@
 #include "chat/ChatRegistration.h"
 
-// The chat's REST client belongs to one session of the chat, not to the game: nothing of it is registered.
-void RegisterChat() {}
+#include "chat/root/SocialBootstrap.h"
+
+// The chat's REST client belongs to one session of the chat, which the root holds, not to the game.
+void RegisterChat() {
+    ServiceLocator::Register<SocialBootstrap, ISocialBootstrap>(std::make_unique<SocialBootstrap>());
+}

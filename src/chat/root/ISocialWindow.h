@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/services/ServiceLocator.h"
+
+#include <QString>
+
+class SocialSession;
+
+/// The chat window as the chat's root opens it.
+class ISocialConversation {
+public:
+    virtual void ShowRooms() = 0;
+    virtual void OpenRoomById(const QString& roomId) = 0;
+
+protected:
+    ~ISocialConversation() = default;
+};
+
+/// The chat's window and dialogs, which their own topic registers. While none is, the chat opens nothing.
+class ISocialWindow : public IService {
+public:
+    /// The chat window that is open, or a new one set up for the session; none when it can't be shown.
+    virtual ISocialConversation* FindOrShow(SocialSession& session) = 0;
+    /// Closes every chat dialog that is open, the window last.
+    virtual void CloseDialogs() = 0;
+};

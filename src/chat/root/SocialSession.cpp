@@ -1,0 +1,62 @@
+#include "chat/root/SocialSession.h"
+
+#include "chat/root/ISocialWindow.h"
+#include "foundation/notifications/GeneralNotificationPreferences.h"
+#include "foundation/notifications/NotificationService.h"
+#include "foundation/store/DataManager.h"
+#include "foundation/store/Keys.h"
+#include "platform/core/Log.h"
+#include "ui/popups/PopupManager.h"
+
+SocialSession::SocialSession(HttpManager& http, const QString& apiBaseUrl, Action<> playerChanged)
+    : _api(std::make_shared<SocialApiClient>(http)), _apiBase(apiBaseUrl) {
+    while (_apiBase.endsWith(u'/')) {
+        _apiBase.chop(1);
+    }
+    const QString playerId = DataManager::Get<PlayerId>();
+    _notifications = std::make_shared<ChatNotificationState>(
+        _api, [playerId](bool enabled) { GeneralNotificationPreferences::Confirm(playerId, enabled); });
+    Start(_notifications->LoadPreferencesAsync());
+    _runner = std::make_unique<ChatNotificationRunner>(_notifications, playerId, std::move(playerChanged));
+}
+
+SocialSession::~SocialSession() {
+    Dispose();
+}
+
+void SocialSession::Dispose() {
+    if (std::exchange(_disposed, true)) {
+        return;
+    }
+    // Queued before the state is disposed, so that it still goes.
+    const Completion<> endPresence = _notifications->SetForegroundAsync(false);
+    _notifications->Dispose();
+    NotificationService::SuspendAccount(_runner->PlayerId());
+    _runner.reset();
+    Start(EndApiSession(_api, endPresence));
+    if (auto* window = ServiceLocator::TryFind<ISocialWindow>(); window && PopupManager::Instance()) {
+        window->CloseDialogs();
+    }
+}
+
+// Nobody waits for it.
+Task<> SocialSession::EndApiSession(std::shared_ptr<SocialApiClient> api, Completion<> endPresence) {
+    try {
+        co_await endPresence.Wait();
+    } catch (const OperationCanceled&) {
+        // The client goes all the same.
+    }
+    api->Dispose();
+}
+
+ISocialConversation* SocialSession::GetConversation() {
+    if (_disposed) {
+        return nullptr;
+    }
+    if (!PopupManager::Instance()) {
+        Log::Warning(u"Social requires the Menu PopupManager."_s);
+        return nullptr;
+    }
+    auto* window = ServiceLocator::TryFind<ISocialWindow>();
+    return window ? window->FindOrShow(*this) : nullptr;
+}

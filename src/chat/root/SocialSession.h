@@ -1,0 +1,37 @@
+#pragma once
+
+#include "chat/root/ChatNotificationRunner.h"
+#include "chat/root/ChatNotificationState.h"
+
+class HttpManager;
+class ISocialConversation;
+
+/// One chat session, for the player who was stored when it began: the chat's REST client, the unread count, the
+/// preferences and the presence reports. Ending it reports the coach away, withdraws the player's scheduled local
+/// notifications and closes the chat's dialogs; its client goes once that last report is through.
+class SocialSession {
+public:
+    /// Reads the preferences at once. `playerChanged` is called when another player is stored.
+    SocialSession(HttpManager& http, const QString& apiBaseUrl, Action<> playerChanged);
+    ~SocialSession();
+    Q_DISABLE_COPY_MOVE(SocialSession)
+
+    SocialApiClient& Api() const { return *_api; }
+    /// Without a trailing "/"; empty when none was given.
+    const QString& ApiBase() const { return _apiBase; }
+    ChatNotificationState& Notifications() const { return *_notifications; }
+
+    void Dispose();
+
+    /// The chat window that is open, or a new one; none once the session has ended or where no window can be shown.
+    ISocialConversation* GetConversation();
+
+private:
+    static Task<> EndApiSession(std::shared_ptr<SocialApiClient> api, Completion<> endPresence);
+
+    std::shared_ptr<SocialApiClient> _api;
+    QString _apiBase;
+    bool _disposed = false;
+    std::unique_ptr<ChatNotificationRunner> _runner;
+    std::shared_ptr<ChatNotificationState> _notifications;
+};
