@@ -81,6 +81,12 @@ Rectangle {
             onPlusClicked: root.header.OpenCashSectionOfShop()
         }
 
+        // The chat's button, where a feature above the menu puts it.
+        FeatureSlot {
+            name: "menuChat"
+            Layout.preferredWidth: 36
+        }
+
         IconButton {
             objectName: "settings"
             Layout.preferredWidth: 36

@@ -1,0 +1,129 @@
+#include "chat/root/SocialBootstrap.h"
+
+#include "chat/ChatFixtures.h"
+#include "chat/root/ISocialWindow.h"
+#include "foundation/notifications/GeneralNotificationPreferences.h"
+
+namespace {
+
+const QString ReadPreferences = u"GET /api/v1/notification-preferences"_s;
+const QString ReadUnread = u"GET /api/v1/chat/unread"_s;
+
+class SocialBootstrapTest : public ChatFixture {
+protected:
+    SocialBootstrapTest() {
+        QObject::connect(&bootstrap, &SocialBootstrap::sessionChanged, [this] { happened.append(u"session changed"_s); });
+    }
+
+    /// Begins a session and answers what it asks first: its preferences, then that the coach is looking.
+    QString Begin(const QString& preferences = uR"({"chat_enabled":true,"general_enabled":true})"_s) {
+        const qsizetype from = http.requests.size();
+        bootstrap.Initialize(manager, u"http://server/"_s);
+        const QString session = bootstrap.NotificationState()->SessionId();
+        EXPECT_EQ(Sent(from), (QStringList{ReadPreferences, Presence(session, true)}));
+        Answer(preferences);
+        Answer(u"{}"_s);
+        return session;
+    }
+
+    /// Answers every waiting request, and gives them.
+    QStringList AnswerAll(qsizetype from) {
+        http.AnswerEach([](const QString& url) {
+            return url.endsWith(u"/unread"_s) ? uR"({"unread_count":2})"_s : u"{}"_s;
+        });
+        ProcessEvents();
+        return Sent(from);
+    }
+
+    SocialBootstrap& bootstrap = Register<SocialBootstrap>();
+};
+
+TEST_F(SocialBootstrapTest, ASessionConfirmsTheGeneralPreferenceOfItsPlayer) {
+    Begin(uR"({"chat_enabled":true,"general_enabled":false})"_s);
+    EXPECT_FALSE(GeneralNotificationPreferences::Enabled(u"p1"_s));
+    EXPECT_TRUE(Preferences::Instance()->HasKey(GeneralNotificationPreferences::Key(u"p1"_s)));
+    EXPECT_EQ(bootstrap.Current()->ApiBase(), u"http://server"_s);
+}
+
+TEST_F(SocialBootstrapTest, ANewSessionReportsTheOldOneAwayBeforeItsClientGoes) {
+    bootstrap.Initialize(manager, u"http://server"_s);
+    const QString first = bootstrap.NotificationState()->SessionId();
+    Start(bootstrap.NotificationState()->RefreshUnreadAsync());
+    bootstrap.Initialize(manager, u"http://server"_s);
+    const QString second = bootstrap.NotificationState()->SessionId();
+    EXPECT_EQ(happened, (QStringList{u"session changed"_s, u"session changed"_s, u"session changed"_s}));
+
+    // The first session's report that the coach is looking is under way; the one that he has gone follows it.
+    EXPECT_EQ(AnswerAll(0), (QStringList{ReadPreferences, Presence(first, true), ReadUnread, ReadPreferences,
+                                         Presence(second, true), Presence(first, false)}));
+    EXPECT_TRUE(AnswerAll(6).isEmpty());
+    EXPECT_EQ(bootstrap.NotificationState()->UnreadCount(), 0);
+
+    // Its client is gone now: nothing of the first session is sent again.
+    bootstrap.RefreshUnread();
+    EXPECT_EQ(Sent(6), QStringList{ReadUnread});
+}
+
+TEST_F(SocialBootstrapTest, AnotherStoredPlayerEndsTheSessionWithoutAReport) {
+    Begin();
+    clock.Advance(5s);
+    happened.clear();
+    const qsizetype before = http.requests.size();
+
+    DataManager::Set<PlayerId>(u"p2"_s);
+    clock.Advance(1s);
+    EXPECT_EQ(bootstrap.Current(), nullptr);
+    EXPECT_EQ(bootstrap.NotificationState(), nullptr);
+    EXPECT_EQ(happened, (QStringList{u"session changed"_s, u"session changed"_s}));
+    clock.Advance(60s);
+    EXPECT_EQ(http.requests.size(), before);
+}
+
+TEST_F(SocialBootstrapTest, TheCoachIsAwayWhileTheGameIsInTheBackgroundOrItsWindowLacksTheFocus) {
+    const QString session = Begin();
+    qsizetype from = http.requests.size();
+    clock.Advance(19s);
+    EXPECT_TRUE(Sent(from).isEmpty());
+    clock.Advance(1s);
+    EXPECT_EQ(AnswerAll(from), QStringList{Presence(session, true)});
+
+    struct Step {
+        QString name;
+        std::function<void()> change;
+        QStringList sent;
+        bool looking;
+    };
+    const QList<Step> steps{
+        {u"focus lost"_s, [&] { application.SetFocused(false); }, {Presence(session, false)}, false},
+        {u"focus back"_s, [&] { application.SetFocused(true); }, {Presence(session, true), ReadUnread}, true},
+        {u"background"_s, [&] { application.SetInBackground(true); }, {Presence(session, false)}, false},
+        {u"unfocused in the background"_s, [&] { application.SetFocused(false); }, {Presence(session, false)},
+         false},
+        {u"focused in the background"_s, [&] { application.SetFocused(true); }, {Presence(session, false)}, false},
+        {u"foreground"_s, [&] { application.SetInBackground(false); }, {Presence(session, true), ReadUnread}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name.toStdString());
+        from = http.requests.size();
+        step.change();
+        EXPECT_EQ(AnswerAll(from), step.sent);
+        // Away, no heartbeat comes; back, the next is due 20 seconds after the change.
+        from = http.requests.size();
+        clock.Advance(19s);
+        EXPECT_TRUE(Sent(from).isEmpty());
+        clock.Advance(1s);
+        EXPECT_EQ(AnswerAll(from), step.looking ? QStringList{Presence(session, true)} : QStringList());
+    }
+}
+
+TEST_F(SocialBootstrapTest, TheChatWindowNeedsASceneWithPopups) {
+    ServiceLocator::Register<ISocialWindow>(std::make_unique<NotedWindow>(happened));
+    Begin();
+    happened.clear();
+    bootstrap.OpenChat();
+    bootstrap.OpenRoom(u"r1"_s);
+    EXPECT_TRUE(happened.isEmpty());
+    EXPECT_EQ(log.warnings.filter(u"Social requires the Menu PopupManager."_s).size(), 2);
+}
+
+} // namespace
