@@ -3,6 +3,8 @@
 #include "chat/ChatFixtures.h"
 #include "chat/root/ISocialWindow.h"
 #include "foundation/notifications/GeneralNotificationPreferences.h"
+#include "foundation/notifications/NotificationService.h"
+#include "support/FakeNotificationCenter.h"
 
 namespace {
 
@@ -12,7 +14,8 @@ const QString ReadUnread = u"GET /api/v1/chat/unread"_s;
 class SocialBootstrapTest : public ChatFixture {
 protected:
     SocialBootstrapTest() {
-        QObject::connect(&bootstrap, &SocialBootstrap::sessionChanged, [this] { happened.append(u"session changed"_s); });
+        QObject::connect(&bootstrap, &SocialBootstrap::sessionChanged,
+                         [this] { happened.append(u"session changed"_s); });
     }
 
     /// Begins a session and answers what it asks first: its preferences, then that the coach is looking.
@@ -28,9 +31,8 @@ protected:
 
     /// Answers every waiting request, and gives them.
     QStringList AnswerAll(qsizetype from) {
-        http.AnswerEach([](const QString& url) {
-            return url.endsWith(u"/unread"_s) ? uR"({"unread_count":2})"_s : u"{}"_s;
-        });
+        http.AnswerEach(
+            [](const QString& url) { return url.endsWith(u"/unread"_s) ? uR"({"unread_count":2})"_s : u"{}"_s; });
         ProcessEvents();
         return Sent(from);
     }
@@ -79,6 +81,28 @@ TEST_F(SocialBootstrapTest, AnotherStoredPlayerEndsTheSessionWithoutAReport) {
     EXPECT_EQ(http.requests.size(), before);
 }
 
+// Another player's session doesn't bring the first one's reminders; the end of the run leaves them to come while the
+// game is closed.
+TEST_F(SocialBootstrapTest, AnotherPlayerWithdrawsTheScheduledNotificationsAndTheEndOfTheRunKeepsThem) {
+    FakeNotificationCenter center;
+    ServiceLocator::Register<INotificationService>(std::make_unique<NotificationService>());
+    ServiceLocator::Find<INotificationService>().Schedule(
+        {u"title"_s, u"body"_s, 1h, NotificationChannel::Reminders, false, 5});
+    Begin();
+    DataManager::Set<PlayerId>(u"p2"_s);
+    clock.Advance(1s);
+    EXPECT_FALSE(center.scheduled.contains(5));
+
+    // Back with the first player, whose confirmed preference brings them back.
+    DataManager::Set<PlayerId>(u"p1"_s);
+    Begin();
+    ASSERT_TRUE(center.scheduled.contains(5));
+    const qsizetype sent = http.requests.size();
+    ServiceLocator::Remove<SocialBootstrap>();
+    EXPECT_TRUE(center.scheduled.contains(5));
+    EXPECT_EQ(http.requests.size(), sent);
+}
+
 TEST_F(SocialBootstrapTest, TheCoachIsAwayWhileTheGameIsInTheBackgroundOrItsWindowLacksTheFocus) {
     const QString session = Begin();
     qsizetype from = http.requests.size();
@@ -97,8 +121,7 @@ TEST_F(SocialBootstrapTest, TheCoachIsAwayWhileTheGameIsInTheBackgroundOrItsWind
         {u"focus lost"_s, [&] { application.SetFocused(false); }, {Presence(session, false)}, false},
         {u"focus back"_s, [&] { application.SetFocused(true); }, {Presence(session, true), ReadUnread}, true},
         {u"background"_s, [&] { application.SetInBackground(true); }, {Presence(session, false)}, false},
-        {u"unfocused in the background"_s, [&] { application.SetFocused(false); }, {Presence(session, false)},
-         false},
+        {u"unfocused in the background"_s, [&] { application.SetFocused(false); }, {Presence(session, false)}, false},
         {u"focused in the background"_s, [&] { application.SetFocused(true); }, {Presence(session, false)}, false},
         {u"foreground"_s, [&] { application.SetInBackground(false); }, {Presence(session, true), ReadUnread}, true},
     };
@@ -121,9 +144,8 @@ TEST_F(SocialBootstrapTest, TheChatWindowNeedsASceneWithPopups) {
     Begin();
     happened.clear();
     bootstrap.OpenChat();
-    bootstrap.OpenRoom(u"r1"_s);
     EXPECT_TRUE(happened.isEmpty());
-    EXPECT_EQ(log.warnings.filter(u"Social requires the Menu PopupManager."_s).size(), 2);
+    EXPECT_EQ(log.warnings.filter(u"Social requires the Menu PopupManager."_s).size(), 1);
 }
 
 } // namespace

@@ -20,8 +20,13 @@ SocialSession::SocialSession(HttpManager& http, const QString& apiBaseUrl, Actio
     _runner = std::make_unique<ChatNotificationRunner>(_notifications, playerId, std::move(playerChanged));
 }
 
+// The run ends: the player's scheduled notifications are meant to come while the game is closed, so they stay. Nothing
+// more is sent, and late answers reach nobody.
 SocialSession::~SocialSession() {
-    Dispose();
+    if (!_disposed) {
+        _notifications->Dispose();
+        _api->Dispose();
+    }
 }
 
 void SocialSession::Dispose() {

@@ -8,7 +8,8 @@ class ISocialConversation;
 
 /// One chat session, for the player who was stored when it began: the chat's REST client, the unread count, the
 /// preferences and the presence reports. Ending it reports the coach away, withdraws the player's scheduled local
-/// notifications and closes the chat's dialogs; its client goes once that last report is through.
+/// notifications and closes the chat's dialogs; its client goes once that last report is through. Destroyed without
+/// that, at the end of the run, it only falls silent.
 class SocialSession {
 public:
     /// Reads the preferences at once. `playerChanged` is called when another player is stored.
