@@ -2,15 +2,12 @@
 
 #include "foundation/services/ServiceLocator.h"
 
-#include <QString>
-
 class SocialSession;
 
-/// The chat window as the chat's root opens it.
+/// The chat window, as the chat's root shows it.
 class ISocialConversation {
 public:
     virtual void ShowRooms() = 0;
-    virtual void OpenRoomById(const QString& roomId) = 0;
 
 protected:
     ~ISocialConversation() = default;

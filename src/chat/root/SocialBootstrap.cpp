@@ -2,7 +2,6 @@
 
 #include "chat/root/ISocialWindow.h"
 
-
 void SocialBootstrap::Initialize(HttpManager& http, const QString& apiBaseUrl) {
     DisposeCurrent();
     _current = std::make_unique<SocialSession>(http, apiBaseUrl, [this] { Shutdown(); });
@@ -31,11 +30,5 @@ void SocialBootstrap::RefreshUnread() const {
 void SocialBootstrap::OpenChat() const {
     if (ISocialConversation* window = _current ? _current->GetConversation() : nullptr) {
         window->ShowRooms();
-    }
-}
-
-void SocialBootstrap::OpenRoom(const QString& roomId) const {
-    if (ISocialConversation* window = _current ? _current->GetConversation() : nullptr) {
-        window->OpenRoomById(roomId);
     }
 }

@@ -23,7 +23,6 @@ public:
     void RefreshUnread() const;
     /// The chat window on its rooms page.
     void OpenChat() const;
-    void OpenRoom(const QString& roomId) const;
 
 signals:
     /// A session began or ended: whoever shows its state binds anew.
