@@ -57,6 +57,7 @@ void Game::CreateWindow() {
     new QShortcut(Qt::Key_Escape, _window.get(), [] { PopupManager::Instance()->OnBackKey(); });
     connect(_window.get(), &QWindow::windowStateChanged, this,
             [](Qt::WindowState state) { Application::Instance()->SetInBackground(state == Qt::WindowMinimized); });
+    // A desktop's window stays on screen behind another one, so its focus tells whether the coach is looking.
     connect(_window.get(), &QWindow::activeChanged, this,
             [this] { Application::Instance()->SetFocused(_window->isActive()); });
 }

@@ -16,5 +16,5 @@ void ChatFixture::Answer(const QString& body, int status) {
 
 QString ChatFixture::Presence(const QString& sessionId, bool foreground) {
     return uR"(PUT /api/v1/chat/presence {"session_id":"%1","foreground":%2})"_s.arg(sessionId,
-                                                                                  foreground ? "true" : "false");
+                                                                                     foreground ? "true" : "false");
 }

@@ -15,16 +15,16 @@ protected:
     /// "push general loaded busy error" as the settings screen reads them.
     QString Preferences() const {
         const auto text = [](bool value) { return value ? u"true"_s : u"false"_s; };
-        return QStringList{text(state->PushEnabled()), text(state->GeneralEnabled()),
-                           text(state->PreferencesLoaded()), text(state->PreferencesBusy()),
-                           state->PreferencesError()}
+        return QStringList{text(state->PushEnabled()), text(state->GeneralEnabled()), text(state->PreferencesLoaded()),
+                           text(state->PreferencesBusy()), state->PreferencesError()}
             .join(u' ');
     }
 
     std::shared_ptr<SocialApiClient> api = std::make_shared<SocialApiClient>(manager);
-    QList<bool> confirmed;
-    std::shared_ptr<ChatNotificationState> state =
-        std::make_shared<ChatNotificationState>(api, [this](bool enabled) { confirmed.append(enabled); });
+    /// The general preference as told to the callback, "on" or "off" each time.
+    QStringList confirmed;
+    std::shared_ptr<ChatNotificationState> state = std::make_shared<ChatNotificationState>(
+        api, [this](bool enabled) { confirmed.append(enabled ? u"on"_s : u"off"_s); });
     int changes = 0;
 };
 
@@ -49,10 +49,8 @@ TEST_F(ChatNotificationStateTest, AFailedReadKeepsTheCountAndNoneGoesBelowZero) 
         int status;
         int count;
     } cases[] = {
-        {R"({"unread_count":120})", 200, 120},
-        {R"({"code":"rate_limited"})", 429, 120},
-        {R"({"unread_count":"many"})", 200, 120},
-        {"", 200, 120},
+        {R"({"unread_count":120})", 200, 120},    {R"({"code":"rate_limited"})", 429, 120},
+        {R"({"unread_count":"many"})", 200, 120}, {"", 200, 120},
         {R"({"unread_count":-3})", 200, 0},
     };
     for (const auto& [answer, status, count] : cases) {
@@ -106,40 +104,42 @@ TEST_F(ChatNotificationStateTest, ADisposedStateSendsItsLastReportAndIgnoresLate
 TEST_F(ChatNotificationStateTest, PreferencesAreReadAndSavedTogetherAndTheServersValuesWin) {
     const QString readFailed = u"دریافت تنظیم اعلان انجام نشد؛ دوباره تلاش کنید."_s;
     const QString saveFailed = u"ذخیره تنظیم اعلان انجام نشد؛ دوباره تلاش کنید."_s;
-    const QString both = u"PUT /api/v1/notification-preferences {\"chat_enabled\":%1,\"general_enabled\":%2}"_s;
+    const QString read = u"GET /api/v1/notification-preferences"_s;
+    const auto flags = [](bool chat, bool general) {
+        return uR"({"chat_enabled":%1,"general_enabled":%2})"_s.arg(chat ? "true" : "false",
+                                                                    general ? "true" : "false");
+    };
+    const QString save = u"PUT /api/v1/notification-preferences "_s + flags(true, false);
+    const auto load = [&] { return state->LoadPreferencesAsync(); };
+    const auto push = [&](bool enabled) { return [&, enabled] { return state->SetPushEnabledAsync(enabled); }; };
+    const auto general = [&](bool enabled) { return [&, enabled] { return state->SetGeneralEnabledAsync(enabled); }; };
     struct Step {
         QString name;
-        std::function<void()> act;
+        std::function<Task<>()> act;
         QString sent;       // Empty: nothing is sent.
         QString whileAsked; // As shown before the answer.
         QString answer;
         int status;
         QString after;
-        QList<bool> confirmed;
+        QString confirmed;
     };
     const QList<Step> steps{
-        {u"a save before the first read"_s, [&] { Start(state->SetPushEnabledAsync(false)); }, {}, {}, {}, 0,
-         u"true true false false "_s, {}},
-        {u"a failed read"_s, [&] { Start(state->LoadPreferencesAsync()); }, u"GET /api/v1/notification-preferences"_s,
-         u"true true false true "_s, u"{}"_s, 500, u"true true false false "_s + readFailed, {}},
-        {u"a read"_s, [&] { Start(state->LoadPreferencesAsync()); }, u"GET /api/v1/notification-preferences"_s,
-         u"true true false true "_s, uR"({"chat_enabled":false,"general_enabled":false})"_s, 200,
-         u"false false true false "_s, {false}},
-        {u"a save that the server answers otherwise"_s, [&] { Start(state->SetPushEnabledAsync(true)); },
-         both.arg(u"true"_s, u"false"_s), u"true false true true "_s,
-         uR"({"chat_enabled":true,"general_enabled":true})"_s, 200, u"true true true false "_s, {false, true}},
-        {u"a refused save"_s, [&] { Start(state->SetGeneralEnabledAsync(false)); }, both.arg(u"true"_s, u"false"_s),
-         u"true false true true "_s, uR"({"code":"rate_limited"})"_s, 429, u"true true true false "_s + saveFailed,
-         {false, true}},
-        {u"a read after a failure clears its error"_s, [&] { Start(state->LoadPreferencesAsync()); },
-         u"GET /api/v1/notification-preferences"_s, u"true true true true "_s,
-         uR"({"chat_enabled":true,"general_enabled":false})"_s, 200, u"true false true false "_s,
-         {false, true, false}},
+        {u"a save before the first read"_s, push(false), {}, {}, {}, 0, u"true true false false "_s, {}},
+        {u"a failed read"_s, load, read, u"true true false true "_s, u"{}"_s, 500,
+         u"true true false false "_s + readFailed, QString()},
+        {u"a read"_s, load, read, u"true true false true "_s, flags(false, false), 200, u"false false true false "_s,
+         u"off"_s},
+        {u"a save that the server answers otherwise"_s, push(true), save, u"true false true true "_s, flags(true, true),
+         200, u"true true true false "_s, u"off on"_s},
+        {u"a refused save"_s, general(false), save, u"true false true true "_s, uR"({"code":"rate_limited"})"_s, 429,
+         u"true true true false "_s + saveFailed, u"off on"_s},
+        {u"a read after a failure clears its error"_s, load, read, u"true true true true "_s, flags(true, false), 200,
+         u"true false true false "_s, u"off on off"_s},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name.toStdString());
         const qsizetype before = http.requests.size();
-        step.act();
+        Start(step.act());
         if (step.sent.isEmpty()) {
             EXPECT_EQ(http.requests.size(), before);
         } else {
@@ -152,7 +152,7 @@ TEST_F(ChatNotificationStateTest, PreferencesAreReadAndSavedTogetherAndTheServer
             Answer(step.answer, step.status);
         }
         EXPECT_EQ(Preferences(), step.after);
-        EXPECT_EQ(confirmed, step.confirmed);
+        EXPECT_EQ(confirmed.join(u' '), step.confirmed);
     }
 }
 

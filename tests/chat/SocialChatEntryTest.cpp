@@ -22,8 +22,9 @@ protected:
         ServiceLocator::Register<ISocialWindow>(std::make_unique<NotedWindow>(happened));
         QQmlComponent component(&engine);
         component.setData("import Kickvale.Ui\nMenuHeaderBar { width: 384 }", {});
-        _bar.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{u"parent"_s, QVariant::fromValue(Window().contentItem())}, {u"header"_s, QVariant::fromValue(&header)}})));
+        _bar.reset(qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({{u"parent"_s, QVariant::fromValue(Window().contentItem())},
+                                                   {u"header"_s, QVariant::fromValue(&header)}})));
         EXPECT_TRUE(_bar) << component.errorString().toStdString();
     }
 
