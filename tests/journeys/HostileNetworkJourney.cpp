@@ -787,11 +787,17 @@ protected:
 };
 
 TEST_P(HostileRenewalJourney, Survives) {
-    const auto openTable = [this] {
-        Path() == u"/auth/refresh" ? server.ExpireAccessTokens() : server.ExpireAllTokens();
-        if (Find(u"MatchRewardsPopup"_s)) { // The first match may have ended meanwhile, and paid.
+    // The first match may have ended meanwhile, as the renewals of the chat's reads and reports take their time too.
+    // Its rewards come over the table or under it.
+    const auto putAsideRewards = [this] {
+        const QQuickItem* confirm = Find(u"MatchRewardsPopup/confirm"_s);
+        if (confirm && !PopupManager::Instance()->Covers(*confirm)) {
             Tap(u"MatchRewardsPopup/confirm"_s);
         }
+    };
+    const auto openTable = [this, putAsideRewards] {
+        Path() == u"/auth/refresh" ? server.ExpireAccessTokens() : server.ExpireAllTokens();
+        putAsideRewards();
         Tap(u"leagueTable"_s);
     };
     AnswerUselessly(openTable, [this] {
@@ -800,6 +806,8 @@ TEST_P(HostileRenewalJourney, Survives) {
     });
     openTable();
     AwaitPaced(u"the table"_s, [this] { return Find(u"LeagueLeaderboardPopup"_s) != nullptr; });
+    Settle();
+    putAsideRewards();
     Tap(u"LeagueLeaderboardPopup/close"_s);
     QuitDuring(openTable);
 }

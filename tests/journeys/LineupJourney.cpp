@@ -33,8 +33,11 @@ protected:
         return QJsonDocument::fromJson(answer.Get().Data)[u"roster"].toObject();
     }
 
+    /// The line-up's change, past the chat's presence reports, which are sent the same way.
     QJsonDocument Submitted() {
-        const auto put = std::ranges::find(server.Requests(), u"PUT"_s, &devserver::Request::method);
+        const auto put = std::ranges::find_if(server.Requests(), [](const devserver::Request& request) {
+            return request.method == u"PUT" && request.path.endsWith(u"/formation-setup");
+        });
         return QJsonDocument::fromJson(put->body);
     }
 };
@@ -58,7 +61,7 @@ TEST_F(LineupJourney, ASwapReachesTheServerWithTheWholeRoster) {
     roster[u"slots"] = outfield;
     roster[u"bench"] = bench;
 
-    ASSERT_EQ(server.Count(u"PUT"_s, {}), 1);
+    ASSERT_EQ(server.Count(u"PUT"_s, u"/formation-setup"_s), 1);
     const QJsonObject expected{
         {u"formation_id"_s, Club().formationId}, {u"spend_paid"_s, false}, {u"roster"_s, roster}};
     EXPECT_EQ(Submitted().toJson(), QJsonDocument(expected).toJson());
