@@ -225,13 +225,16 @@ TEST_F(ChatConnectionTest, EachFrameTypeHasItsSignal) {
     }
 }
 
-TEST_F(ChatConnectionTest, FramesWaitForTheDrain) {
+TEST_F(ChatConnectionTest, FramesWaitForTheDrainAndTheFirstOfEachBatchSaysSo) {
     Authenticate();
+    QObject::connect(&*connection, &ChatConnection::FramesWaiting, [this] { happened.append(u"waiting"_s); });
     happened.clear();
     sockets.Last().Push(uR"({"type":"synced","room_id":"r","event_seq":3})"_s);
-    EXPECT_THAT(happened, testing::IsEmpty());
+    sockets.Last().Push(uR"({"type":"synced","room_id":"r","event_seq":4})"_s);
+    EXPECT_EQ(happened, QStringList{u"waiting"_s});
     connection->DispatchMessageQueue();
-    EXPECT_EQ(happened, QStringList{u"watermark r 3"_s});
+    sockets.Last().Push(uR"({"type":"synced","room_id":"r","event_seq":5})"_s);
+    EXPECT_EQ(happened, (QStringList{u"waiting"_s, u"watermark r 3"_s, u"watermark r 4"_s, u"waiting"_s}));
 }
 
 TEST_F(ChatConnectionTest, TheConnectionSurvivesHostileFrames) {

@@ -229,6 +229,7 @@ Task<bool> ChatConnection::OpenAsync(QPointer<WebSocket> socket, std::stop_token
 void ChatConnection::Attach(WebSocket* socket) {
     connect(socket, &WebSocket::received, this, &ChatConnection::OnFrame);
     connect(socket, &WebSocket::closed, this, &ChatConnection::OnClosed);
+    connect(socket, &WebSocket::framesWaiting, this, &ChatConnection::FramesWaiting);
 }
 
 void ChatConnection::ForgetSession() {

@@ -55,6 +55,8 @@ signals:
     void ServerError(const QString& code, const QString& message);
     /// Each time the state is set, also to the same value, and after each failed attempt (false).
     void AuthenticationChanged(bool isAuthenticated);
+    /// A frame has come while none was waiting: the next DispatchMessageQueue has work.
+    void FramesWaiting();
 
 private:
     // The flows below outlive no connection: each of their waits ends with the lifetime's token or the disposal's,
