@@ -143,7 +143,6 @@ signals:
     void scrollRequested(qreal position);
 
 protected:
-    void OnPause() override;
     void OnResume() override;
 
 private:

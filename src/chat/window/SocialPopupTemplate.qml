@@ -1,25 +1,39 @@
 import QtQuick
 import QtQuick.Layouts
+import Kickvale.Ui
 import Kickvale.Chat
 
-// The chat window: the rooms page or one room's conversation.
+// The chat window: the rooms page, or one room's conversation with a way back to the rooms.
 SocialSheet {
     id: root
 
-    required property SocialPopup popup
+    readonly property SocialPopup window: root.popup as SocialPopup
 
     fullHeight: true
 
     SocialRoomsPage {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        visible: root.popup.page === SocialPopup.Rooms
-        popup: root.popup
+        visible: root.window.page === SocialPopup.Rooms
+        popup: root.window
     }
     SocialChatPage {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        visible: root.popup.page === SocialPopup.Chat
-        popup: root.popup
+        visible: root.window.page === SocialPopup.Chat
+        popup: root.window
+    }
+    IconButton {
+        objectName: "back"
+        parent: root
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        y: 26 - height / 2
+        visible: root.window.page !== SocialPopup.Rooms
+        icon: "arrow-right"
+        iconSize: 20
+        text: "بازگشت"
+        color: Theme.white
+        onClicked: root.window.OnBackClicked()
     }
 }

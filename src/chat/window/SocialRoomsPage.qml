@@ -1,9 +1,57 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
+import Kickvale.Ui
 import Kickvale.Chat
 
-// The coach's rooms, live and archived.
-Item {
+// The coach's rooms: the live ones and, on the second tab, those of leagues that have ended.
+RtlColumn {
     id: root
 
     required property SocialPopup popup
+
+    spacing: Theme.gap
+
+    Tabs {
+        objectName: "roomTabs"
+        Layout.fillWidth: true
+        titles: ["در جریان", "آرشیو"]
+        currentIndex: root.popup.archives ? 1 : 0
+        onActivated: index => root.popup.OnTabClicked(index === 1)
+    }
+    Label {
+        objectName: "roomCount"
+        Layout.fillWidth: true
+        visible: !root.popup.emptyShown
+        text: root.popup.roomCount
+        size: Theme.textSmall + 1
+        color: Theme.inkMuted
+    }
+    VerticalList {
+        objectName: "roomList"
+        visible: !root.popup.emptyShown
+        model: root.popup.rooms
+        delegate: SocialRoomRowItem {
+            id: row
+
+            onClicked: root.popup.OnRoomClicked(row.index)
+        }
+    }
+    GameButton {
+        objectName: "moreRooms"
+        Layout.alignment: Qt.AlignHCenter
+        visible: root.popup.hasMoreRooms && !root.popup.emptyShown
+        enabled: !root.popup.loadingRooms
+        compact: true
+        icon: "chevron-down"
+        text: "لیگ‌های بیشتر"
+        tone: Theme.blue
+        onClicked: root.popup.OnMoreRoomsClicked()
+    }
+    EmptyState {
+        objectName: "empty"
+        visible: root.popup.emptyShown
+        icon: root.popup.archives ? "archive-outline" : "forum-outline"
+        text: root.popup.emptyText
+    }
 }
