@@ -1,7 +1,9 @@
 #include "chat/window/SocialPopup.h"
 
 #include "chat/ChatFixtures.h"
+#include "chat/widgets/SocialConfirmPopup.h"
 #include "chat/widgets/SocialPresentation.h"
+#include "chat/window/SocialWindow.h"
 #include "support/ScreenTest.h"
 #include "support/ScriptedWebSocketClient.h"
 
@@ -69,11 +71,12 @@ protected:
         ProcessEvents();
     }
 
-    /// Each request from the `from`th on, as "VERB /path".
+    /// Each request from the `from`th on, as "VERB /path body", the path after the chat's own.
     QStringList Asked(qsizetype from = 0) const {
         QStringList asked;
         for (const HttpRequest& request : http.requests.mid(from)) {
-            asked.append(request.method + u' ' + request.url.section(u'/', 6, -1, QString::SectionIncludeLeadingSep));
+            const QString path = request.url.section(u'/', 6, -1, QString::SectionIncludeLeadingSep);
+            asked.append((request.method + u' ' + path + u' ' + QString::fromUtf8(request.body)).trimmed());
         }
         return asked;
     }
@@ -273,6 +276,202 @@ TEST_F(SocialPopupTest, AFailedReplayOffersARetryAndAVanishedEventListReloadsThe
     EXPECT_EQ(Bodies(), (QStringList{u"11 دی 1402"_s, u"پیام 20"_s, u"پیام 21"_s, u"پیام 22"_s}));
     EXPECT_EQ(Frames(sent), QStringList{uR"({"type":"subscribe","room_id":"r1","after_seq":40})"_s});
     EXPECT_NE(Find(u"SocialPopup/older"_s), nullptr);
+}
+
+TEST_F(SocialPopupTest, OlderPagesReplaceTheListUntilTheNewestAreAskedForAgain) {
+    EnterRoom(Page(Messages(101, 150), true, 150, 101));
+    Tap(u"SocialPopup/older"_s);
+    EXPECT_EQ(Asked().last(), u"GET /rooms/r1/messages?before_seq=101&limit=50"_s);
+    Reply(u"/messages?before_seq=101&limit=50"_s, Page(Messages(51, 100, u"2023-12-31"_s), true, 150, 51));
+    EXPECT_EQ(Bodies().mid(0, 2), (QStringList{u"10 دی 1402"_s, u"پیام 51"_s}));
+    EXPECT_EQ(Bodies().last(), u"پیام 100"_s);
+    EXPECT_GT(Await(u"SocialPopup/messages"_s).property("position").toReal(), 0.95) << "At the oldest message";
+    EXPECT_NE(Find(u"SocialPopup/newest"_s), nullptr);
+
+    // A new message while older ones are browsed is kept for later; the list stays where it is.
+    Push(Event(151, Message(151, u"Sina"_s, u"تازه"_s)));
+    EXPECT_EQ(Bodies().last(), u"پیام 100"_s);
+
+    Tap(u"SocialPopup/older"_s);
+    Reply(u"/messages?before_seq=51&limit=50"_s, Page(Messages(1, 50, u"2023-12-30"_s), false, 150, 0));
+    EXPECT_EQ(Bodies().at(1), u"پیام 1"_s);
+    EXPECT_EQ(Find(u"SocialPopup/older"_s), nullptr) << "The room's first message is shown";
+    Screenshot(u"chat-room-older"_s);
+
+    Tap(u"SocialPopup/newest"_s);
+    EXPECT_EQ(Bodies().last(), u"تازه"_s);
+    EXPECT_EQ(Bodies().size(), 51) << "The last 50 messages and their day";
+    AwaitGone(u"SocialPopup/newest"_s);
+    Tap(u"SocialPopup/older"_s);
+    EXPECT_EQ(Asked().last(), u"GET /rooms/r1/messages?before_seq=102&limit=50"_s);
+}
+
+TEST_F(SocialPopupTest, TheRoomIsMarkedReadWhileItsNewestMessagesAreInSight) {
+    EnterRoom(Page(Messages(1, 30), false, 30));
+    const qsizetype from = http.requests.size();
+    clock.Advance(1900ms);
+    ProcessEvents();
+    EXPECT_EQ(Asked(from), QStringList{}) << "It waits two seconds first";
+    clock.Advance(200ms);
+    ProcessEvents();
+    EXPECT_EQ(Asked(from), QStringList{uR"(PUT /rooms/r1/read {"message_seq":30})"_s});
+    Reply(u"/read"_s, uR"({"message_seq":30})"_s);
+    clock.Advance(10s);
+    ProcessEvents();
+    EXPECT_EQ(CountOf(u"/read"_s), 1) << "Not twice for the same message";
+
+    // Nothing is marked while the coach reads further up, while a dialog covers the window, or in the background.
+    Drag(u"SocialPopup/messages"_s, {0, 300});
+    const auto placeOf = [this](const QString& body) {
+        for (QQuickItem* label : FindAll(u"SocialPopup/messages/body"_s)) {
+            if (label->property("text").toString() == body) {
+                return label->mapToScene({}).y();
+            }
+        }
+        return -1.0;
+    };
+    const QString seen = FindAll(u"SocialPopup/messages/body"_s).first()->property("text").toString();
+    const qreal place = placeOf(seen);
+    ASSERT_GE(place, 0);
+    Push(Event(31, Message(31, u"Sina"_s, u"پیام 31"_s)));
+    EXPECT_NEAR(placeOf(seen), place, 0.5) << "The rows in sight stay where they are";
+    clock.Advance(5s);
+    ProcessEvents();
+    EXPECT_EQ(CountOf(u"/read"_s), 1);
+    Tap(u"SocialPopup/newest"_s);
+    auto* dialog = PopupManager::Show<SocialConfirmPopup>(u"حذف پیام"_s, u"؟"_s, u"حذف"_s, Action<>());
+    clock.Advance(5s);
+    ProcessEvents();
+    EXPECT_EQ(CountOf(u"/read"_s), 1);
+    application.SetInBackground(true);
+    dialog->Close();
+    clock.Advance(5s);
+    ProcessEvents();
+    EXPECT_EQ(CountOf(u"/read"_s), 1);
+    application.SetInBackground(false);
+    clock.Advance(2100ms);
+    ProcessEvents();
+    EXPECT_EQ(Asked().filter(u"/read"_s).last(), uR"(PUT /rooms/r1/read {"message_seq":31})"_s);
+}
+
+TEST_F(SocialPopupTest, WritingIsAskedForOnOpeningAndEveryFifteenSecondsWhileTheRoomIsInFront) {
+    EnterRoom(Page(Messages(1, 3), false, 3));
+    EXPECT_TRUE(window->CanWrite());
+    clock.Advance(14900ms);
+    ProcessEvents();
+    EXPECT_EQ(CountOf(u"/capabilities"_s), 1);
+    clock.Advance(200ms);
+    ProcessEvents();
+    Reply(u"/capabilities"_s, uR"({"can_write":false,"reason":"muted"})"_s);
+    EXPECT_FALSE(window->CanWrite());
+
+    auto* dialog = PopupManager::Show<SocialConfirmPopup>(u"حذف پیام"_s, u"؟"_s, u"حذف"_s, Action<>());
+    clock.Advance(40s);
+    ProcessEvents();
+    EXPECT_EQ(CountOf(u"/capabilities"_s), 2) << "Not while covered";
+    dialog->Close();
+    AwaitGone(u"SocialConfirmPopup"_s);
+    EXPECT_EQ(CountOf(u"/capabilities"_s), 3) << "Asked again once uncovered";
+    Reply(u"/capabilities"_s, u"{}"_s, 500);
+    EXPECT_FALSE(window->CanWrite());
+    clock.Advance(15100ms);
+    ProcessEvents();
+    Reply(u"/capabilities"_s, uR"({"can_write":true})"_s);
+    EXPECT_TRUE(window->CanWrite());
+}
+
+TEST_F(SocialPopupTest, AnArchivedRoomTurnsReadOnlyAndMovesToTheArchivedTab) {
+    EnterRoom(Page(Messages(1, 3), false, 3),
+              Page({Room(u"r1"_s, u"لیگ برتر"_s, u"active"_s, 4), Room(u"r2"_s, u"لیگ پاییز"_s, u"archived"_s)}));
+    Push(uR"({"protocol_version":1,"type":"chat.room.archived","room_id":"r1","event_seq":4})"_s);
+    EXPECT_FALSE(window->CanWrite());
+    EXPECT_EQ(window->Status(),
+              u"لیگ تمام شد؛ این گفت‌وگو حالا فقط خواندنی است."_s);
+    Tap(u"SocialPopup/back"_s);
+    EXPECT_EQ(CountOf(u"/rooms?before_id=&limit=50"_s), 1) << "The rooms are read once a window";
+    EXPECT_EQ(Frames().last(), uR"({"type":"unsubscribe","room_id":"r1"})"_s);
+    EXPECT_NE(Find(u"SocialPopup/empty"_s), nullptr);
+    Tap(u"SocialPopup/roomTabs/tab1"_s);
+    Await(u"SocialPopup/room1"_s);
+    EXPECT_EQ(TextOf(u"SocialPopup/roomCount"_s), u"2 لیگ آرشیوی"_s);
+    EXPECT_EQ(TextOf(u"SocialPopup/room0/detail"_s), u"آرشیو · فقط خواندنی"_s);
+}
+
+TEST_F(SocialPopupTest, TheSocketIsLetGoInTheBackgroundAndFollowsTheRoomAgainOnReturn) {
+    EnterRoom(Page(Messages(1, 3), false, 3));
+    Push(Event(4, Message(4, u"Sina"_s, u"پیام 4"_s)));
+    application.SetInBackground(true);
+    ProcessEvents();
+    EXPECT_EQ(sockets.history.last(), u"1 close"_s);
+    EXPECT_EQ(window->Status(),
+              u"اتصال قطع شد؛ برای وصل‌شدن دوباره تلاش می‌کنیم."_s);
+
+    const qsizetype from = http.requests.size();
+    application.SetInBackground(false);
+    ProcessEvents();
+    EXPECT_EQ(Asked(from), (QStringList{u"GET /capabilities"_s, u"POST /session-tickets {}"_s}));
+    EXPECT_FALSE(window->CanWrite()) << "Writing waits for the answer";
+    Reply(u"/capabilities"_s, uR"({"can_write":true})"_s);
+    Reply(u"/session-tickets"_s, uR"({"ticket":"t2","websocket_path":"/ws"})"_s);
+    sockets.Last().Accept();
+    ProcessEvents();
+    const qsizetype sent = sockets.history.size();
+    Push(uR"({"type":"authenticated"})"_s);
+    EXPECT_EQ(Frames(sent), QStringList{uR"({"type":"subscribe","room_id":"r1","after_seq":4})"_s});
+    EXPECT_EQ(window->Status(), LiveText);
+}
+
+TEST_F(SocialPopupTest, AnotherPlayerClosesTheWindowAndItsLateAnswersReachNothing) {
+    EnterRoom(Page(Messages(20, 30), true, 30, 20));
+    Tap(u"SocialPopup/older"_s);
+    DataManager::Set<PlayerId>(u"p2"_s);
+    clock.Advance(1s);
+    AwaitGone(u"SocialPopup"_s);
+    http.AnswerEach([](const QString&) { return Page(Messages(1, 19)); });
+    ProcessEvents();
+    EXPECT_EQ(window, nullptr);
+}
+
+TEST_F(SocialPopupTest, ALoadWhoseRoomsPageWasLeftStartsAgainWhenTheCoachIsBack) {
+    Open();
+    Reply(u"/rooms?before_id=&limit=50"_s, Page({Room(u"r1"_s, u"لیگ برتر"_s)}, true));
+    Tap(u"SocialPopup/moreRooms"_s);
+    Tap(u"SocialPopup/room0"_s);
+    Tap(u"SocialPopup/back"_s);
+    Reply(u"/rooms?before_id=r1&limit=50"_s, Page({Room(u"r2"_s, u"لیگ پاییز"_s)}));
+    EXPECT_EQ(Find(u"SocialPopup/room1"_s), nullptr) << "The answer came to a page that had been left";
+    Reply(u"/rooms?before_id=r1&limit=50"_s, Page({Room(u"r2"_s, u"لیگ پاییز"_s)}));
+    EXPECT_EQ(TextOf(u"SocialPopup/room1/leagueName"_s), u"لیگ پاییز"_s);
+}
+
+TEST_F(SocialPopupTest, ARoomOpenedByItsIdIsLookedForPageByPage) {
+    window = PopupManager::Show<SocialPopup>(api, u"http://chat.test:8080"_s);
+    window->OpenRoomById(u"r7"_s);
+    Reply(u"/rooms?before_id=&limit=50"_s, Page({Room(u"r1"_s, u"لیگ برتر"_s)}, true));
+    Reply(u"/rooms?before_id=r1&limit=50"_s, Page({Room(u"r7"_s, u"لیگ هفتم"_s)}, true));
+    EXPECT_EQ(window->Title(), u"لیگ هفتم"_s);
+    EXPECT_EQ(CountOf(u"/messages?before_seq=&limit=50"_s), 1);
+
+    window->OpenRoomById(u"r8"_s);
+    Reply(u"/rooms?before_id=&limit=50"_s, Page({Room(u"r1"_s, u"لیگ برتر"_s)}, true));
+    Reply(u"/rooms?before_id=r1&limit=50"_s, Page({Room(u"r7"_s, u"لیگ هفتم"_s)}));
+    EXPECT_EQ(window->Status(), u"این لیگ در فهرست لیگ‌های تو پیدا نشد."_s);
+    EXPECT_TRUE(window->IsError());
+}
+
+TEST_F(SocialPopupTest, TheRootFindsTheOpenWindowAndClosesItWithTheDialogsAboveIt) {
+    SocialWindow windows;
+    SocialSession session(ServiceLocator::Find<HttpManager>(), u"http://chat.test:8080/"_s, {});
+    ISocialConversation* conversation = windows.FindOrShow(session);
+    ASSERT_NE(conversation, nullptr);
+    EXPECT_EQ(windows.FindOrShow(session), conversation);
+    conversation->ShowRooms();
+    Await(u"SocialPopup/roomTabs"_s);
+    PopupManager::Show<SocialConfirmPopup>(u"حذف پیام"_s, u"؟"_s, u"حذف"_s, Action<>());
+    windows.CloseDialogs();
+    AwaitGone(u"SocialConfirmPopup"_s);
+    AwaitGone(u"SocialPopup"_s);
+    EXPECT_FALSE(popups->HasOpenPopups());
 }
 
 } // namespace
