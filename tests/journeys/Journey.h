@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "platform/net/NetworkHttpClient.h"
+#include "platform/net/NetworkWebSocketClient.h"
 #include "platform/notifications/DesktopNotificationCenter.h"
 #include "startup/Game.h"
 #include "support/PlatformTest.h"
@@ -55,6 +56,7 @@ private:
     struct Run {
         TestApplication application;
         NetworkHttpClient network;
+        NetworkWebSocketClient sockets;
         DesktopNotificationCenter notifications;
     };
 
