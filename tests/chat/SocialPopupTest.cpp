@@ -204,8 +204,9 @@ TEST_F(SocialPopupTest, ARoomOpensOnItsNewestPageAndFollowsTheSocketFromItsWater
         u"بازی ساعت 18:30 شروع می‌شود؛ نتیجه 2-1 بود و با 4-3-3 بازی کردیم. <b>not bold</b>"_s,
         u"2024-01-01"_s));
     history += Messages(60, 61, u"2024-01-01"_s);
-    EnterRoom(Page(history, true, 70, 12));
-    EXPECT_EQ(window->Title(), u"لیگ برتر"_s);
+    const QString name = u"لیگ قهرمانان استان‌های شمالی کشور، دستهٔ نخست، گروه 2"_s;
+    EnterRoom(Page(history, true, 70, 12), Page({Room(u"r1"_s, name)}));
+    EXPECT_EQ(window->Title(), name);
     EXPECT_EQ(window->Status(), LiveText);
     EXPECT_EQ(Frames().last(), uR"({"type":"subscribe","room_id":"r1","after_seq":70})"_s);
     EXPECT_NE(Find(u"SocialPopup/back"_s), nullptr);

@@ -10,6 +10,7 @@ SocialSheet {
     readonly property SocialPopup window: root.popup as SocialPopup
 
     fullHeight: true
+    titleVerbatim: true
 
     SocialRoomsPage {
         Layout.fillWidth: true

@@ -28,8 +28,10 @@ RtlColumn {
         color: Theme.inkMuted
     }
     VerticalList {
+        id: list
+
         objectName: "roomList"
-        visible: !root.popup.emptyShown
+        visible: !root.popup.emptyShown && !failed.visible
         model: root.popup.rooms
         delegate: SocialRoomRowItem {
             id: row
@@ -53,5 +55,13 @@ RtlColumn {
         visible: root.popup.emptyShown
         icon: root.popup.archives ? "archive-outline" : "forum-outline"
         text: root.popup.emptyText
+    }
+    // A first load that failed: the status line below says why, with its retry.
+    EmptyState {
+        id: failed
+
+        objectName: "failed"
+        visible: root.popup.isError && list.count === 0 && !root.popup.emptyShown
+        icon: "cloud-alert"
     }
 }
