@@ -12,8 +12,6 @@
 
 namespace {
 
-using testing::ElementsAre;
-
 const QString LiveText = u"متصل • گفت‌وگو زنده است"_s;
 
 QString Room(const QString& id, const QString& name, const QString& status = u"active"_s, int unread = 0) {
@@ -204,7 +202,8 @@ TEST_F(SocialPopupTest, ARoomOpensOnItsNewestPageAndFollowsTheSocketFromItsWater
         u"بازی ساعت 18:30 شروع می‌شود؛ نتیجه 2-1 بود و با 4-3-3 بازی کردیم. <b>not bold</b>"_s,
         u"2024-01-01"_s));
     history += Messages(60, 61, u"2024-01-01"_s);
-    const QString name = u"لیگ قهرمانان استان‌های شمالی کشور، دستهٔ نخست، گروه 2"_s;
+    const QString name =
+        u"لیگ قهرمانان استان‌های شمالی کشور، دستهٔ نخست، گروه 2"_s;
     EnterRoom(Page(history, true, 70, 12), Page({Room(u"r1"_s, name)}));
     EXPECT_EQ(window->Title(), name);
     EXPECT_EQ(window->Status(), LiveText);
