@@ -145,6 +145,7 @@ TEST_F(SocialPopupTest, TheRoomsPageListsTheLiveAndTheArchivedRoomsAndPagesThrou
                 Room(u"r3"_s, u"لیگ پاییز"_s, u"archived"_s), Room(u"r4"_s, u"لیگ برتر"_s, u"active"_s, 120)},
                true));
     EXPECT_EQ(window->Status(), QString());
+    Await(u"SocialPopup/room2"_s);
     EXPECT_EQ(TextOf(u"SocialPopup/roomCount"_s), u"3 لیگ در جریان"_s);
     EXPECT_EQ(TextOf(u"SocialPopup/room0/leagueName"_s), longName);
     EXPECT_EQ(TextOf(u"SocialPopup/room0/unread"_s), u"3"_s);
@@ -441,6 +442,7 @@ TEST_F(SocialPopupTest, ALoadWhoseRoomsPageWasLeftStartsAgainWhenTheCoachIsBack)
     Reply(u"/rooms?before_id=r1&limit=50"_s, Page({Room(u"r2"_s, u"لیگ پاییز"_s)}));
     EXPECT_EQ(Find(u"SocialPopup/room1"_s), nullptr) << "The answer came to a page that had been left";
     Reply(u"/rooms?before_id=r1&limit=50"_s, Page({Room(u"r2"_s, u"لیگ پاییز"_s)}));
+    Await(u"SocialPopup/room1"_s);
     EXPECT_EQ(TextOf(u"SocialPopup/room1/leagueName"_s), u"لیگ پاییز"_s);
 }
 
