@@ -279,6 +279,33 @@ TEST_F(SocialPopupTest, AFailedReplayOffersARetryAndAVanishedEventListReloadsThe
     EXPECT_NE(Find(u"SocialPopup/older"_s), nullptr);
 }
 
+TEST_F(SocialPopupTest, AReloadAfterTheEventListIsGoneKeepsTheMessagesThatTheServerHasNotTaken) {
+    const PendingMessageStore store;
+    const MessageDto unsent{.roomId = u"r1"_s,
+                            .clientMessageId = u"c-unsent"_s,
+                            .authorPlayerId = u"p1"_s,
+                            .authorName = u"شما"_s,
+                            .kind = u"text"_s,
+                            .body = u"نرسیده"_s};
+    MessageDto delivered = unsent;
+    delivered.clientMessageId = u"c-delivered"_s;
+    delivered.body = u"رسیده"_s;
+    ASSERT_TRUE(store.Save(u"p1"_s, u"r1"_s, {unsent, delivered}));
+    EnterRoom(Page(Messages(1, 2), false, 2));
+    EXPECT_EQ(Bodies().mid(3), (QStringList{u"نرسیده"_s, u"رسیده"_s}));
+
+    Push(uR"({"type":"watermark","room_id":"r1","event_seq":5})"_s);
+    Reply(u"/events?after_seq=2&limit=100"_s, uR"({"code":"events_expired"})"_s, 410);
+    Reply(u"/messages?before_seq=&limit=50"_s,
+          Page({Message(8, u"Sina"_s, u"پیام 8"_s), Message(9, u"p1"_s, u"رسیده"_s, u"2024-01-01"_s, u"c-delivered"_s)},
+               false, 12));
+    EXPECT_EQ(Bodies(), (QStringList{u"11 دی 1402"_s, u"پیام 8"_s, u"رسیده"_s, u"نرسیده"_s}));
+    EXPECT_TRUE(Rows().first().isPending) << "The newest row, at the bottom";
+    ASSERT_EQ(store.Load(u"p1"_s, u"r1"_s).size(), 1);
+    EXPECT_EQ(store.Load(u"p1"_s, u"r1"_s).first().clientMessageId, u"c-unsent"_s);
+    EXPECT_EQ(Frames().last(), uR"({"type":"subscribe","room_id":"r1","after_seq":12})"_s);
+}
+
 TEST_F(SocialPopupTest, OlderPagesReplaceTheListUntilTheNewestAreAskedForAgain) {
     EnterRoom(Page(Messages(101, 150), true, 150, 101));
     Tap(u"SocialPopup/older"_s);
