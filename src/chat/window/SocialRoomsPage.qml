@@ -31,6 +31,8 @@ RtlColumn {
         id: list
 
         objectName: "roomList"
+        // No taller than its rows, so that the button for more follows the last.
+        Layout.maximumHeight: contentHeight
         visible: !root.popup.emptyShown && !failed.visible
         model: root.popup.rooms
         delegate: SocialRoomRowItem {
@@ -49,6 +51,10 @@ RtlColumn {
         text: "لیگ‌های بیشتر"
         tone: Theme.blue
         onClicked: root.popup.OnMoreRoomsClicked()
+    }
+    Item {
+        Layout.fillHeight: true
+        visible: list.visible
     }
     EmptyState {
         objectName: "empty"
