@@ -51,7 +51,9 @@ class SocialPopup : public SocialModal, public ISocialConversation {
     Q_PROPERTY(bool composerShown READ ComposerShown NOTIFY composerChanged)
     Q_PROPERTY(bool inputEnabled READ InputEnabled NOTIFY composerChanged)
     Q_PROPERTY(bool canSend READ CanSend NOTIFY composerChanged)
+    Q_PROPERTY(int composerLength READ ComposerLimit CONSTANT)
     Q_PROPERTY(QString sendLabel READ SendLabel NOTIFY composerChanged)
+    Q_PROPERTY(bool isEditing READ IsEditing NOTIFY composerChanged)
     Q_PROPERTY(bool contextShown READ ContextShown NOTIFY composerChanged)
     Q_PROPERTY(QString contextText READ ContextText NOTIFY composerChanged)
     Q_PROPERTY(bool archiveNoticeShown READ ArchiveNoticeShown NOTIFY composerChanged)
@@ -107,7 +109,9 @@ public:
     bool ComposerShown() const { return _composerShown; }
     bool InputEnabled() const { return _inputEnabled; }
     bool CanSend() const { return _canSend; }
+    int ComposerLimit() const { return ComposerLength; }
     QString SendLabel() const { return _sendLabel; }
+    bool IsEditing() const { return _editTarget.has_value(); }
     bool ContextShown() const { return _contextShown; }
     QString ContextText() const { return _contextText; }
     bool ArchiveNoticeShown() const { return _archiveNoticeShown; }
@@ -201,8 +205,12 @@ private:
     void ClearContext();
     void CancelContext();
     void SaveDraft();
+    /// Neither a line of the room's own nor removed, in a room where the coach may write.
+    bool CanActOn(const MessageDto& message) const;
     void Reply(const MessageDto& message);
     void Edit(const MessageDto& message);
+    /// Leaves the edit, and takes down the failure of its saving with the retry that would save it again.
+    void EndEdit();
     void Actions(const MessageDto& message);
     static Task<> Send(QPointer<SocialPopup> self);
     bool Queue(const MessageDto& message, ChatRoomState& target);
@@ -212,6 +220,10 @@ private:
     void ConfirmDelete(const MessageDto& message);
     static Task<> Delete(QPointer<SocialPopup> self, MessageDto message);
     void MutationFailure(const std::exception_ptr& error, Action<> retry);
+    /// MutationFailure for the send, edit or deletion under `key`, whose end takes it down again.
+    void ShowMutationFailure(const QString& key, const std::exception_ptr& error, Action<> retry);
+    /// Clears the status line while it still shows the failure under `key`.
+    void EndFailureOf(const QString& key);
     void OpenQuote(const QString& id);
     static Task<> OpenQuoteAsync(QPointer<SocialPopup> self, QString id);
     void OpenProfile(const QString& id);
@@ -294,5 +306,9 @@ private:
     QString _contextText;
     bool _archiveNoticeShown = false;
     QString _archiveNoticeText;
+    /// An edit is on its way to the server.
     bool _editing = false;
+    /// Whose failure the status line shows, and in which words.
+    QString _failureOf;
+    QString _failureText;
 };
