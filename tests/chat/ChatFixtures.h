@@ -34,6 +34,7 @@ public:
     }
     void CloseDialogs() override { _happened.append(u"dialogs closed"_s); }
     void ShowRooms() override { _happened.append(u"rooms"_s); }
+    void OpenRoomById(const QString& roomId) override { _happened.append(u"room "_s + roomId); }
 
 private:
     QStringList& _happened;

@@ -424,7 +424,7 @@ TEST_F(SocialComposerTest, ACoachsNameOpensHisPageUnlessTheCoachHasMovedOn) {
     ServiceLocator::Register<NotedProfiles, IProfilePages>(std::make_unique<NotedProfiles>());
     auto& profiles = ServiceLocator::Find<NotedProfiles>();
     EnterRoom({Held(1, u"p2"_s, u"سلام"_s), Held(2, u"p1"_s, u"salam"_s, u"c2"_s)});
-    Tap(u"SocialPopup/messages/author"_s);
+    Tap(u"SocialPopup/messages/authorButton"_s);
     window->OnAuthorClicked(u"p1"_s);
     EXPECT_THAT(profiles.asked, ElementsAre(u"p2"_s, u"p1 (own)"_s));
     profiles.answer(Note(u"shown"_s));

@@ -148,8 +148,8 @@ TEST_F(SocialPopupTest, TheRoomsPageListsTheLiveAndTheArchivedRoomsAndPagesThrou
     Await(u"SocialPopup/room2"_s);
     EXPECT_EQ(TextOf(u"SocialPopup/roomCount"_s), u"3 لیگ در جریان"_s);
     EXPECT_EQ(TextOf(u"SocialPopup/room0/leagueName"_s), longName);
-    EXPECT_EQ(TextOf(u"SocialPopup/room0/unread"_s), u"3"_s);
-    EXPECT_EQ(Find(u"SocialPopup/room1/unread"_s), nullptr);
+    EXPECT_EQ(TextOf(u"SocialPopup/room0/unreadCount"_s), u"3"_s);
+    EXPECT_EQ(Find(u"SocialPopup/room1/unreadBadge"_s), nullptr);
     Screenshot(u"chat-rooms-live"_s);
     Window().resize(384, 860);
     Screenshot(u"chat-rooms-live-860"_s);
@@ -206,7 +206,7 @@ TEST_F(SocialPopupTest, ARoomOpensOnItsNewestPageAndFollowsTheSocketFromItsWater
     const QString name =
         u"لیگ قهرمانان استان‌های شمالی کشور، دستهٔ نخست، گروه 2"_s;
     EnterRoom(Page(history, true, 70, 12), Page({Room(u"r1"_s, name)}));
-    EXPECT_EQ(window->Title(), name);
+    EXPECT_EQ(window->Title(), SocialPresentation::AsWritten(name));
     EXPECT_EQ(window->Status(), LiveText);
     EXPECT_EQ(Frames().last(), uR"({"type":"subscribe","room_id":"r1","after_seq":70})"_s);
     EXPECT_NE(Find(u"SocialPopup/back"_s), nullptr);
@@ -478,7 +478,7 @@ TEST_F(SocialPopupTest, ARoomOpenedByItsIdIsLookedForPageByPage) {
     window->OpenRoomById(u"r7"_s);
     Reply(u"/rooms?before_id=&limit=50"_s, Page({Room(u"r1"_s, u"لیگ برتر"_s)}, true));
     Reply(u"/rooms?before_id=r1&limit=50"_s, Page({Room(u"r7"_s, u"لیگ هفتم"_s)}, true));
-    EXPECT_EQ(window->Title(), u"لیگ هفتم"_s);
+    EXPECT_EQ(window->Title(), SocialPresentation::AsWritten(u"لیگ هفتم"_s));
     EXPECT_EQ(CountOf(u"/messages?before_seq=&limit=50"_s), 1);
 
     window->OpenRoomById(u"r8"_s);

@@ -2,12 +2,16 @@
 
 #include "foundation/services/ServiceLocator.h"
 
+#include <QString>
+
 class SocialSession;
 
 /// The chat window, as the chat's root shows it.
 class ISocialConversation {
 public:
     virtual void ShowRooms() = 0;
+    /// The room's conversation, from the rooms that the window holds or the server's list; a chat push leads here.
+    virtual void OpenRoomById(const QString& roomId) = 0;
 
 protected:
     ~ISocialConversation() = default;

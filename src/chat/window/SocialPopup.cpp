@@ -14,23 +14,12 @@ const QString LiveSuffix = u" لیگ در جریان"_s;
 const QString NoArchivedRooms = u"گفت‌وگوی لیگ‌های تمام‌شده اینجا می‌ماند."_s;
 const QString NoLiveRooms =
     u"بعد از پیوستن به لیگ، می‌توانی با مربی‌های همان لیگ گفت‌وگو کنی."_s;
-const QString ArchivedDetail = u"آرشیو · فقط خواندنی"_s;
-const QString LiveDetail = u"لیگ در جریان"_s;
 constexpr auto Archived = "archived"_L1;
 
 /// The root looks for the player's change only so often; a window that is open notices it sooner.
 constexpr TimeSpan PlayerCheckInterval = 1s;
 
 } // namespace
-
-SocialRoomRow SocialRoomRow::Of(const RoomDto& room) {
-    const bool archived = room.status == Archived;
-    return {.roomId = room.id,
-            .leagueName = room.name,
-            .detail = archived ? ArchivedDetail : LiveDetail,
-            .isArchived = archived,
-            .unreadCount = room.unreadCount > 0 ? SocialPresentation::Count(room.unreadCount) : QString()};
-}
 
 SocialPopup::SocialPopup() {
     _backgrounded = Application::Instance()->IsInBackground();
@@ -130,11 +119,11 @@ Task<> SocialPopup::LoadRooms(QPointer<SocialPopup> self, bool reset) {
 
 void SocialPopup::RenderRooms() {
     _shownRooms.clear();
-    QList<SocialRoomRow> rows;
+    QList<SocialRoomItem> rows;
     for (const std::shared_ptr<RoomDto>& room : _rooms) {
         if ((room->status == Archived) == _archives) {
             _shownRooms.append(room);
-            rows.append(SocialRoomRow::Of(*room));
+            rows.append(SocialRoomItem::Room(*room));
         }
     }
     _roomRows.Set(rows);

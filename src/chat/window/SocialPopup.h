@@ -5,8 +5,8 @@
 #include "chat/rooms/PendingMessageStore.h"
 #include "chat/root/ISocialWindow.h"
 #include "chat/widgets/SocialModal.h"
+#include "chat/widgets/SocialRoomItem.h"
 #include "chat/window/SocialMessageList.h"
-#include "chat/window/SocialRoomRow.h"
 #include "platform/time/FrameTicker.h"
 #include "platform/time/Timer.h"
 #include "ui/kit/lists/RowModel.h"
@@ -252,7 +252,7 @@ private:
     /// Shared with the open room, so that its archiving moves it to the archived tab.
     QList<std::shared_ptr<RoomDto>> _rooms;
     QList<std::shared_ptr<RoomDto>> _shownRooms;
-    RowModel<SocialRoomRow> _roomRows;
+    RowModel<SocialRoomItem> _roomRows;
     QString _roomCount;
 
     // The conversation.

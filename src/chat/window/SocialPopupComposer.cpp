@@ -3,7 +3,6 @@
 #include "chat/widgets/SocialPresentation.h"
 #include "chat/window/IProfilePages.h"
 #include "chat/window/SocialPopup.h"
-#include "foundation/text/Isolation.h"
 #include "ui/popups/PopupManager.h"
 
 #include <QUuid>
@@ -120,7 +119,7 @@ void SocialPopup::Reply(const MessageDto& message) {
     EndEdit();
     _replyTarget = message;
     _contextShown = true;
-    _contextText = u"پاسخ به "_s + Isolated(AuthorOf(message)) + u" • "_s + AsWritten(Snippet(message, ReplySnippet));
+    _contextText = u"پاسخ به "_s + AsWritten(AuthorOf(message)) + u" • "_s + AsWritten(Snippet(message, ReplySnippet));
     _sendLabel = SendCaption;
     emit composerChanged();
     emit composerFocusRequested();

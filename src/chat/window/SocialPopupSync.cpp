@@ -1,5 +1,6 @@
 #include "chat/connection/ChatConnection.h"
 #include "chat/root/SocialBootstrap.h"
+#include "chat/widgets/SocialPresentation.h"
 #include "chat/window/SocialPopup.h"
 #include "platform/async/Delay.h"
 #include "platform/device/Application.h"
@@ -87,7 +88,8 @@ Task<> SocialPopup::OpenRoom(QPointer<SocialPopup> self, std::shared_ptr<RoomDto
     self->Page(Pages::Chat, false);
     const int request = self->_generation;
     Start(RefreshCapabilities(self, true));
-    self->SetHeading(selected->name, IsArchived(*selected) ? ArchivedSubtitle : LiveSubtitle);
+    self->SetHeading(SocialPresentation::AsWritten(selected->name),
+                     IsArchived(*selected) ? ArchivedSubtitle : LiveSubtitle);
     const std::shared_ptr<ChatRoomState> state = self->StateFor(selected->id);
     self->_state = state;
     self->_olderWindow.reset();

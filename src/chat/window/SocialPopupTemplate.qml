@@ -9,8 +9,7 @@ SocialSheet {
 
     readonly property SocialPopup window: root.popup as SocialPopup
 
-    fullHeight: true
-    titleVerbatim: true
+    layout.fitContentHeight: false
 
     SocialRoomsPage {
         Layout.fillWidth: true

@@ -35,10 +35,10 @@ RtlColumn {
         Layout.maximumHeight: contentHeight
         visible: !root.popup.emptyShown && !failed.visible
         model: root.popup.rooms
-        delegate: SocialRoomRowItem {
+        delegate: SocialRoomRow {
             id: row
 
-            onClicked: root.popup.OnRoomClicked(row.index)
+            onRoomClicked: root.popup.OnRoomClicked(row.index)
         }
     }
     GameButton {
