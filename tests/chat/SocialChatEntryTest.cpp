@@ -3,6 +3,7 @@
 #include "chat/ChatFixtures.h"
 #include "chat/ChatRegistration.h"
 #include "chat/root/SocialBootstrap.h"
+#include "foundation/text/Isolation.h"
 #include "support/ScreenTest.h"
 #include "ui/menu/MenuHeader.h"
 #include "ui/screens/FeatureSlots.h"
@@ -46,6 +47,18 @@ protected:
 
     static SocialBootstrap& Bootstrap() { return ServiceLocator::Find<SocialBootstrap>(); }
 
+    /// Where each pressable part of the header takes a finger, in the window, by the part's name.
+    QList<std::pair<std::string, QRectF>> TouchAreas() const {
+        QList<std::pair<std::string, QRectF>> areas;
+        for (const QQuickItem* item : Find(u"header"_s)->findChildren<QQuickItem*>()) {
+            if (item->inherits("QQuickMouseArea") && item->isVisible()) {
+                areas.append(
+                    {item->parentItem()->objectName().toStdString(), item->mapRectToScene(item->boundingRect())});
+            }
+        }
+        return areas;
+    }
+
     MenuHeader header;
 
 private:
@@ -87,6 +100,55 @@ TEST_F(SocialChatEntryTest, TheButtonOpensTheChatWindowOnItsRooms) {
     AnswerAll(0);
     Tap(u"header/chat"_s);
     EXPECT_EQ(happened, (QStringList{u"window on http://server"_s, u"rooms"_s}));
+}
+
+TEST_F(SocialChatEntryTest, EveryAmountReadsWholeBesideTheButtonsWhoseTouchAreasCoverNoOtherControl) {
+    Bootstrap().Initialize(ServiceLocator::Find<HttpManager>(), u"http://server"_s);
+    AnswerAll(120);
+    const struct {
+        const char* name;
+        Decimal coins;
+        Decimal cash;
+        Decimal cups;
+        int level;
+        QString coinsText;
+    } wallets[] = {
+        {"ordinary", 1250, 2'500'000'000, 340, 7, Isolated(u"1250"_s)},
+        // Those of the long names' journey.
+        {"extreme", 2'345'678'901, 9'876'543'210'987, 123'456, 4'938'272, u"35.2 میلیارد"_s},
+        // The widest texts of each amount below a trillion.
+        {"widest", 999'999'999, 999'990'000'000, 999'999, 100, Isolated(u"999999999"_s)},
+    };
+    for (const auto& [name, coins, cash, cups, level, coinsText] : wallets) {
+        DataManager::Set<CoinAmount>(coins);
+        DataManager::Set<CashAmount>(cash);
+        DataManager::Set<CupsAmount>(cups);
+        DataManager::Set<Level>(level);
+        emit header.labelsChanged();
+        EXPECT_EQ(header.Coins(), coinsText);
+        for (const int height : {680, 860}) {
+            SCOPED_TRACE(u"%1 at %2"_s.arg(QString::fromUtf8(name)).arg(height).toStdString());
+            Window().resize(384, height);
+            Screenshot(u"header-%1-%2"_s.arg(QString::fromUtf8(name)).arg(height));
+            for (const QString& amount : {u"cups"_s, u"coins"_s, u"cash"_s}) {
+                EXPECT_FALSE(Find(u"header/"_s + amount + u"/amount"_s)->property("truncated").toBool())
+                    << amount.toStdString();
+            }
+            const QQuickItem* chip = Find(u"header/level"_s);
+            EXPECT_TRUE(QRectF(0, 0, 384, 60).contains(chip->mapRectToScene(chip->boundingRect())));
+
+            // The avatar, the two plus buttons, the chat and the settings.
+            const QList<std::pair<std::string, QRectF>> areas = TouchAreas();
+            ASSERT_EQ(areas.size(), 5);
+            for (qsizetype index = 0; index < areas.size(); ++index) {
+                const auto& [part, area] = areas[index];
+                EXPECT_TRUE(area.width() >= 44 && area.height() >= 44 && QRectF(0, 0, 384, 60).contains(area)) << part;
+                for (qsizetype other = index + 1; other < areas.size(); ++other) {
+                    EXPECT_FALSE(area.intersects(areas[other].second)) << part << " and " << areas[other].first;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -93,6 +93,15 @@ protected:
         }
     }
 
+    /// The menu header's amounts are cut short by no ellipsis.
+    void ExpectTheHeaderWhole() const {
+        for (const QString& amount : {u"cups"_s, u"coins"_s, u"cash"_s}) {
+            const QQuickItem* label = Find(u"header/"_s + amount + u"/amount"_s);
+            ASSERT_TRUE(label) << amount.toStdString();
+            EXPECT_FALSE(label->property("truncated").toBool()) << amount.toStdString();
+        }
+    }
+
     void OpenHub() {
         Tap(u"navTeam"_s);
         Await(u"TeamManagementPage/club"_s);
@@ -165,6 +174,7 @@ TEST_F(LongNamesJourney, TheClubShowsLargeAmountsAndLongCountdowns) {
 
     OpenHub();
     Picture(u"hub"_s);
+    ExpectTheHeaderWhole();
     Tap(u"TeamManagementPage/formation"_s);
     Await(u"ChangeFormationAndArrangementPopup"_s);
     Picture(u"formation"_s);

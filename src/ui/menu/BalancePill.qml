@@ -11,7 +11,11 @@ Rectangle {
 
     signal plusClicked
 
-    implicitWidth: amount.implicitWidth + amount.anchors.leftMargin + amount.anchors.rightMargin
+    // The room beside the amount, and the amount's width at its full size. In a narrower pill the amount's font
+    // shrinks.
+    readonly property real frameWidth: amount.anchors.leftMargin + amount.anchors.rightMargin
+    readonly property alias amountWidth: amount.implicitWidth
+
     implicitHeight: 30
     radius: height / 2
     color: Theme.nightRaised
@@ -20,10 +24,10 @@ Rectangle {
         id: symbol
 
         anchors.right: parent.right
-        anchors.rightMargin: Theme.gapSmall
+        anchors.rightMargin: 2
         anchors.verticalCenter: parent.verticalCenter
         source: root.currency + ".svg"
-        size: 22
+        size: 18
     }
 
     Label {
@@ -31,37 +35,41 @@ Rectangle {
 
         objectName: "amount"
         anchors.fill: parent
-        anchors.leftMargin: plus.visible ? plus.x + plus.width + 2 : Theme.gap
-        anchors.rightMargin: symbol.width + 2 * Theme.gapSmall
+        anchors.leftMargin: plus.visible ? face.x + face.width + 2 : Theme.gapSmall
+        anchors.rightMargin: symbol.anchors.rightMargin + symbol.width + 2
         size: Theme.textSmall + 1
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
+        minimumPixelSize: Theme.textMicro
         bold: true
         color: Theme.white
     }
 
+    // Its touch area reaches over the amount rather than past the pill, where the next control lies.
     Pressable {
         id: plus
 
         objectName: "plus"
-        x: Theme.gapSmall
-        anchors.verticalCenter: parent.verticalCenter
-        width: 20
-        height: 20
+        width: Theme.touchSize
+        height: parent.height
         visible: root.plusText !== ""
         Accessible.name: root.plusText
         onClicked: root.plusClicked()
 
         Rectangle {
-            anchors.fill: parent
+            id: face
+
+            x: 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: 15
+            height: width
             radius: width / 2
             color: Theme.green
-        }
 
-        Icon {
-            anchors.fill: parent
-            name: "plus"
-            size: 14
+            Icon {
+                anchors.fill: parent
+                name: "plus"
+                size: 12
+            }
         }
     }
 }

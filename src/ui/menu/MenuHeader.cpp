@@ -10,6 +10,13 @@
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/Wait.h"
 
+namespace {
+
+// From here on the words of scale are narrower than the digits, which no longer fit beside the other amounts.
+constexpr Decimal CompactCoins = 1'000'000'000;
+
+} // namespace
+
 MenuHeader::MenuHeader() {
     UpdateAvatar();
     _events.On<WalletChangedEvent>([this] { emit labelsChanged(); });
@@ -17,9 +24,10 @@ MenuHeader::MenuHeader() {
     _events.On<AvatarChangedEvent>([this] { UpdateAvatar(); });
 }
 
-// No formatter has reversed these amounts, so a fraction would read backwards without the isolation.
+// The digits come from no formatter, so a fraction would read backwards without the isolation.
 QString MenuHeader::Coins() const {
-    return Isolated(DataManager::Get<CoinAmount>().ToString());
+    const Decimal coins = DataManager::Get<CoinAmount>();
+    return coins >= CompactCoins ? CashTextGenerator::CashToText(coins) : Isolated(coins.ToString());
 }
 
 QString MenuHeader::Cups() const {
