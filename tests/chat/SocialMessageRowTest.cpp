@@ -219,7 +219,8 @@ TEST_F(SocialMessageRowTest, RowsAndDialogsFitTheShortestAndTheTallestCanvas) {
             u"حذف پیام"_s,
             u"این پیام برای همه حذف می‌شود و دیگر دیده نمی‌شود."_s, u"حذف"_s,
             Action<>());
-        confirm->SetStatus(ErrorText::Connection, true, Note(u"retry"_s));
+        confirm->SetStatus(ErrorText::Connection, true);
+        confirm->SetRetry(Note(u"retry"_s));
         Await(u"SocialConfirmPopup/retry"_s);
         expectWhole(u"confirm"_s);
         Screenshot(u"chat-confirm-%1"_s.arg(height));

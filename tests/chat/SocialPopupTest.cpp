@@ -334,6 +334,29 @@ TEST_F(SocialPopupTest, OlderPagesReplaceTheListUntilTheNewestAreAskedForAgain) 
     EXPECT_EQ(Asked().last(), u"GET /rooms/r1/messages?before_seq=102&limit=50"_s);
 }
 
+TEST_F(SocialPopupTest, AFailuresRetryOutlastsTheConnectionsNewsAndGoesWithThePage) {
+    EnterRoom(Page(Messages(101, 150), true, 150, 101));
+    Tap(u"SocialPopup/older"_s);
+    Reply(u"/messages?before_seq=101&limit=50"_s, u"{}"_s, 503);
+
+    // The server goes down: the lost socket and each attempt to reach it again take the status line, not the retry.
+    sockets.Last().CloseFromServer(1006);
+    ProcessEvents();
+    EXPECT_EQ(window->Status(),
+              u"اتصال قطع شد؛ برای وصل‌شدن دوباره تلاش می‌کنیم."_s);
+    clock.Advance(3s);
+    ProcessEvents();
+    Reply(u"/session-tickets"_s, u"{}"_s, 503);
+    EXPECT_EQ(window->Status(), u"در حال بازیابی اتصال گفت‌وگو…"_s);
+    Tap(u"SocialPopup/retry"_s);
+    EXPECT_EQ(CountOf(u"/messages?before_seq=101&limit=50"_s), 2);
+    Reply(u"/messages?before_seq=101&limit=50"_s, Page(Messages(51, 100), true, 150, 51));
+    EXPECT_EQ(Bodies().last(), u"پیام 100"_s);
+
+    Tap(u"SocialPopup/back"_s);
+    EXPECT_EQ(Find(u"SocialPopup/retry"_s), nullptr);
+}
+
 TEST_F(SocialPopupTest, TheRoomIsMarkedReadWhileItsNewestMessagesAreInSight) {
     EnterRoom(Page(Messages(1, 30), false, 30));
     const qsizetype from = http.requests.size();

@@ -4,16 +4,20 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-void SocialModal::SetStatus(const QString& text, bool isError, Action<> retry) {
+void SocialModal::SetStatus(const QString& text, bool isError) {
     _status = text;
     _isError = isError;
+    emit statusChanged();
+}
+
+void SocialModal::SetRetry(Action<> retry) {
     _retry = std::move(retry);
     emit statusChanged();
 }
 
 void SocialModal::OnRetryClicked() {
-    const Action<> retry = std::exchange(_retry, {});
-    emit statusChanged();
+    // A copy: the retry may offer another one, or take this one down, while it runs.
+    const Action<> retry = _retry;
     retry();
 }
 

@@ -21,11 +21,12 @@ public:
     bool IsError() const { return _isError; }
     bool CanRetry() const { return static_cast<bool>(_retry); }
 
-    /// Replaces the status line, hidden while the text is empty. The retry button shows while `retry` is set, and
-    /// goes with the next status.
-    void SetStatus(const QString& text, bool isError, Action<> retry = {});
+    /// Replaces the status line, hidden while the text is empty. The retry stays as it was.
+    void SetStatus(const QString& text, bool isError);
+    /// The retry button shows while `retry` is set; a later status line doesn't take it down.
+    void SetRetry(Action<> retry);
 
-    /// Runs the retry once; the button is gone until a status offers it again.
+    /// Runs the retry, which stays on offer until it is replaced or taken down.
     Q_INVOKABLE void OnRetryClicked();
 
 signals:

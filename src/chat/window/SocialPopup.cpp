@@ -67,6 +67,7 @@ void SocialPopup::Page(Pages page, bool saveDraft) {
     _page = page;
     SetEmpty(false, _emptyText);
     SetStatus({}, false);
+    SetRetry({});
     if (page == Pages::Rooms && _connection && _room) {
         Start(_connection->UnsubscribeAsync(_room->id));
     }
@@ -148,7 +149,8 @@ void SocialPopup::OnRoomClicked(int row) {
 }
 
 void SocialPopup::Failure(const std::exception_ptr& error, Action<> retry) {
-    SetStatus(SocialPresentation::Error(error), true, std::move(retry));
+    SetStatus(SocialPresentation::Error(error), true);
+    SetRetry(std::move(retry));
 }
 
 void SocialPopup::SetEmpty(bool shown, const QString& text) {

@@ -222,7 +222,7 @@ private:
     void MutationFailure(const std::exception_ptr& error, Action<> retry);
     /// MutationFailure for the send, edit or deletion under `key`, whose end takes it down again.
     void ShowMutationFailure(const QString& key, const std::exception_ptr& error, Action<> retry);
-    /// Clears the status line while it still shows the failure under `key`.
+    /// Takes down the retry of the failure under `key` while it is the one on offer, and its words while they show.
     void EndFailureOf(const QString& key);
     void OpenQuote(const QString& id);
     static Task<> OpenQuoteAsync(QPointer<SocialPopup> self, QString id);
@@ -308,7 +308,7 @@ private:
     QString _archiveNoticeText;
     /// An edit is on its way to the server.
     bool _editing = false;
-    /// Whose failure the status line shows, and in which words.
+    /// Whose failure the retry belongs to, and the words that it showed.
     QString _failureOf;
     QString _failureText;
 };

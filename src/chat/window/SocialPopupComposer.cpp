@@ -399,6 +399,7 @@ void SocialPopup::MutationFailure(const std::exception_ptr& error, Action<> retr
     _capabilitiesLoaded = true;
     UpdateComposer();
     SetStatus(ErrorText::WritesDisabled, true);
+    SetRetry({});
 }
 
 void SocialPopup::ShowMutationFailure(const QString& key, const std::exception_ptr& error, Action<> retry) {
@@ -408,11 +409,13 @@ void SocialPopup::ShowMutationFailure(const QString& key, const std::exception_p
 }
 
 void SocialPopup::EndFailureOf(const QString& key) {
-    // Another failure may have taken the status line since; that one stays.
+    // Another failure may have taken its place since; that one stays.
     if (_failureOf != key) {
         return;
     }
     _failureOf.clear();
+    SetRetry({});
+    // The connection's news may have taken the status line meanwhile.
     if (IsError() && Status() == _failureText) {
         SetStatus({}, false);
     }
