@@ -282,6 +282,26 @@ TEST_F(SocialComposerTest, AServerThatClosesWritingMakesTheRoomReadOnlyWhileAThr
     EXPECT_EQ(OnDevice(), QStringList());
 }
 
+TEST_F(SocialComposerTest, ASendsSuccessTakesDownItsOwnFailureButNotALaterOneInTheSameWords) {
+    QString reply = Held(1, u"p2"_s, u"آره"_s);
+    EnterRoom({reply.replace(u"\"kind\""_s, u"\"reply_to_id\":\"m0\",\"kind\""_s)});
+    Type(Input, u"lost"_s);
+    Tap(u"SocialPopup/send"_s);
+    Reply(u"/rooms/r1/messages"_s, u"{}"_s, 500);
+    const QString clientId = Changes().first().section(u'"', 3, 3);
+    Tap(u"SocialPopup/messages/quote"_s);
+    Reply(u"/rooms/r1/messages/m0"_s, u"{}"_s, 503);
+    EXPECT_EQ(window->Status(), ErrorText::Connection);
+
+    Choose(u"lost"_s);
+    Reply(u"/rooms/r1/messages"_s, Held(2, u"p1"_s, u"lost"_s, clientId));
+    EXPECT_FALSE(Messages().first().isPending);
+    EXPECT_EQ(window->Status(), ErrorText::Connection) << "The quote's failure";
+    Tap(u"SocialPopup/retry"_s);
+    Reply(u"/rooms/r1/messages/m0"_s, Held(1, u"p1"_s, u"an old question"_s));
+    EXPECT_EQ(TextOf(u"SocialMessageActionsPopup/preview"_s), u"an old question"_s);
+}
+
 TEST_F(SocialComposerTest, TheNoticeSaysWhyTheCoachCantWriteAndAnArchivedRoomOffersNoAction) {
     window = PopupManager::Show<SocialPopup>(api, u"http://chat.test:8080"_s);
     window->OpenRoomById(u"r1"_s);

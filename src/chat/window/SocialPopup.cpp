@@ -68,6 +68,7 @@ void SocialPopup::Page(Pages page, bool saveDraft) {
     SetEmpty(false, _emptyText);
     SetStatus({}, false);
     SetRetry({});
+    _failureOf.clear();
     if (page == Pages::Rooms && _connection && _room) {
         Start(_connection->UnsubscribeAsync(_room->id));
     }
@@ -149,6 +150,7 @@ void SocialPopup::OnRoomClicked(int row) {
 }
 
 void SocialPopup::Failure(const std::exception_ptr& error, Action<> retry) {
+    _failureOf.clear();
     SetStatus(SocialPresentation::Error(error), true);
     SetRetry(std::move(retry));
 }

@@ -398,6 +398,7 @@ void SocialPopup::MutationFailure(const std::exception_ptr& error, Action<> retr
     _canWrite = false;
     _capabilitiesLoaded = true;
     UpdateComposer();
+    _failureOf.clear();
     SetStatus(ErrorText::WritesDisabled, true);
     SetRetry({});
 }
@@ -409,7 +410,7 @@ void SocialPopup::ShowMutationFailure(const QString& key, const std::exception_p
 }
 
 void SocialPopup::EndFailureOf(const QString& key) {
-    // Another failure may have taken its place since; that one stays.
+    // Another failure, or a page change, may have taken its place since; that one stays.
     if (_failureOf != key) {
         return;
     }
