@@ -75,6 +75,13 @@ protected:
         ProcessEvents();
     }
 
+    /// The server sends a frame, which the window takes on its next frame.
+    void Push(const QString& frame) {
+        sockets.Last().Push(frame);
+        clock.Advance(20ms);
+        ProcessEvents();
+    }
+
     /// The requests from the `from`th on that change a message, as "VERB /path body" after the room's path.
     QStringList Changes(qsizetype from = 0) const {
         QStringList changes;
@@ -300,6 +307,37 @@ TEST_F(SocialComposerTest, ASendsSuccessTakesDownItsOwnFailureButNotALaterOneInT
     Tap(u"SocialPopup/retry"_s);
     Reply(u"/rooms/r1/messages/m0"_s, Held(1, u"p1"_s, u"an old question"_s));
     EXPECT_EQ(TextOf(u"SocialMessageActionsPopup/preview"_s), u"an old question"_s);
+}
+
+TEST_F(SocialComposerTest, AFailedSendWhoseCopyTheServerTurnsOutToHoldIsNoLongerReported) {
+    const QString greeting = Held(1, u"p2"_s, u"سلام"_s);
+    // The copy comes as a live event, or in the history that stands in for an event list that is gone.
+    const std::function<void(const QString&)> copies[] = {
+        [this](const QString& copy) {
+            Push(uR"({"protocol_version":1,"type":"chat.message.created","room_id":"r1","event_seq":2,"message":%1})"_s
+                     .arg(copy));
+        },
+        [this, greeting](const QString& copy) {
+            Push(uR"({"type":"watermark","room_id":"r1","event_seq":3})"_s);
+            Reply(u"/events?after_seq=1&limit=100"_s, uR"({"code":"events_expired"})"_s, 410);
+            Reply(u"/messages?before_seq=&limit=50"_s, Page({greeting, copy}));
+        },
+    };
+    for (const auto& copy : copies) {
+        const qsizetype from = http.requests.size();
+        EnterRoom({greeting});
+        Type(Input, u"lost answer"_s);
+        Tap(u"SocialPopup/send"_s);
+        Reply(u"/rooms/r1/messages"_s, u"{}"_s, 504);
+        ASSERT_TRUE(RetryShown());
+        copy(Held(2, u"p1"_s, u"lost answer"_s, Changes(from).last().section(u'"', 3, 3)));
+        EXPECT_FALSE(Messages().first().isPending);
+        EXPECT_FALSE(window->IsError());
+        EXPECT_FALSE(RetryShown());
+        EXPECT_EQ(OnDevice(), QStringList());
+        window->Close();
+        AwaitGone(u"SocialPopup"_s);
+    }
 }
 
 TEST_F(SocialComposerTest, TheNoticeSaysWhyTheCoachCantWriteAndAnArchivedRoomOffersNoAction) {

@@ -224,6 +224,8 @@ private:
     void ShowMutationFailure(const QString& key, const std::exception_ptr& error, Action<> retry);
     /// Takes down the retry of the failure under `key` while it is the one on offer, and its words while they show.
     void EndFailureOf(const QString& key);
+    /// The server holds the coach's message of that device id: its failed send is over.
+    void Delivered(const QString& clientMessageId);
     void OpenQuote(const QString& id);
     static Task<> OpenQuoteAsync(QPointer<SocialPopup> self, QString id);
     void OpenProfile(const QString& id);

@@ -281,8 +281,7 @@ Task<> SocialPopup::RetrySend(QPointer<SocialPopup> self, MessageDto message, st
             store->Remove(owner, message.roomId, id);
         }
         if (self && self->Alive()) {
-            self->_failedSends.remove(id);
-            self->EndFailureOf(SendKey(id));
+            self->Delivered(id);
             if (self->_state == target) {
                 self->RenderMessages(self->AtBottom());
             }
@@ -331,6 +330,7 @@ void SocialPopup::RemoveConfirmedPending(ChatRoomState& target, const QString& r
     for (const MessageDto& held : target.Messages()) {
         if (held.messageSeq > 0 && !held.clientMessageId.isEmpty()) {
             confirmed.insert(held.clientMessageId);
+            Delivered(held.clientMessageId);
         }
     }
     // The file is read once, and written only for the sends that it still holds.
@@ -420,6 +420,11 @@ void SocialPopup::EndFailureOf(const QString& key) {
     if (IsError() && Status() == _failureText) {
         SetStatus({}, false);
     }
+}
+
+void SocialPopup::Delivered(const QString& clientMessageId) {
+    _failedSends.remove(clientMessageId);
+    EndFailureOf(SendKey(clientMessageId));
 }
 
 void SocialPopup::OpenQuote(const QString& id) {

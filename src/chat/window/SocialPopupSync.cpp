@@ -233,6 +233,7 @@ void SocialPopup::OnChatEvent(const ChatEventDto& ev) {
     if (const std::optional<MessageDto>& message = ev.message) {
         if (!message->clientMessageId.isEmpty()) {
             _pendingStore->Remove(_accountId, _room->id, message->clientMessageId);
+            Delivered(message->clientMessageId);
         }
         if (_olderWindow) {
             for (MessageDto& shown : *_olderWindow) {
