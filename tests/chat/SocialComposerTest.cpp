@@ -18,7 +18,6 @@ using namespace SocialPresentation;
 using testing::ElementsAre;
 
 const QString Queued = u"در صف ارسال · لمس برای تلاش دوباره"_s;
-const QString NotSent = u"ارسال نشد · لمس برای تلاش دوباره"_s;
 const QString Input = u"SocialPopup/messageField"_s;
 
 /// A message of room "r1" as the server holds it, by "p1", the coach himself, or by another coach.
@@ -264,7 +263,8 @@ TEST_F(SocialComposerTest, AServerThatClosesWritingMakesTheRoomReadOnlyWhileAThr
     EXPECT_FALSE(window->CanWrite());
     EXPECT_FALSE(Find(u"SocialPopup/messageInput"_s)->isEnabled());
     EXPECT_EQ(TextOf(u"SocialPopup/archiveNotice"_s), u"گفت‌وگو فعلاً فقط خواندنی است."_s);
-    EXPECT_EQ(Messages().first().metadata, NotSent);
+    EXPECT_EQ(Messages().first().metadata, Queued);
+    EXPECT_TRUE(Messages().first().isFailed);
     EXPECT_EQ(OnDevice(), QStringList{u"closed"_s});
     Shots(u"chat-composer-read-only"_s);
     Choose(u"closed"_s);

@@ -116,7 +116,7 @@ TEST_F(SocialMessageRowTest, EachRowSaysWhatBecameOfItsMessage) {
     } cases[] = {
         {SocialMessageItem::Message(edited, true, {}), u"ویرایش‌شده · 35:13"_s, u"سلام"_s, true},
         {SocialMessageItem::Message(pending, true, {}), u"در صف ارسال · لمس برای تلاش دوباره"_s, {}, true},
-        {SocialMessageItem::Message(pending, true, {}, true), u"ارسال نشد · لمس برای تلاش دوباره"_s, {}, true},
+        {SocialMessageItem::Message(pending, true, {}, true), u"در صف ارسال · لمس برای تلاش دوباره"_s, {}, true},
         {SocialMessageItem::Message(deleted, false, {}), u"35:13"_s, RemovedText, false},
         {SocialMessageItem::Message(moderated, false, {}), u"35:13"_s, RemovedText, false},
     };

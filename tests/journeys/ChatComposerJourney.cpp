@@ -69,7 +69,8 @@ TEST_F(ChatComposerJourney, AMessageThatTheServerRefusesStaysOnTheDeviceThroughA
     server.Override(u"POST"_s, u"/rooms/"_s, devserver::Response{.status = 503}, devserver::Repeat::UntilCleared);
     Type(Field, u"are you there"_s);
     Tap(Send);
-    AwaitText(Own + u"/metadata"_s, u"ارسال نشد"_s);
+    Await(u"SocialPopup/retry"_s);
+    EXPECT_EQ(Metadata(), u"در صف ارسال · لمس برای تلاش دوباره"_s);
     Screenshot(u"chat-composer-unsent"_s);
     Kill();
 

@@ -18,8 +18,9 @@ QString AvatarUrlOf(const MessageDto& message, bool own, const QString& ownAvata
 }
 
 QString MetadataOf(const SocialMessageItem& item, const QString& time) {
+    // A failed send says so in its colours; its words are those of every message that waits.
     if (item.isPending) {
-        return item.isFailed ? u"ارسال نشد · لمس برای تلاش دوباره"_s : u"در صف ارسال · لمس برای تلاش دوباره"_s;
+        return u"در صف ارسال · لمس برای تلاش دوباره"_s;
     }
     return item.isEdited ? u"ویرایش‌شده · "_s + time : time;
 }
