@@ -466,6 +466,21 @@ TEST_F(SocialComposerTest, AQuoteIsReadFromTheServerAndAFailedReadCanBeTriedAgai
     EXPECT_EQ(Find(u"SocialMessageActionsPopup/reply"_s), nullptr);
 }
 
+TEST_F(SocialComposerTest, AQuoteNamesItsAuthorAndACoachOnlyWhenTheServerGaveNoName) {
+    const auto withName = [](QString message, const QString& name) {
+        return message.replace(uR"("author_name":"Arash Rahimi")"_s, name);
+    };
+    const auto replyTo = [](QString message, const QString& id) {
+        return message.replace(u"\"kind\""_s, u"\"reply_to_id\":\"%1\",\"kind\""_s.arg(id));
+    };
+    EnterRoom({withName(Held(1, u"p2"_s, u"no name"_s), u"\"author_name\":null"_s),
+               withName(Held(2, u"p2"_s, u"empty name"_s), uR"("author_name":"")"_s),
+               replyTo(Held(3, u"p1"_s, u"first"_s, u"c3"_s), u"m1"_s),
+               replyTo(Held(4, u"p1"_s, u"second"_s, u"c4"_s), u"m2"_s)});
+    EXPECT_EQ(Plain(Messages().at(1).quote), UnnamedAuthor + u"\nno name"_s);
+    EXPECT_EQ(Plain(Messages().at(0).quote), u"\nempty name"_s);
+}
+
 /// Notes which pages were asked for, and holds their answers until the test gives them.
 class NotedProfiles final : public IProfilePages {
 public:

@@ -54,8 +54,9 @@ void SocialPopup::RenderMessages(bool bottom) {
         if (const QString replyTo = message.replyToId.value_or(QString()); !replyTo.isEmpty()) {
             const auto quoted = std::ranges::find(held, replyTo, &MessageDto::id);
             if (quoted != held.end()) {
+                // A coach whose name is empty keeps it; only one without a name is called a coach.
                 const QString author =
-                    quoted->authorName.isEmpty() ? SocialPresentation::UnnamedAuthor : quoted->authorName;
+                    quoted->authorName.isNull() ? SocialPresentation::UnnamedAuthor : quoted->authorName;
                 row.SetQuote(author + u'\n' + SocialPresentation::Snippet(*quoted, QuoteSnippet));
             }
         }
