@@ -2,6 +2,7 @@
 
 #include "chat/ChatFixtures.h"
 #include "chat/widgets/SocialConfirmPopup.h"
+#include "chat/widgets/SocialMessageActionsPopup.h"
 #include "chat/widgets/SocialPresentation.h"
 #include "chat/window/SocialWindow.h"
 #include "support/ScreenTest.h"
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 
 namespace {
+
+using testing::ElementsAre;
 
 const QString LiveText = u"متصل • گفت‌وگو زنده است"_s;
 
@@ -511,19 +514,27 @@ TEST_F(SocialPopupTest, ARoomOpenedByItsIdIsLookedForPageByPage) {
     EXPECT_TRUE(window->IsError());
 }
 
-TEST_F(SocialPopupTest, TheRootFindsTheOpenWindowAndClosesItWithTheDialogsAboveIt) {
-    SocialWindow windows;
+TEST_F(SocialPopupTest, TheRootFindsTheOpenWindowAndItsEndIsToldBeforeTheDialogsCloseInTheirOrder) {
+    ServiceLocator::Register<SocialWindow, ISocialWindow>(std::make_unique<SocialWindow>());
+    auto& windows = ServiceLocator::Find<SocialWindow>();
     SocialSession session(ServiceLocator::Find<HttpManager>(), u"http://chat.test:8080/"_s, {});
     ISocialConversation* conversation = windows.FindOrShow(session);
     ASSERT_NE(conversation, nullptr);
     EXPECT_EQ(windows.FindOrShow(session), conversation);
     conversation->ShowRooms();
     Await(u"SocialPopup/roomTabs"_s);
-    PopupManager::Show<SocialConfirmPopup>(u"حذف پیام"_s, u"؟"_s, u"حذف"_s, Action<>());
-    windows.CloseDialogs();
-    AwaitGone(u"SocialConfirmPopup"_s);
+    const QList<Popup*> shown{popups->GetPopup<SocialPopup>(),
+                              PopupManager::Show<SocialConfirmPopup>(u"حذف پیام"_s, u"؟"_s, u"حذف"_s, Action<>()),
+                              PopupManager::Show<SocialMessageActionsPopup>()};
+    for (Popup* dialog : shown) {
+        QObject::connect(dialog, &Popup::closingStarted,
+                         [this, dialog] { happened.append(QString::fromLatin1(dialog->metaObject()->className())); });
+    }
+    session.Dispose(Note(u"session changed"_s));
     AwaitGone(u"SocialPopup"_s);
     EXPECT_FALSE(popups->HasOpenPopups());
+    EXPECT_THAT(happened, ElementsAre(u"session changed"_s, u"SocialMessageActionsPopup"_s, u"SocialConfirmPopup"_s,
+                                      u"SocialPopup"_s));
 }
 
 } // namespace

@@ -16,8 +16,7 @@ void SocialBootstrap::Shutdown() {
 
 void SocialBootstrap::DisposeCurrent() {
     if (const std::unique_ptr<SocialSession> ending = std::move(_current)) {
-        ending->Dispose();
-        emit sessionChanged();
+        ending->Dispose([this] { emit sessionChanged(); });
     }
 }
 

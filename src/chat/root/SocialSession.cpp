@@ -29,7 +29,7 @@ SocialSession::~SocialSession() {
     }
 }
 
-void SocialSession::Dispose() {
+void SocialSession::Dispose(const Action<>& ended) {
     if (std::exchange(_disposed, true)) {
         return;
     }
@@ -39,6 +39,7 @@ void SocialSession::Dispose() {
     NotificationService::SuspendAccount(_runner->PlayerId());
     _runner.reset();
     Start(EndApiSession(_api, endPresence));
+    ended();
     if (auto* window = ServiceLocator::TryFind<ISocialWindow>(); window && PopupManager::Instance()) {
         window->CloseDialogs();
     }

@@ -22,7 +22,8 @@ public:
     const QString& ApiBase() const { return _apiBase; }
     ChatNotificationState& Notifications() const { return *_notifications; }
 
-    void Dispose();
+    /// `ended` runs once the session has let go of all but its dialogs, which close after it.
+    void Dispose(const Action<>& ended);
 
     /// The chat window that is open, or a new one; none once the session has ended or where no window can be shown.
     ISocialConversation* GetConversation();

@@ -33,7 +33,7 @@ void SocialWindow::CloseDialogs() {
     if (!popups) {
         return;
     }
-    CloseEvery<SocialConfirmPopup>(*popups);
     CloseEvery<SocialMessageActionsPopup>(*popups);
+    CloseEvery<SocialConfirmPopup>(*popups);
     CloseEvery<SocialPopup>(*popups);
 }
