@@ -17,7 +17,7 @@ const QColor Blue(u"#2b7fd0"_s);
 
 using SocialDialogsTest = ScreenTest;
 
-TEST_F(SocialDialogsTest, TheStatusLineReportsAndItsRetryStaysOnOfferUntilItIsTakenDown) {
+TEST_F(SocialDialogsTest, TheStatusLineReportsAndItsRetryOutlastsItAndRunsOnce) {
     auto* dialog = PopupManager::Show<SocialConfirmPopup>(
         u"حذف پیام"_s, u"پیام برای همه حذف می‌شود."_s, u"حذف"_s, Action<>());
     Await(u"SocialConfirmPopup/confirm"_s);
@@ -32,12 +32,13 @@ TEST_F(SocialDialogsTest, TheStatusLineReportsAndItsRetryStaysOnOfferUntilItIsTa
     EXPECT_EQ(TextOf(u"SocialConfirmPopup/status"_s), ErrorText::Connection);
     EXPECT_EQ(Find(u"SocialConfirmPopup/status"_s)->property("color").value<QColor>(), Red);
     Screenshot(u"chat-status-failed"_s);
-    Tap(u"SocialConfirmPopup/retry"_s);
     dialog->SetStatus({}, false);
     EXPECT_EQ(Find(u"SocialConfirmPopup/status"_s), nullptr);
-    Tap(u"SocialConfirmPopup/retry"_s);
-    EXPECT_THAT(happened, ElementsAre(u"retried"_s, u"retried"_s));
+    DoubleTap(u"SocialConfirmPopup/retry"_s);
+    EXPECT_THAT(happened, ElementsAre(u"retried"_s));
+    EXPECT_EQ(Find(u"SocialConfirmPopup/retry"_s), nullptr);
 
+    dialog->SetRetry(Note(u"again"_s));
     dialog->SetRetry({});
     EXPECT_EQ(Find(u"SocialConfirmPopup/retry"_s), nullptr);
 }

@@ -16,8 +16,9 @@ void SocialModal::SetRetry(Action<> retry) {
 }
 
 void SocialModal::OnRetryClicked() {
-    // A copy: the retry may offer another one, or take this one down, while it runs.
-    const Action<> retry = _retry;
+    // Taken down first: a second press can't run it again, and work that succeeds leaves no button behind.
+    const Action<> retry = std::exchange(_retry, {});
+    emit statusChanged();
     retry();
 }
 

@@ -26,7 +26,7 @@ public:
     /// The retry button shows while `retry` is set; a later status line doesn't take it down.
     void SetRetry(Action<> retry);
 
-    /// Runs the retry, which stays on offer until it is replaced or taken down.
+    /// Runs the retry once; the button is gone until a failure offers it again.
     Q_INVOKABLE void OnRetryClicked();
 
 signals:
