@@ -78,6 +78,33 @@ void ChatSockets::DropAll() {
     _peers.clear();
 }
 
+void ChatSockets::SendRaw(const QString& frame) {
+    for (Peer& peer : _peers) {
+        if (!peer.roomId.isEmpty()) {
+            peer.socket->sendTextMessage(frame);
+        }
+    }
+}
+
+void ChatSockets::SendEvents(const QString& roomId, const QList<qint64>& seqs) {
+    const auto room = _world.chatRooms.constFind(roomId);
+    if (room == _world.chatRooms.cend()) {
+        return;
+    }
+    for (Peer& peer : _peers) {
+        if (peer.roomId != roomId) {
+            continue;
+        }
+        for (const qint64 seq : seqs) {
+            if (const auto event = std::ranges::find(room->events, seq, &ChatEvent::seq);
+                event != room->events.cend()) {
+                Send(*peer.socket, EventDocument(_world, *room, *event));
+                peer.cursor = std::max(peer.cursor, seq);
+            }
+        }
+    }
+}
+
 bool ChatSockets::IsWatched() const {
     return std::ranges::any_of(_peers, [](const Peer& peer) { return !peer.roomId.isEmpty(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QMap>
 #include <QSet>
 
@@ -33,6 +34,11 @@ public:
     void DropAll();
     /// The next `count` events of any room reach no socket as they happen; a backlog still holds them.
     void LoseLiveEvents(int count) { _losses += count; }
+    /// Each socket that follows a room gets this text frame as it stands, JSON or not.
+    void SendRaw(const QString& frame);
+    /// Each socket that follows the room gets these of its kept events in this order, repeats too, and counts every
+    /// event up to the highest of them as had, so that none of those comes again live.
+    void SendEvents(const QString& roomId, const QList<qint64>& seqs);
     /// Some socket follows a room.
     bool IsWatched() const;
 

@@ -1,5 +1,6 @@
 #include "ApiClient.h"
 #include "ChatSocket.h"
+#include "devserver/chat/ChatRooms.h"
 #include "devserver/chat/ChatSeed.h"
 #include "devserver/leagues/Contracts.h"
 
@@ -347,6 +348,36 @@ TEST_F(DevServerChatTest, ASubscriptionGetsTheBacklogThenSyncedThenLiveEvents) {
     SayInRoom(server, coach, u"unheard"_s);
     socket->Send({{"type", "subscribe"}, {"room_id", QUuid::createUuid().toString()}, {"after_seq", 0}});
     EXPECT_EQ(socket->Take(1)[0]["code"], u"chat_not_member"_s) << "nothing came in between";
+}
+
+TEST_F(DevServerChatTest, ATestSendsTheFollowersAnyFrameAndEventsInAnyOrder) {
+    // Written without a word to the sockets.
+    const auto writeUnheard = [&](const QString& body) {
+        ChatRoom& live = LiveRoom(server, coach);
+        Write(live, live.members.at(1), body, server.Now());
+    };
+    for (const QString& body : {u"a"_s, u"b"_s, u"c"_s}) {
+        writeUnheard(body);
+    }
+    const std::unique_ptr<ChatSocket> idle = Authenticated();
+    const std::unique_ptr<ChatSocket> socket = Authenticated();
+    socket->Send({{"type", "subscribe"}, {"room_id", room}, {"after_seq", 3}});
+    EXPECT_EQ(socket->Take(1)[0]["type"], u"synced"_s);
+
+    server.Sockets().SendRaw(uR"({"type":"dance"})"_s);
+    EXPECT_EQ(socket->Take(1)[0], (QJsonObject{{"type", "dance"}}));
+    writeUnheard(u"d"_s);
+    writeUnheard(u"e"_s);
+    server.Sockets().SendEvents(room, {5, 2, 5, 9});
+    QList<qint64> seqs;
+    for (const QJsonObject& frame : socket->Take(3)) {
+        seqs.append(frame["event_seq"].toInteger());
+    }
+    EXPECT_EQ(seqs, (QList<qint64>{5, 2, 5})) << "an event that isn't kept isn't sent";
+    SayInRoom(server, coach, u"f"_s);
+    const QList<QJsonObject> live = socket->Take(1);
+    EXPECT_EQ(live[0]["message"]["body"], u"f"_s) << "events 4 and 5 count as had";
+    EXPECT_TRUE(idle->frames.isEmpty()) << "only a socket that follows the room";
 }
 
 TEST_F(DevServerChatTest, BadFramesGetAnErrorAndTheSocketCarriesOn) {
