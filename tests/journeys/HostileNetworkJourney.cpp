@@ -7,7 +7,7 @@
 #include "foundation/http/HttpManager.h"
 #include "foundation/store/Keys.h"
 #include "foundation/text/CashTextGenerator.h"
-#include "journeys/Journey.h"
+#include "journeys/HostileNetwork.h"
 #include "platform/billing/BillingPlugin.h"
 #include "platform/core/Log.h"
 #include "shop/purchases/PendingIapPurchaseResolver.h"
@@ -25,59 +25,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/tutorial/TutorialProgressStore.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
-using devserver::Response;
-
 namespace {
-
-constexpr TimeSpan Deadline = 10s;
-
-QJsonValue WithNulls(const QJsonValue& value) {
-    if (value.isArray()) {
-        QJsonArray list{QJsonValue()};
-        for (const QJsonValue entry : value.toArray()) {
-            list << WithNulls(entry) << QJsonValue();
-        }
-        return list;
-    }
-    QJsonObject object = value.toObject();
-    for (QJsonValueRef member : object) {
-        member = WithNulls(member);
-    }
-    return value.isObject() ? object : value;
-}
-
-QByteArray PutNullsInLists(const QByteArray& body) {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    return devserver::JsonResponse(WithNulls(document.isArray() ? QJsonValue(document.array()) : document.object()))
-        .body;
-}
-
-struct BadAnswer {
-    const char* name;
-    devserver::Mishap mishap;
-    bool isEmpty = false;
-};
-
-QList<BadAnswer> UselessAnswers() {
-    return {{"500", devserver::ErrorResponse({500, u"internal_error"_s})},
-            {"a dropped connection", devserver::Drop()},
-            {"silence", devserver::Silence()},
-            {"HTML", Response{.body = "<html>Sign in to the Wi-Fi</html>", .contentType = "text/html"}},
-            {"null", Response{.body = "null"}, true},
-            {"{}", Response{.body = "{}"}, true}};
-}
-
-/// The server acts, and then its answer goes astray.
-QList<BadAnswer> LostAnswers() {
-    return {{"a dropped answer", devserver::Drop{.afterActing = true}},
-            {"a silenced answer", devserver::Silence{.afterActing = true}}};
-}
-
-const devserver::Tamper NullsInLists{&PutNullsInLists};
 
 enum class Career {
     NoClub,
@@ -147,70 +95,7 @@ struct Errand {
     bool asksAgain = false;
 };
 
-class HostileNetwork : public Journey, public testing::WithParamInterface<Errand> {
-protected:
-    static QString Method() { return QString::fromLatin1(GetParam().request).section(u' ', 0, 0); }
-    static QString Path() { return QString::fromLatin1(GetParam().request).section(u' ', 1); }
-
-    int Sent() const { return server.Count(Method(), Path()); }
-
-    void AnswerWith(const devserver::Mishap& mishap) {
-        server.ClearOverrides();
-        server.Override(Method(), Path(), mishap, devserver::Repeat::UntilCleared);
-    }
-
-    void AwaitRequest(int sentBefore) {
-        AwaitPaced(u"the request"_s, [&] { return Sent() > sentBefore; });
-    }
-
-    /// Also runs the game's clock on by the pace at each look.
-    void AwaitPaced(const QString& what, const std::function<bool()>& condition) {
-        Await(what, [&] {
-            if (pace > TimeSpan()) {
-                Pass(pace);
-            }
-            return condition();
-        });
-    }
-
-    void ExpectHeaderShowsServersWallet() {
-        EXPECT_EQ(TextOf(u"header/coins"_s), QString::number(Wallet().coins));
-        EXPECT_EQ(TextOf(u"header/cash"_s), CashTextGenerator::CashToText(Wallet().cash));
-    }
-
-    /// Waits until the game has dealt with all that it has asked for.
-    void Settle() {
-        Await(u"the answers"_s, [] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; });
-        AwaitGone(u"LoadingPopup"_s);
-    }
-
-    void AwaitPager() {
-        Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
-    }
-
-    void LeavePopups() {
-        Settle();
-        PopupManager& popups = *PopupManager::Instance();
-        while (auto* alert = popups.GetPopup<AlertPopup>()) {
-            alert->OnOkayClicked();
-        }
-        Settle();
-        popups.CloseAllPopups();
-        Await(u"the popups to close"_s, [&] { return !popups.HasOpenPopups(); });
-        Settle();
-    }
-
-    void LetSilenceLast(const devserver::Mishap& mishap) {
-        if (std::holds_alternative<devserver::Silence>(mishap)) {
-            Pass(Deadline);
-        }
-    }
-
-    /// Game time that passes at each look while the test waits, beyond the real time.
-    TimeSpan pace{};
-};
-
-class HostileMenuJourney : public HostileNetwork {
+class HostileMenuJourney : public HostileNetwork<Errand> {
 protected:
     HostileMenuJourney() {
         DataManager::Set<RateAppRated>(true);
@@ -699,7 +584,7 @@ const Errand PurchaseErrands[]{
      .taps = "navHome navShop ShopPage/coinPacks/pack0/buy storePay"},
 };
 
-class HostileStartupJourney : public HostileNetwork {
+class HostileStartupJourney : public HostileNetwork<Errand> {
 protected:
     HostileStartupJourney() { SeedClub(); }
 
@@ -743,7 +628,7 @@ const Errand StartupErrands[]{
 };
 
 /// The requests that no tap stands for.
-class HostileBackgroundJourney : public HostileNetwork {
+class HostileBackgroundJourney : public HostileNetwork<Errand> {
 protected:
     HostileBackgroundJourney() {
         Tutorials() = {{u"onboarding_first_team"_s, -1}, {u"onboarding_team_hub"_s, -1}};
@@ -1094,7 +979,7 @@ const Errand ContextualOfferErrands[]{{"OfferConfig", "GET /contextual-offers/co
 
 /// The menu claims the match rewards as it opens. Each run starts from the server as it was at first: two rounds
 /// played, and their rewards not claimed yet.
-class HostileMatchRewardsJourney : public HostileNetwork {
+class HostileMatchRewardsJourney : public HostileNetwork<Errand> {
 protected:
     HostileMatchRewardsJourney() {
         Tutorials() = {{u"onboarding_first_team"_s, -1}, {u"onboarding_team_hub"_s, -1}};

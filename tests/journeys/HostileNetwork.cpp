@@ -1,0 +1,48 @@
+#include "journeys/HostileNetwork.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using devserver::Response;
+
+namespace {
+
+QJsonValue WithNulls(const QJsonValue& value) {
+    if (value.isArray()) {
+        QJsonArray list{QJsonValue()};
+        for (const QJsonValue entry : value.toArray()) {
+            list << WithNulls(entry) << QJsonValue();
+        }
+        return list;
+    }
+    QJsonObject object = value.toObject();
+    for (QJsonValueRef member : object) {
+        member = WithNulls(member);
+    }
+    return value.isObject() ? object : value;
+}
+
+QByteArray PutNullsInLists(const QByteArray& body) {
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    return devserver::JsonResponse(WithNulls(document.isArray() ? QJsonValue(document.array()) : document.object()))
+        .body;
+}
+
+} // namespace
+
+QList<BadAnswer> UselessAnswers() {
+    return {{"500", devserver::ErrorResponse({500, u"internal_error"_s})},
+            {"a dropped connection", devserver::Drop()},
+            {"silence", devserver::Silence()},
+            {"HTML", Response{.body = "<html>Sign in to the Wi-Fi</html>", .contentType = "text/html"}},
+            {"null", Response{.body = "null"}, true},
+            {"{}", Response{.body = "{}"}, true}};
+}
+
+QList<BadAnswer> LostAnswers() {
+    return {{"a dropped answer", devserver::Drop{.afterActing = true}},
+            {"a silenced answer", devserver::Silence{.afterActing = true}}};
+}
+
+const devserver::Tamper NullsInLists{&PutNullsInLists};
