@@ -3,7 +3,8 @@
 namespace devserver {
 
 bool RequestFilter::Matches(const Request& request) const {
-    return (method.isEmpty() || method == request.method) && request.path.contains(pathFragment);
+    const QString target = request.query.isEmpty() ? request.path : request.path + u'?' + request.query;
+    return (method.isEmpty() || method == request.method) && target.contains(pathFragment);
 }
 
 void Overrides::Add(RequestFilter filter, Mishap mishap, Repeat repeat) {

@@ -31,7 +31,8 @@ using Mishap = std::variant<Response, Drop, Silence, Hold, Tamper>;
 
 enum class Repeat { Once, UntilCleared };
 
-/// Selects the requests with this method whose path contains the fragment. An empty text matches anything.
+/// Selects the requests with this method whose path, followed by "?" and the query when there is one, contains the
+/// fragment. An empty text matches anything.
 struct RequestFilter {
     QString method;
     QString pathFragment;

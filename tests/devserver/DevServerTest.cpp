@@ -54,6 +54,8 @@ TEST_F(DevServerTest, OverridesStandInForARoute) {
     EXPECT_EQ(client.Get(Profile).body, "<html>");
     EXPECT_TRUE(client.Get(Profile)["player"].isObject());
     EXPECT_EQ(server.Count(u"GET"_s, u"/profile"_s), 2);
+    client.Get(Profile + u"?fresh=1"_s);
+    EXPECT_EQ(server.Count(u"GET"_s, u"/profile?fresh=1"_s), 1) << "the query follows the path";
 
     server.Override({}, u"/profile"_s, Drop{}, Repeat::UntilCleared);
     EXPECT_EQ(client.Get(Profile).status, 0);
