@@ -340,6 +340,35 @@ TEST_F(SocialComposerTest, AFailedSendWhoseCopyTheServerTurnsOutToHoldIsNoLonger
     }
 }
 
+TEST_F(SocialComposerTest, AnAnswerLostAfterTheServersCopyCameShowsNoFailureAndADeletionsGoesWithItsEvent) {
+    EnterRoom({Held(1, u"p1"_s, u"mine"_s, u"c1"_s)});
+    const auto event = [&](qint64 seq, const QString& message, const QString& type = u"chat.message.created"_s) {
+        sockets.Last().Push(
+            uR"({"type":"%1","room_id":"r1","event_seq":%2,"message":%3})"_s.arg(type).arg(seq).arg(message));
+        clock.Advance(20ms);
+        ProcessEvents();
+    };
+
+    // The answer goes astray after the server's copy has come.
+    Type(Input, u"first"_s);
+    Tap(u"SocialPopup/send"_s);
+    event(2, Held(2, u"p1"_s, u"first"_s, Changes().last().section(u'"', 3, 3)));
+    Reply(u"/rooms/r1/messages"_s, {}, 503);
+    EXPECT_FALSE(window->IsError()) << window->Status().toStdString();
+    EXPECT_FALSE(Messages().first().isFailed);
+
+    // A deletion whose answer goes astray.
+    Choose(u"mine"_s, u"delete"_s);
+    Tap(u"SocialConfirmPopup/confirm"_s);
+    Reply(u"/messages/m1"_s, {}, 503);
+    EXPECT_TRUE(RetryShown());
+    QString deleted = Held(1, u"p1"_s, {}, u"c1"_s, 2);
+    event(3, deleted.replace(u"\"kind\""_s, u"\"deleted\":true,\"kind\""_s), u"chat.message.deleted"_s);
+    EXPECT_FALSE(window->IsError());
+    EXPECT_EQ(Messages().last().body, RemovedText);
+    EXPECT_EQ(Changes().size(), 2) << "Nothing is sent again";
+}
+
 TEST_F(SocialComposerTest, TheNoticeSaysWhyTheCoachCantWriteAndAnArchivedRoomOffersNoAction) {
     window = PopupManager::Show<SocialPopup>(api, u"http://chat.test:8080"_s);
     window->OpenRoomById(u"r1"_s);

@@ -226,6 +226,8 @@ private:
     void EndFailureOf(const QString& key);
     /// The server holds the coach's message of that device id: its failed send is over.
     void Delivered(const QString& clientMessageId);
+    /// The server holds that message as deleted: its failed deletion is over.
+    void Deleted(const QString& messageId);
     void OpenQuote(const QString& id);
     static Task<> OpenQuoteAsync(QPointer<SocialPopup> self, QString id);
     void OpenProfile(const QString& id);

@@ -50,6 +50,17 @@ bool IsWriteClosed(const std::exception_ptr& error) {
     }
 }
 
+/// The room holds the server's copy of the send of that device id.
+bool IsTaken(const ChatRoomState& state, const QString& clientMessageId) {
+    return std::ranges::any_of(state.Messages(), [&](const MessageDto& held) {
+        return held.messageSeq > 0 && held.clientMessageId == clientMessageId;
+    });
+}
+
+bool IsDeleted(const ChatRoomState& state, const QString& id) {
+    return std::ranges::any_of(state.Messages(), [&](const MessageDto& held) { return held.id == id && held.deleted; });
+}
+
 /// Replaces the message of that id, if the list holds one.
 void ReplaceById(std::optional<QList<MessageDto>>& list, const MessageDto& answer) {
     if (!list) {
@@ -289,7 +300,8 @@ Task<> SocialPopup::RetrySend(QPointer<SocialPopup> self, MessageDto message, st
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
-    if (failure && self && self->Alive() && self->_state == target) {
+    // The socket may have brought the server's copy of a send whose answer went astray.
+    if (failure && self && self->Alive() && self->_state == target && !IsTaken(*target, id)) {
         self->_failedSends.insert(id);
         self->ShowMutationFailure(SendKey(id), failure, [self, message, target] {
             if (self) {
@@ -380,7 +392,7 @@ Task<> SocialPopup::Delete(QPointer<SocialPopup> self, MessageDto message) {
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
-    if (failure && self && self->Alive() && self->_room == room) {
+    if (failure && self && self->Alive() && self->_room == room && !IsDeleted(*state, message.id)) {
         self->ShowMutationFailure(DeleteKey(message.id), failure, [self, message] {
             if (self) {
                 Start(Delete(self, message));
@@ -425,6 +437,10 @@ void SocialPopup::EndFailureOf(const QString& key) {
 void SocialPopup::Delivered(const QString& clientMessageId) {
     _failedSends.remove(clientMessageId);
     EndFailureOf(SendKey(clientMessageId));
+}
+
+void SocialPopup::Deleted(const QString& messageId) {
+    EndFailureOf(DeleteKey(messageId));
 }
 
 void SocialPopup::OpenQuote(const QString& id) {

@@ -235,6 +235,9 @@ void SocialPopup::OnChatEvent(const ChatEventDto& ev) {
             _pendingStore->Remove(_accountId, _room->id, message->clientMessageId);
             Delivered(message->clientMessageId);
         }
+        if (message->deleted) {
+            Deleted(message->id);
+        }
         if (_olderWindow) {
             for (MessageDto& shown : *_olderWindow) {
                 if (shown.id == message->id && message->version >= shown.version) {
