@@ -1,3 +1,5 @@
+#include "devserver/chat/ChatRooms.h"
+#include "devserver/chat/ChatSeed.h"
 #include "devserver/market/MarketSeed.h"
 #include "devserver/market/Trading.h"
 #include "devserver/matches/Friendlies.h"
@@ -5,6 +7,8 @@
 #include "foundation/events/EventSubscription.h"
 #include "foundation/events/Events.h"
 #include "foundation/http/HttpManager.h"
+#include "foundation/notifications/GeneralNotificationPreferences.h"
+#include "foundation/store/DataManager.h"
 #include "foundation/store/Keys.h"
 #include "foundation/text/CashTextGenerator.h"
 #include "journeys/HostileNetwork.h"
@@ -780,6 +784,104 @@ TEST_P(HostileShopBadgeJourney, Survives) {
     QuitDuring(refresh);
 }
 
+/// The chat's requests that the menu's start and the clock bring about, with no window of the chat open.
+class HostileChatRootJourney : public HostileBackgroundJourney {
+protected:
+    HostileChatRootJourney() {
+        devserver::QuietOtherCoaches(server);
+        // The clock runs on by minutes, in which no match may kick off.
+        for (devserver::Fixture& fixture : Season().fixtures) {
+            fixture.kickoff = fixture.kickoff + 1h;
+        }
+    }
+
+    /// Ends once the request has been answered; a change has gone once.
+    void Send(const std::function<void()>& bringAbout, const devserver::Mishap& mishap) {
+        AnswerWith(mishap);
+        const int sentBefore = Sent();
+        bringAbout();
+        AwaitRequest(sentBefore);
+        LetSilenceLast(mishap);
+        Settle();
+        EXPECT_EQ(Find(u"AlertPopup"_s), nullptr);
+        if (Method() != u"GET") {
+            EXPECT_EQ(Sent(), sentBefore + 1);
+        }
+    }
+};
+
+/// The menu's chat button counts the unread messages again every 30 seconds.
+class HostileChatBadgeJourney : public HostileChatRootJourney {
+protected:
+    HostileChatBadgeJourney() { pace = 1s; }
+
+    QString Badge() const { return Find(u"header/unreadBadge"_s) ? TextOf(u"header/unreadBadge"_s) : u"0"_s; }
+    QString ServersCount() {
+        return QString::number(devserver::UnreadOf(devserver::LiveRoom(server, Coach()), Coach().id));
+    }
+};
+
+TEST_P(HostileChatBadgeJourney, Survives) {
+    // Whatever passes after the request has gone counts against its deadline, so the clock runs on at a pace.
+    const auto refresh = [] {};
+    devserver::SayInRoom(server, Coach(), u"سلام"_s);
+    Send(refresh, NullsInLists);
+    const QString shown = Badge();
+    EXPECT_EQ(shown, ServersCount());
+    for (const BadAnswer& answer : UselessAnswers()) {
+        SCOPED_TRACE(answer.name);
+        devserver::SayInRoom(server, Coach(), u"پیام تازه"_s);
+        Send(refresh, answer.mishap);
+        // A record that lacks the count has none.
+        EXPECT_EQ(Badge(), answer.name == std::string_view("{}") ? u"0"_s : shown) << "The badge keeps its count";
+    }
+    Send(refresh, NullsInLists);
+    EXPECT_EQ(Badge(), ServersCount());
+    QuitDuring(refresh);
+}
+
+/// The chat's root reads the notification preferences once as a run of the game starts, and keeps on the device the
+/// server's word on the general notifications.
+class HostileChatPreferencesJourney : public HostileChatRootJourney {
+protected:
+    HostileChatPreferencesJourney() { server.State().chatAccounts[Coach().id].generalEnabled = false; }
+
+    static bool GeneralEnabled() { return GeneralNotificationPreferences::Enabled(DataManager::Get<PlayerId>()); }
+};
+
+TEST_P(HostileChatPreferencesJourney, Survives) {
+    const auto launch = [this] { Launch(); };
+    for (const BadAnswer& answer : UselessAnswers()) {
+        SCOPED_TRACE(answer.name);
+        Send(launch, answer.mishap);
+        EXPECT_TRUE(GeneralEnabled()) << "Nothing is confirmed";
+    }
+    Send(launch, NullsInLists);
+    EXPECT_FALSE(GeneralEnabled());
+    QuitDuring(launch);
+}
+
+/// The chat's root reports the coach at the game every 20 seconds while the window has the focus.
+class HostileChatPresenceJourney : public HostileChatRootJourney {
+protected:
+    HostileChatPresenceJourney() { pace = 1s; }
+
+    QList<devserver::ChatPresence>& Presence() { return server.State().chatAccounts[Coach().id].presence; }
+};
+
+TEST_P(HostileChatPresenceJourney, Survives) {
+    const auto beat = [] {};
+    for (const BadAnswer& answer : UselessAnswers() + LostAnswers()) {
+        SCOPED_TRACE(answer.name);
+        Send(beat, answer.mishap);
+    }
+    Presence().clear();
+    Send(beat, NullsInLists);
+    ASSERT_EQ(Presence().size(), 1);
+    EXPECT_TRUE(Presence().first().isForeground);
+    QuitDuring(beat);
+}
+
 /// The daily reward's card and the wheel's entry on the shop page, played through a video watched to its end. The
 /// page reads the free rewards once in a run of the game, so each try starts a new run, with the reward ready again on
 /// the server.
@@ -1056,6 +1158,11 @@ INSTANTIATE_TEST_SUITE_P(, HostileSigningJourney,
                          NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostilePictureJourney, testing::Values(Errand{"Crest", "GET /images/crests/3.png"}), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileShopBadgeJourney, testing::ValuesIn(ShopBadgeErrands), NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileChatBadgeJourney, testing::Values(Errand{"ChatUnread", "GET /chat/unread"}), NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileChatPreferencesJourney,
+                         testing::Values(Errand{"ChatPreferences", "GET /notification-preferences"}), NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileChatPresenceJourney, testing::Values(Errand{"ChatPresence", "PUT /chat/presence"}),
+                         NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileFreeRewardJourney,
                          testing::Values(Errand{"DailyRewardClaim", "POST /daily-reward/claim"},
                                          Errand{"WheelSpin", "POST /lucky-wheel/spin"}),
