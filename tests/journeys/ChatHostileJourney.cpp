@@ -193,7 +193,7 @@ protected:
             Write(room, room.members.at(1), u"پیام شماره %1"_s.arg(number), server.Now());
         }
         Write(room, room.members.at(0), u"سلام به همه"_s, server.Now(), room.messages.last().id);
-        pace = GetParam().offersRetry ? TimeSpan() : 500ms;
+        pace = GetParam().offersRetry ? TimeSpan() : 1s;
         _worldAtFirst = server.State();
         LaunchToMenu();
     }
@@ -240,6 +240,17 @@ protected:
         AwaitRequest(_sentBefore);
     }
 
+    /// A silent answer: the clock runs on in short steps until the game has given up, so that what the game does
+    /// some seconds after the failure, as a reconnect does, doesn't come about meanwhile.
+    void AwaitGivingUp(const devserver::Mishap& mishap) {
+        if (std::holds_alternative<devserver::Silence>(mishap)) {
+            Await(u"the game to give up"_s, [&] {
+                Pass(100ms);
+                return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0;
+            });
+        }
+    }
+
     static QStringList Split(const char* taps) { return QString::fromLatin1(taps).split(u' ', Qt::SkipEmptyParts); }
 
     void ExpectSentOnce() {
@@ -271,8 +282,8 @@ protected:
         if (Path() == u"/read") {
             AwaitGone(u"header/unreadBadge"_s);
         }
-        Settle();
-        EXPECT_FALSE(Chat().IsError()) << Chat().Status().toStdString();
+        // A connection that a silence cut short comes back by itself.
+        Await(u"the status line to tell of no failure"_s, [&] { return !Chat().IsError(); });
     }
 
 private:
@@ -288,7 +299,7 @@ TEST_P(HostileChatJourney, Survives) {
         Log::Info(u"Answering with "_s + QLatin1StringView(answer.name));
         AnswerWith(answer.mishap);
         Act();
-        LetSilenceLast(answer.mishap);
+        AwaitGivingUp(answer.mishap);
         Settle();
         ExpectUntroubled();
         if (answer.isEmpty) {
@@ -312,7 +323,7 @@ TEST_P(HostileChatJourney, Survives) {
         Begin();
         AnswerWith(loss.mishap);
         Act();
-        LetSilenceLast(loss.mishap);
+        AwaitGivingUp(loss.mishap);
         Settle();
         ExpectUntroubled();
         server.ClearOverrides();
