@@ -76,7 +76,7 @@ RtlColumn {
             anchors.margins: Theme.gap
             visible: root.popup.newestShown
             icon: "chevron-double-down"
-            text: "تازهترین پیام‌ها"
+            text: "تازه‌ترین پیام‌ها"
             tone: Theme.blue
             onClicked: root.popup.OnNewestClicked()
         }
