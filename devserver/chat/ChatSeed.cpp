@@ -29,6 +29,16 @@ const ChatMessage& SayInRoom(DevServer& server, const Coach& coach, const QStrin
     return message;
 }
 
+void FillRoom(DevServer& server, const Coach& coach, int count) {
+    ChatRoom& room = LiveRoom(server, coach);
+    const qsizetype others = room.members.size() - 1;
+    for (int written = 0; written < count; ++written) {
+        const qsizetype number = room.messages.size() + 1;
+        Write(room, room.members.at(1 + (number % others)), u"پیام شماره %1"_s.arg(number), server.Now());
+    }
+    server.Sockets().Publish();
+}
+
 void MuteInChat(DevServer& server, const Coach& coach, bool isMuted) {
     server.State().chatAccounts[coach.id].isMuted = isMuted;
 }

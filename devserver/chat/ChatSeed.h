@@ -19,6 +19,9 @@ void QuietOtherCoaches(DevServer& server);
 ChatRoom& LiveRoom(DevServer& server, const Coach& coach);
 /// The first of the league's other coaches writes in the coach's live room, and the sockets have it at once.
 const ChatMessage& SayInRoom(DevServer& server, const Coach& coach, const QString& body);
+/// The league's other coaches take turns to write `count` more messages in the coach's live room, each body numbered
+/// by its message ("پیام شماره 12"), and the sockets have them at once.
+void FillRoom(DevServer& server, const Coach& coach, int count);
 void MuteInChat(DevServer& server, const Coach& coach, bool isMuted = true);
 /// The next `count` tickets of the coach's that a socket presents are refused, and the socket closed.
 void RefuseChatTickets(DevServer& server, const Coach& coach, int count = 1);

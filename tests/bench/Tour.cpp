@@ -1,3 +1,4 @@
+#include "chat/window/SocialPopup.h"
 #include "foundation/http/HttpManager.h"
 #include "foundation/store/Keys.h"
 #include "platform/Platform.h"
@@ -12,6 +13,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/tutorial/TutorialIds.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -23,6 +25,9 @@
 #include <iostream>
 
 namespace {
+
+/// The messages that the other coaches write at once on the server of the chat's tour.
+constexpr int BurstSize = 100;
 
 double ThreadMilliseconds() {
     timespec time{};
@@ -39,7 +44,7 @@ double Kilobytes(const QByteArray& field) {
 
 double Percentile(QList<double> values, int percent) {
     std::ranges::sort(values);
-    return values.value(values.size() * percent / 100, qQNaN());
+    return values.value(std::min(values.size() * percent / 100, values.size() - 1), qQNaN());
 }
 
 void Report(const QString& name, double value) {
@@ -123,10 +128,7 @@ public:
                 return !MenuManager::Instance()->IsAnimating() &&
                        ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0 && Find(shown);
             });
-            QEventLoop frame;
-            connect(&Window(), &QQuickWindow::frameSwapped, &frame, &QEventLoop::quit);
-            Window().update();
-            frame.exec();
+            NextFrame();
             costs.append(Work() - start);
             if (round == 0) {
                 Rest(2s);
@@ -140,6 +142,60 @@ public:
         }
         Report(name + u"_first_open_ms"_s, costs.takeFirst());
         Report(name + u"_later_open_ms"_s, Percentile(costs, 50));
+    }
+
+    /// The chat's room of the server's 200 messages: from the tap on its row to the first frame that shows them with
+    /// the answers in, the first time and on returns to it from the rooms page; then the frames of a burst of 100
+    /// messages that the other coaches write a second after the coach.
+    void ChatRoom() {
+        OpenChat();
+        for (int round = 0; round < 6; ++round) {
+            const QPointF centre = Reach(u"SocialPopup/room0"_s);
+            const double start = Work();
+            TapAt(centre);
+            AwaitFrame(u"the room"_s, [this] {
+                return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0 && Find(u"SocialPopup/message"_s);
+            });
+            NextFrame();
+            Report(u"room_open_ms"_s, Work() - start);
+            Tap(u"SocialPopup/back"_s);
+        }
+        Tap(u"SocialPopup/room0"_s);
+        Await(u"writing to open"_s, [this] { return Find(u"SocialPopup/messageInput"_s)->isEnabled(); });
+        // The coach's message follows the room's last, and the burst follows his.
+        const int last = NumberIn(Newest().body) + 1 + BurstSize;
+        Type(u"SocialPopup/messageField"_s, u"hello coaches"_s);
+        Tap(u"SocialPopup/send"_s);
+        Await(u"the server to take it"_s, [] { return Newest().isOwn && !Newest().isPending; });
+        const QList<double> frames =
+            FramesUntil(u"the burst's last message"_s, [last] { return NumberIn(Newest().body) == last; });
+        Report(u"burst_frame_ms"_s, Percentile(frames, 100));
+    }
+
+    /// The chat's room of the server's 2,000 messages, read from the newest back to the first, page by page, each
+    /// scrolled from its top to its bottom: the rows that the list holds after 200 and after all, and the growth of
+    /// the memory in between.
+    void PageChat() {
+        OpenChat();
+        Tap(u"SocialPopup/room0"_s);
+        Await(u"SocialPopup/message"_s);
+        QQuickItem* list = Find(u"SocialPopup/messages"_s);
+        const auto* rows = list->property("contentItem").value<QQuickItem*>();
+        double before = 0;
+        for (int page = 1; page == 1 || Find(u"SocialPopup/older"_s); ++page) {
+            if (page > 1) {
+                const QString oldest = Messages().Rows().last().key;
+                Tap(u"SocialPopup/older"_s);
+                Await(u"the page before"_s, [&] { return Messages().Rows().last().key != oldest; });
+            }
+            ScrollDown(list);
+            if (page == 4) {
+                Report(u"chat_rows_200"_s, double(rows->childItems().size()));
+                before = Kilobytes("VmRSS");
+            }
+        }
+        Report(u"chat_rows_2000"_s, double(rows->childItems().size()));
+        Report(u"chat_growth_percent"_s, ((Kilobytes("VmRSS") / before) - 1) * 100);
     }
 
     /// The work of each frame of the lucky wheel's spin, from its first turn to the prize, after the whole video.
@@ -200,19 +256,71 @@ private:
         return costs;
     }
 
+    void NextFrame() {
+        QEventLoop frame;
+        connect(&Window(), &QQuickWindow::frameSwapped, &frame, &QEventLoop::quit);
+        Window().update();
+        frame.exec();
+    }
+
+    /// The chat window on its rooms page.
+    void OpenChat() {
+        AwaitStartedMenu();
+        Tap(u"chat"_s);
+        Await(u"SocialPopup/room0"_s);
+    }
+
+    static const SocialMessageList& Messages() {
+        return *static_cast<SocialMessageList*>(PopupManager::Instance()->GetPopup<SocialPopup>()->MessageRows());
+    }
+
+    /// The number in a message of the server's, "پیام شماره 12"; 0 in any other.
+    static int NumberIn(const QString& body) {
+        QString digits;
+        for (const QChar character : body) {
+            if (character.isDigit()) {
+                digits.append(character);
+            }
+        }
+        return digits.toInt();
+    }
+
+    static const SocialMessageItem& Newest() { return Messages().Rows().first(); }
+
+    /// Scrolls the list to its end a step a frame, as a finger would.
+    void ScrollDown(QQuickItem* list) {
+        const auto end = [list] {
+            return list->property("originY").toDouble() + list->property("contentHeight").toDouble() - list->height();
+        };
+        while (list->property("contentY").toDouble() < end() - 1) {
+            list->setProperty("contentY", std::min(end(), list->property("contentY").toDouble() + 100));
+            NextFrame();
+        }
+    }
+
     void AwaitMenu() {
         Await(u"Menu"_s);
         Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
     }
 
-    /// The menu of a game that has just started. The market's special offers greet a coach with a club once the menu
-    /// has its answers, and a player closes them first.
+    /// The menu of a game that has just started. Its own popups greet a coach with a club once it has its answers,
+    /// one after the other, and a player closes each.
     void AwaitStartedMenu() {
         AwaitMenu();
-        Await(u"the menu's answers"_s, [] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; });
-        if (Find(u"MarketOffersPopup"_s)) {
-            Tap(u"MarketOffersPopup/close"_s);
-            AwaitGone(u"MarketOffersPopup"_s);
+        const QList<std::pair<QString, QString>> startupPopups{{u"MatchRewardsPopup"_s, u"confirm"_s},
+                                                               {u"MarketOffersPopup"_s, u"close"_s},
+                                                               {u"LimitedOfferPopup"_s, u"close"_s}};
+        for (const auto& [popup, control] : startupPopups) {
+            // What the popup before let through asks the server within a few turns of the event loop.
+            const QDeadlineTimer settling(150ms);
+            Await(popup, [&] {
+                return Find(popup) ||
+                       (settling.hasExpired() && ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0);
+            });
+            if (Find(popup)) {
+                Tap(popup + u'/' + control);
+                AwaitGone(popup);
+            }
         }
     }
 
@@ -332,6 +440,10 @@ int main(int argc, char** argv) try {
         tour.ScrollCalendar();
     } else if (qEnvironmentVariableIsSet("KICKVALE_BENCH_MARKET")) {
         tour.VisitPage(u"market"_s, u"navMarket"_s, u"TransferMarketPage/card"_s);
+    } else if (qEnvironmentVariableIsSet("KICKVALE_BENCH_CHAT")) {
+        tour.ChatRoom();
+    } else if (qEnvironmentVariableIsSet("KICKVALE_BENCH_CHAT_PAGES")) {
+        tour.PageChat();
     } else if (qEnvironmentVariableIsSet("KICKVALE_BENCH_SHOP")) {
         tour.VisitPage(u"shop"_s, u"navShop"_s, u"ShopPage/coinPacks/pack0"_s);
         tour.SpinWheel();

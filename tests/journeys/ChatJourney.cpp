@@ -1,4 +1,3 @@
-#include "devserver/chat/ChatRooms.h"
 #include "devserver/chat/ChatSeed.h"
 #include "journeys/HubJourney.h"
 
@@ -15,15 +14,6 @@ class ChatJourney : public HubJourney {
 protected:
     ChatJourney() { QuietOtherCoaches(server); }
 
-    /// The league's other coaches have written so many messages in the coach's room before he looks.
-    void SeedConversation(int count) {
-        ChatRoom& room = LiveRoom(server, Coach());
-        for (int number = 1; number <= count; ++number) {
-            Write(room, room.members.at(1 + number % (room.members.size() - 1)), u"پیام شماره %1"_s.arg(number),
-                  server.Now());
-        }
-    }
-
     /// The bodies of the messages that the list shows now, newest last.
     QStringList Shown() {
         QStringList bodies;
@@ -35,7 +25,7 @@ protected:
 };
 
 TEST_F(ChatJourney, OpensTheChatFromTheMenuReadsOlderPagesAndHearsAnotherCoachLive) {
-    SeedConversation(120);
+    FillRoom(server, Coach(), 120);
     LaunchToMenu();
     Tap(u"chat"_s);
     Tap(Chat + u"room0"_s);
