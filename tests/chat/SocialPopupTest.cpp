@@ -244,6 +244,28 @@ TEST_F(SocialPopupTest, EventsComeInOrderAndAHoleIsFilledFromTheEventList) {
     EXPECT_EQ(Asked(asked), QStringList{u"GET /rooms/r1/events?after_seq=7&limit=100"_s});
 }
 
+TEST_F(SocialPopupTest, ABurstOfFramesShowsWholeAtTheEndOfTheListOrWhereTheCoachHasScrolled) {
+    EnterRoom(Page(Messages(1, 3), false, 3));
+    const auto burst = [this](int from, int to) {
+        for (int seq = from; seq <= to; ++seq) {
+            sockets.Last().Push(Event(seq, Message(seq, u"Sina"_s, u"پیام %1"_s.arg(seq))));
+        }
+        clock.Advance(20ms);
+        ProcessEvents();
+    };
+    burst(4, 63);
+    EXPECT_EQ(Bodies().size(), 51) << "The last 50 messages and their day";
+    EXPECT_EQ(Bodies().last(), u"پیام 63"_s);
+    EXPECT_LT(Await(u"SocialPopup/messages"_s).property("position").toReal(), 0.05);
+    EXPECT_EQ(Find(u"SocialPopup/newest"_s), nullptr);
+
+    Drag(u"SocialPopup/messages"_s, {0, 300});
+    burst(64, 65);
+    EXPECT_EQ(Bodies().last(), u"پیام 65"_s);
+    EXPECT_GT(Find(u"SocialPopup/messages"_s)->property("position").toReal(), 0.05) << "It stays where it was";
+    Await(u"SocialPopup/newest"_s);
+}
+
 TEST_F(SocialPopupTest, AReplayAsksUntilTheListEndsButNotAgainForAPageThatMovesNothing) {
     EnterRoom(Page(Messages(1, 2), false, 2));
     Push(uR"({"type":"watermark","room_id":"r1","event_seq":6})"_s);

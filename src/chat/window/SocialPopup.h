@@ -167,7 +167,11 @@ private:
     static Task<> OpenRoom(QPointer<SocialPopup> self, std::shared_ptr<RoomDto> selected, bool preserve);
     static Task<> FindRoom(QPointer<SocialPopup> self, QString id);
     void EnsureConnection();
+    /// Applies the event; the list shows it at the next RenderEvents.
     void OnChatEvent(const ChatEventDto& ev);
+    /// Renders once for the events since the last time, which a burst of the socket's frames or a page of the event
+    /// list brings by the hundred.
+    void RenderEvents();
     void OnWatermark(const QString& roomId, qint64 seq);
     void OnAuthenticationChanged(bool ready);
     void OnServerError(const QString& code);
@@ -293,6 +297,8 @@ private:
     qreal _scrollPosition = 0;
     bool _olderShown = false;
     bool _newestShown = false;
+    /// Events wait to be rendered: at the end of the list (true), or where the coach has scrolled.
+    std::optional<bool> _eventsToRender;
 
     // The composer.
     std::optional<MessageDto> _replyTarget;

@@ -249,18 +249,20 @@ void SocialPopup::OnChatEvent(const ChatEventDto& ev) {
             ClearContext();
         }
     }
-    if (_page != Pages::Chat) {
+    if (_page == Pages::Chat) {
+        _eventsToRender = atBottom && !_olderWindow;
+    }
+}
+
+void SocialPopup::RenderEvents() {
+    const std::optional<bool> end = std::exchange(_eventsToRender, std::nullopt);
+    if (!end || _page != Pages::Chat) {
         return;
     }
-    if (atBottom) {
-        RenderMessages(!_olderWindow);
-        if (!_olderWindow) {
-            return;
-        }
-    } else {
-        RenderMessages(false);
+    RenderMessages(*end);
+    if (!*end) {
+        ShowNewest(true);
     }
-    ShowNewest(true);
 }
 
 Task<> SocialPopup::Replay(QPointer<SocialPopup> self) {
@@ -288,6 +290,7 @@ Task<> SocialPopup::Replay(QPointer<SocialPopup> self) {
             for (const ChatEventDto& ev : page.items) {
                 self->OnChatEvent(ev);
             }
+            self->RenderEvents();
             if (page.hasMore) {
                 self->_replayAgain = true;
             }
@@ -536,6 +539,7 @@ void SocialPopup::FrameStep() {
     CheckPlayer();
     if (_connection && Alive()) {
         _connection->DispatchMessageQueue();
+        RenderEvents();
     }
 }
 
