@@ -5,39 +5,40 @@ void SocialMessageList::Set(const QList<SocialMessageItem>& rows) {
     for (const SocialMessageItem& row : rows) {
         keys.insert(row.key);
     }
-    for (qsizetype at = _rows.size() - 1; at >= 0; --at) {
-        if (!keys.contains(_rows.at(at).key)) {
-            qsizetype first = at;
-            while (first > 0 && !keys.contains(_rows.at(first - 1).key)) {
-                --first;
-            }
-            beginRemoveRows({}, int(first), int(at));
-            _rows.remove(first, at - first + 1);
-            endRemoveRows();
-            at = first;
-        }
+    QSet<QString> held;
+    for (const SocialMessageItem& row : std::as_const(_rows)) {
+        held.insert(row.key);
     }
     for (qsizetype at = 0; at < rows.size(); ++at) {
         const SocialMessageItem& row = rows.at(at);
-        qsizetype held = at;
-        while (held < _rows.size() && _rows.at(held).key != row.key) {
-            ++held;
-        }
-        if (held == _rows.size()) {
+        if (held.contains(row.key)) {
+            qsizetype from = at;
+            while (_rows.at(from).key != row.key) {
+                ++from;
+            }
+            if (from != at) {
+                beginMoveRows({}, int(from), int(from), {}, int(at));
+                _rows.move(from, at);
+                endMoveRows();
+            }
+        } else if (at == _rows.size() || keys.contains(_rows.at(at).key)) {
             beginInsertRows({}, int(at), int(at));
             _rows.insert(at, row);
             endInsertRows();
             continue;
         }
-        if (held != at) {
-            beginMoveRows({}, int(held), int(held), {}, int(at));
-            _rows.move(held, at);
-            endMoveRows();
-        }
+        // The row in this place is the same one, or one that leaves, whose delegate then shows the new row: a burst
+        // that replaces every row makes the list fill the delegates that it has instead of making new ones.
         if (const QList<int> roles = ChangedRoles(&_rows.at(at), &row); !roles.isEmpty()) {
             _rows[at] = row;
             emit dataChanged(index(int(at)), index(int(at)), roles);
         }
+    }
+    // Only rows that leave are left below the new ones.
+    if (_rows.size() > rows.size()) {
+        beginRemoveRows({}, int(rows.size()), int(_rows.size()) - 1);
+        _rows.resize(rows.size());
+        endRemoveRows();
     }
 }
 
