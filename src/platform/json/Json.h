@@ -100,7 +100,10 @@ struct MemberReader {
     bool isFound = false;
 
     void operator()(const char* name, auto& value, NullRule = WriteNull) {
-        if (!isFound && QLatin1StringView(name).compare(member.Name(), Qt::CaseInsensitive) == 0) {
+        // Case folding keeps the length, so that most names fail the cheap test.
+        const QLatin1StringView field(name);
+        if (!isFound && field.size() == member.Name().size() &&
+            field.compare(member.Name(), Qt::CaseInsensitive) == 0) {
             isFound = true;
             frame = Accept(value, std::move(member));
         }
