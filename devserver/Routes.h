@@ -33,6 +33,7 @@ void AddVendorRoutes(Router& router);
 void AddContextualOfferRoutes(Router& router);
 void AddChatMessageRoutes(Router& router);
 void AddChatAccountRoutes(Router& router);
+void AddChatReportRoutes(Router& router);
 
 inline void AddRoutes(Router& router) {
     for (const auto add : {AddAuthRoutes,        AddProfileRoutes,      AddConfigRoutes,      AddPictureRoutes,
@@ -41,7 +42,7 @@ inline void AddRoutes(Router& router) {
                            AddStandingRoutes,    AddMatchRoutes,        AddFriendlyRoutes,    AddMarketBuyRoutes,
                            AddMarketSellRoutes,  AddMarketUpdateRoutes, AddShopPackageRoutes, AddShopAvatarRoutes,
                            AddGiftCodeRoutes,    AddFreeRewardRoutes,   AddVendorRoutes,      AddContextualOfferRoutes,
-                           AddChatMessageRoutes, AddChatAccountRoutes}) {
+                           AddChatMessageRoutes, AddChatAccountRoutes,  AddChatReportRoutes}) {
         add(router);
     }
 }

@@ -5,6 +5,7 @@
 #include "devserver/account/Progression.h"
 #include "devserver/account/UpdateConfig.h"
 #include "devserver/chat/Chat.h"
+#include "devserver/chat/Reports.h"
 #include "devserver/market/Market.h"
 #include "devserver/matches/MatchReward.h"
 #include "devserver/offers/ContextualOffers.h"
@@ -73,6 +74,8 @@ struct World {
     QMap<QString, ChatRoom> chatRooms;
     PerCoach<ChatAccount> chatAccounts;
     QList<ChatTicket> chatTickets;
+    /// The coach's reports, in their order.
+    PerCoach<QList<ChatReport>> chatReports;
     /// For a test: the league's other coaches write only when the test has them.
     bool quietOtherCoaches = false;
 
@@ -96,6 +99,7 @@ struct World {
         field("chatRooms", self.chatRooms);
         field("chatAccounts", self.chatAccounts);
         field("chatTickets", self.chatTickets);
+        field("chatReports", self.chatReports);
         field("quietOtherCoaches", self.quietOtherCoaches);
     }
 };

@@ -37,6 +37,7 @@ void Game::LoadScene(const QString& name) {
     const auto load = [this] {
         _scene.reset();
         _scene = std::make_unique<MenuScene>(Layer("sceneLayer"));
+        _sceneName = Menu;
         connect(
             _window.get(), &QQuickWindow::frameSwapped, this, [] { Log::Info(u"[Game] The menu is on screen"_s); },
             Qt::SingleShotConnection);

@@ -26,6 +26,7 @@ public:
     QQuickWindow& Window() const { return *_window; }
 
     void LoadScene(const QString& name) override;
+    QString ActiveScene() const override { return _sceneName; }
 
 private:
     void CreateWindow();
@@ -41,4 +42,5 @@ private:
     std::unique_ptr<QQuickWindow> _window;
     std::unique_ptr<TutorialOverlay> _tutorialOverlay;
     std::unique_ptr<Scene> _scene;
+    QString _sceneName = Splash;
 };

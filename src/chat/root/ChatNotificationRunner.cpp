@@ -16,8 +16,11 @@ constexpr TimeSpan TickInterval = 1s;
 } // namespace
 
 ChatNotificationRunner::ChatNotificationRunner(std::shared_ptr<ChatNotificationState> state, QString playerId,
-                                               Action<> playerChanged)
-    : _state(std::move(state)), _playerId(std::move(playerId)), _playerChanged(std::move(playerChanged)) {
+                                               Action<> playerChanged, Action<> eachTick)
+    : _state(std::move(state)),
+      _playerId(std::move(playerId)),
+      _playerChanged(std::move(playerChanged)),
+      _eachTick(std::move(eachTick)) {
     Application* application = Application::Instance();
     _paused = application->IsInBackground();
     _unfocused = !application->IsFocused();
@@ -47,6 +50,7 @@ void ChatNotificationRunner::Tick() {
         _nextHeartbeat = now + HeartbeatInterval;
         _state->SetForegroundAsync(true);
     }
+    _eachTick();
 }
 
 void ChatNotificationRunner::SetForeground() {

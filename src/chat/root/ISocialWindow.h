@@ -22,6 +22,6 @@ class ISocialWindow : public IService {
 public:
     /// The chat window that is open, or a new one set up for the session; none when it can't be shown.
     virtual ISocialConversation* FindOrShow(SocialSession& session) = 0;
-    /// Closes every chat dialog that is open: a message's actions, then a confirmation, the window last.
+    /// Closes every chat dialog that is open: a message's actions, then a confirmation, a report, the window last.
     virtual void CloseDialogs() = 0;
 };

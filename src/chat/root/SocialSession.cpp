@@ -1,5 +1,6 @@
 #include "chat/root/SocialSession.h"
 
+#include "chat/reports/SocialReportPopup.h"
 #include "chat/root/ISocialWindow.h"
 #include "foundation/notifications/GeneralNotificationPreferences.h"
 #include "foundation/notifications/NotificationService.h"
@@ -8,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "ui/popups/PopupManager.h"
 
-SocialSession::SocialSession(HttpManager& http, const QString& apiBaseUrl, Action<> playerChanged)
+SocialSession::SocialSession(HttpManager& http, const QString& apiBaseUrl, Action<> playerChanged, Action<> eachTick)
     : _api(std::make_shared<SocialApiClient>(http)), _apiBase(apiBaseUrl) {
     while (_apiBase.endsWith(u'/')) {
         _apiBase.chop(1);
@@ -17,7 +18,8 @@ SocialSession::SocialSession(HttpManager& http, const QString& apiBaseUrl, Actio
     _notifications = std::make_shared<ChatNotificationState>(
         _api, [playerId](bool enabled) { GeneralNotificationPreferences::Confirm(playerId, enabled); });
     Start(_notifications->LoadPreferencesAsync());
-    _runner = std::make_unique<ChatNotificationRunner>(_notifications, playerId, std::move(playerChanged));
+    _runner = std::make_unique<ChatNotificationRunner>(_notifications, playerId, std::move(playerChanged),
+                                                       std::move(eachTick));
 }
 
 // The run ends: the player's scheduled notifications are meant to come while the game is closed, so they stay. Nothing
@@ -65,4 +67,10 @@ ISocialConversation* SocialSession::GetConversation() {
     }
     auto* window = ServiceLocator::TryFind<ISocialWindow>();
     return window ? window->FindOrShow(*this) : nullptr;
+}
+
+void SocialSession::OpenReport(const QString& kind, const QString& id, std::optional<int> version) {
+    if (!_disposed && !id.isEmpty() && PopupManager::Instance()) {
+        PopupManager::Show<SocialReportPopup>(*_api, kind, id, version);
+    }
 }

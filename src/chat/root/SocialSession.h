@@ -12,8 +12,9 @@ class ISocialConversation;
 /// that, at the end of the run, it only falls silent.
 class SocialSession {
 public:
-    /// Reads the preferences at once. `playerChanged` is called when another player is stored.
-    SocialSession(HttpManager& http, const QString& apiBaseUrl, Action<> playerChanged);
+    /// Reads the preferences at once. `playerChanged` is called when another player is stored, and `eachTick` at each
+    /// of the runner's looks while the same one is.
+    SocialSession(HttpManager& http, const QString& apiBaseUrl, Action<> playerChanged, Action<> eachTick = {});
     ~SocialSession();
     Q_DISABLE_COPY_MOVE(SocialSession)
 
@@ -27,6 +28,8 @@ public:
 
     /// The chat window that is open, or a new one; none once the session has ended or where no window can be shown.
     ISocialConversation* GetConversation();
+    /// The report dialog of a coach ("user") or a message, where dialogs can be shown; a coach has no version.
+    void OpenReport(const QString& kind, const QString& id, std::optional<int> version);
 
 private:
     static Task<> EndApiSession(std::shared_ptr<SocialApiClient> api, Completion<> endPresence);

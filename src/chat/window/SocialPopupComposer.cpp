@@ -1,3 +1,4 @@
+#include "chat/root/SocialBootstrap.h"
 #include "chat/widgets/SocialConfirmPopup.h"
 #include "chat/widgets/SocialMessageActionsPopup.h"
 #include "chat/widgets/SocialPresentation.h"
@@ -176,10 +177,15 @@ void SocialPopup::Actions(const MessageDto& message) {
             }
         };
     };
-    // Reports wait for their dialog: an action without a callback isn't offered.
+    // The report names the version that the coach saw as the sheet opened.
+    const auto report = [id = message.id, version = message.version] {
+        if (const auto* root = ServiceLocator::TryFind<SocialBootstrap>()) {
+            root->ReportMessage(id, version);
+        }
+    };
     PopupManager::Show<SocialMessageActionsPopup>(message, message.authorPlayerId == _accountId, CanWrite(),
                                                   then(&SocialPopup::Reply), then(&SocialPopup::Edit),
-                                                  then(&SocialPopup::ConfirmDelete), Action<>());
+                                                  then(&SocialPopup::ConfirmDelete), report);
 }
 
 void SocialPopup::OnComposerEdited(const QString& text) {

@@ -1,5 +1,6 @@
 #include "chat/window/SocialWindow.h"
 
+#include "chat/reports/SocialReportPopup.h"
 #include "chat/root/SocialSession.h"
 #include "chat/widgets/SocialConfirmPopup.h"
 #include "chat/widgets/SocialMessageActionsPopup.h"
@@ -35,5 +36,6 @@ void SocialWindow::CloseDialogs() {
     }
     CloseEvery<SocialMessageActionsPopup>(*popups);
     CloseEvery<SocialConfirmPopup>(*popups);
+    CloseEvery<SocialReportPopup>(*popups);
     CloseEvery<SocialPopup>(*popups);
 }
