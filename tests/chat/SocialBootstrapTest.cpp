@@ -5,8 +5,30 @@
 #include "foundation/notifications/GeneralNotificationPreferences.h"
 #include "foundation/notifications/NotificationService.h"
 #include "support/FakeNotificationCenter.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/SceneManager.h"
+#include "ui/screens/TemplateLoader.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
 
 namespace {
+
+const QString Room = u"7f0c2a4e-93d1-4b57-a2c8-5e1f0b6d9a31"_s;
+
+QMap<QString, QString> ChatPush(const QString& room = Room) {
+    return {{u"screen"_s, u"league_chat"_s}, {u"type"_s, u"league_chat"_s}, {u"room_id"_s, room}};
+}
+
+/// The scene on show, and the scenes asked for.
+class NotedScenes final : public SceneManager {
+public:
+    void LoadScene(const QString& name) override { loads.append(name); }
+    QString ActiveScene() const override { return active; }
+
+    QString active = Menu;
+    QStringList loads;
+};
 
 const QString ReadPreferences = u"GET /api/v1/notification-preferences"_s;
 const QString ReadUnread = u"GET /api/v1/chat/unread"_s;
@@ -146,6 +168,117 @@ TEST_F(SocialBootstrapTest, TheChatWindowNeedsASceneWithPopups) {
     bootstrap.OpenChat();
     EXPECT_TRUE(happened.isEmpty());
     EXPECT_EQ(log.warnings.filter(u"Social requires the Menu PopupManager."_s).size(), 1);
+}
+
+TEST(SocialBootstrapPushTest, AChatPushNamesTheScreenTheTypeAndARoomWrittenAsAGuid) {
+    const auto without = [](const QString& key) {
+        QMap<QString, QString> data = ChatPush();
+        data.remove(key);
+        return data;
+    };
+    const auto with = [](const QString& key, const QString& value) {
+        QMap<QString, QString> data = ChatPush();
+        data[key] = value;
+        return data;
+    };
+    const struct {
+        const char* name;
+        QMap<QString, QString> data;
+        bool isChat;
+    } cases[] = {
+        {"hyphens", ChatPush(), true},
+        {"bare digits", ChatPush(u"7f0c2a4e93d14b57a2c85e1f0b6d9a31"_s), true},
+        {"braces, capitals", ChatPush(u"{7F0C2A4E-93D1-4B57-A2C8-5E1F0B6D9A31}"_s), true},
+        {"brackets", ChatPush(u"(7f0c2a4e-93d1-4b57-a2c8-5e1f0b6d9a31)"_s), true},
+        {"spaces around", ChatPush(u" 7f0c2a4e-93d1-4b57-a2c8-5e1f0b6d9a31 "_s), true},
+        {"an initialiser", ChatPush(u"{0x7f0c2a4e,0x93d1,0x4b57,{0xa2,0xc8,0x5e,0x1f,0x0b,0x6d,0x9a,0x31}}"_s), true},
+        {"empty data", {}, false},
+        {"no screen", without(u"screen"_s), false},
+        {"another screen", with(u"screen"_s, u"shop"_s), false},
+        {"no type", without(u"type"_s), false},
+        {"the type in capitals", with(u"type"_s, u"League_Chat"_s), false},
+        {"no room", without(u"room_id"_s), false},
+        {"an empty room", ChatPush(QString()), false},
+        {"31 digits", ChatPush(u"7f0c2a4e93d14b57a2c85e1f0b6d9a3"_s), false},
+        {"a letter past f", ChatPush(u"7f0c2a4e-93d1-4b57-a2c8-5e1f0b6d9a3g"_s), false},
+        {"a brace short", ChatPush(u"{7f0c2a4e-93d1-4b57-a2c8-5e1f0b6d9a31"_s), false},
+    };
+    for (const auto& [name, data, isChat] : cases) {
+        QString room = u"left over"_s;
+        EXPECT_EQ(SocialBootstrap::IsChatPush(data, room), isChat) << name;
+        EXPECT_EQ(room, isChat ? data.value(u"room_id"_s) : QString()) << name;
+    }
+}
+
+class SocialBootstrapRoutingTest : public SocialBootstrapTest {
+protected:
+    SocialBootstrapRoutingTest() { ServiceLocator::Register<ISocialWindow>(std::make_unique<NotedWindow>(happened)); }
+
+    /// What the window was asked to open, after the runner's next look.
+    QStringList Opened() {
+        clock.Advance(1s);
+        return happened.filter(u"room "_s);
+    }
+
+    NotedScenes scenes;
+    QQmlEngine engine;
+    TemplateLoader templates{engine};
+    QQuickItem layer;
+    PopupManager popups{&layer};
+};
+
+TEST_F(SocialBootstrapRoutingTest, APushRefreshesTheUnreadCountAndAnOpenedOneOpensItsRoomOnce) {
+    Begin();
+    qsizetype from = http.requests.size();
+    bootstrap.ReceivePush(ChatPush(u"not a room"_s), true);
+    EXPECT_TRUE(Sent(from).isEmpty());
+    bootstrap.ReceivePush(ChatPush(), false);
+    EXPECT_EQ(Sent(from), QStringList{ReadUnread});
+    EXPECT_TRUE(Opened().isEmpty());
+
+    bootstrap.ReceivePush(ChatPush(u"7F0C2A4E93D14B57A2C85E1F0B6D9A31"_s), true);
+    EXPECT_EQ(Opened(), QStringList{u"room 7F0C2A4E93D14B57A2C85E1F0B6D9A31"_s});
+    EXPECT_EQ(Opened().size(), 1);
+    EXPECT_TRUE(scenes.loads.isEmpty());
+}
+
+TEST_F(SocialBootstrapRoutingTest, APushOpenedElsewhereWaitsForTheMenuAndASessionOfTheSamePlayer) {
+    // Opened before the start-up: the menu has no session yet.
+    bootstrap.ReceivePush(ChatPush(), true);
+    EXPECT_TRUE(Sent().isEmpty());
+    EXPECT_TRUE(scenes.loads.isEmpty());
+    scenes.active = SceneManager::Splash;
+    Begin();
+    EXPECT_TRUE(Opened().isEmpty());
+    scenes.active = SceneManager::Menu;
+    EXPECT_EQ(Opened(), QStringList{u"room "_s + Room});
+
+    // With a session in another scene, the menu is asked for.
+    happened.clear();
+    scenes.active = SceneManager::Splash;
+    bootstrap.ReceivePush(ChatPush(), true);
+    EXPECT_EQ(scenes.loads, QStringList{SceneManager::Menu});
+    EXPECT_TRUE(Opened().isEmpty());
+    scenes.active = SceneManager::Menu;
+    EXPECT_EQ(Opened(), QStringList{u"room "_s + Room});
+}
+
+TEST_F(SocialBootstrapRoutingTest, APushOfAnotherPlayerIsDroppedAndTheEndOfASessionForgetsOne) {
+    bootstrap.ReceivePush(ChatPush(), true);
+    DataManager::Set<PlayerId>(u"p2"_s);
+    Begin();
+    EXPECT_TRUE(Opened().isEmpty());
+    DataManager::Set<PlayerId>(u"p1"_s);
+    clock.Advance(1s); // The runner notices the change and ends the session.
+    Begin();
+    EXPECT_TRUE(Opened().isEmpty()) << "Dropped, not kept for the first player's return";
+
+    scenes.active = SceneManager::Splash;
+    bootstrap.ReceivePush(ChatPush(), true);
+    bootstrap.Shutdown();
+    scenes.active = SceneManager::Menu;
+    Begin();
+    EXPECT_TRUE(Opened().isEmpty());
 }
 
 } // namespace

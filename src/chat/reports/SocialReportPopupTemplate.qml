@@ -10,13 +10,20 @@ SocialSheet {
 
     readonly property SocialReportPopup report: root.popup as SocialReportPopup
 
-    Icon {
+    Item {
         objectName: "completedMark"
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        implicitHeight: mark.implicitHeight
         visible: root.report.isCompleted
-        name: "check-decagram"
-        size: Theme.iconHuge
-        color: Theme.green
+
+        Icon {
+            id: mark
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "check-decagram"
+            size: Theme.iconHuge
+            color: Theme.green
+        }
     }
     ScrollColumn {
         objectName: "reasons"
