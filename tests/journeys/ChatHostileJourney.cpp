@@ -168,12 +168,17 @@ struct ChatErrand {
     const char* showing = "";
     /// A failure offers a retry, which sends the request again; else the game sends it again in its own time.
     bool offersRetry = true;
+    /// Where that retry is.
+    const char* retry = "SocialPopup/retry";
     /// The last tap is the coach's decision: it is tapped twice, and the request goes once.
     bool isDecisive = false;
     /// After an answer that went astray, the taps that leave the work, which stays open with its failure till then.
     const char* leave = "";
     /// After a good answer the conversation shows the server's newest messages, not an older page nor the rooms.
     bool showsNewest = true;
+    /// For a change that the server takes once by its id, however often it comes: how many it holds, which is one
+    /// after a good answer. Leaving the work after an answer that went astray then sends it again.
+    qsizetype (*kept)(DevServer& server, const devserver::Coach& coach) = nullptr;
 };
 
 /// The chat window's requests, answered badly through the real window. The chat tells of a failure in its status line,
@@ -221,7 +226,7 @@ protected:
 
     /// Ends once the request has arrived: by the row's taps where the coach begins, else as after a failure.
     void Act() {
-        _sentBefore = Sent();
+        sentBefore = Sent();
         if (std::exchange(_needsTaps, false)) {
             if (GetParam().prompt) {
                 GetParam().prompt(server, Coach());
@@ -235,9 +240,9 @@ protected:
                 }
             }
         } else if (GetParam().offersRetry) {
-            Tap(u"SocialPopup/retry"_s);
+            Tap(QString::fromLatin1(GetParam().retry));
         }
-        AwaitRequest(_sentBefore);
+        AwaitRequest(sentBefore);
     }
 
     /// A silent answer: the clock runs on in short steps until the game has given up, so that what the game does
@@ -255,7 +260,7 @@ protected:
 
     void ExpectSentOnce() {
         if (Method() != u"GET") {
-            EXPECT_EQ(Sent(), _sentBefore + 1);
+            EXPECT_EQ(Sent(), sentBefore + 1);
         }
     }
 
@@ -284,11 +289,16 @@ protected:
         }
         // A connection that a silence cut short comes back by itself.
         Await(u"the status line to tell of no failure"_s, [&] { return !Chat().IsError(); });
+        if (GetParam().kept) {
+            EXPECT_EQ(GetParam().kept(server, Coach()), 1);
+        }
     }
+
+    /// How many of the request had come before the coach did the work.
+    int sentBefore = 0;
 
 private:
     World _worldAtFirst;
-    int _sentBefore = 0;
     bool _needsTaps = true;
 };
 
@@ -304,11 +314,11 @@ TEST_P(HostileChatJourney, Survives) {
         ExpectUntroubled();
         if (answer.isEmpty) {
             // An empty page, a message taken or a read mark with no cursor: nothing fails, nothing is asked again.
-            if (!GetParam().offersRetry || !Find(u"SocialPopup/retry"_s)) {
+            if (!GetParam().offersRetry || !Find(QString::fromLatin1(GetParam().retry))) {
                 Begin();
             }
         } else if (GetParam().offersRetry) {
-            EXPECT_NE(Find(u"SocialPopup/retry"_s), nullptr) << "The coach can't try again";
+            EXPECT_NE(Find(QString::fromLatin1(GetParam().retry)), nullptr) << "The coach can't try again";
         }
     }
     Log::Info(u"The server is well again, though with nulls in the lists of its answers"_s);
@@ -327,6 +337,9 @@ TEST_P(HostileChatJourney, Survives) {
         Settle();
         ExpectUntroubled();
         server.ClearOverrides();
+        if (GetParam().kept) {
+            sentBefore = Sent();
+        }
         for (const QString& tap : Split(GetParam().leave)) {
             Tap(tap);
         }
@@ -358,6 +371,10 @@ void LoseAnEventOfTwo(DevServer& server, const devserver::Coach& coach) {
     server.Sockets().LoseLiveEvents(1);
     SayInRoom(server, coach, u"پیامی که گم شد"_s);
     SayInRoom(server, coach, u"پیام بعد از آن"_s);
+}
+
+qsizetype Reports(DevServer& server, const devserver::Coach& coach) {
+    return server.State().chatReports[coach.id].size();
 }
 
 const ChatErrand ChatErrands[]{
@@ -413,6 +430,22 @@ const ChatErrand ChatErrands[]{
     {.name = "Delete",
      .request = "DELETE /messages/",
      .taps = "SocialPopup/messages/message#0/body SocialMessageActionsPopup/delete SocialConfirmPopup/confirm"},
+    {.name = "ReportReasons",
+     .request = "GET /reports/reasons",
+     .taps = "SocialPopup/messages/message#1/body SocialMessageActionsPopup/report",
+     .shows = "SocialReportPopup/reason0",
+     .showing = "توهین",
+     .retry = "SocialReportPopup/retry"},
+    {.name = "Report",
+     .request = "POST /api/v1/reports",
+     .taps = "SocialPopup/messages/message#1/body SocialMessageActionsPopup/report SocialReportPopup/reason0 "
+             "SocialReportPopup/submit",
+     .shows = "SocialReportPopup/status",
+     .showing = "گزارشت ثبت شد",
+     .retry = "SocialReportPopup/submit",
+     .isDecisive = true,
+     .leave = "SocialReportPopup/submit",
+     .kept = &Reports},
 };
 
 std::string NameOf(const testing::TestParamInfo<ChatErrand>& info) {
