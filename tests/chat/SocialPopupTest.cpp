@@ -1,6 +1,7 @@
 #include "chat/window/SocialPopup.h"
 
 #include "chat/ChatFixtures.h"
+#include "chat/reports/SocialReportPopup.h"
 #include "chat/widgets/SocialConfirmPopup.h"
 #include "chat/widgets/SocialMessageActionsPopup.h"
 #include "chat/widgets/SocialPresentation.h"
@@ -546,6 +547,7 @@ TEST_F(SocialPopupTest, TheRootFindsTheOpenWindowAndItsEndIsToldBeforeTheDialogs
     conversation->ShowRooms();
     Await(u"SocialPopup/roomTabs"_s);
     const QList<Popup*> shown{popups->GetPopup<SocialPopup>(),
+                              PopupManager::Show<SocialReportPopup>(api, u"user"_s, u"p2"_s, std::nullopt),
                               PopupManager::Show<SocialConfirmPopup>(u"حذف پیام"_s, u"؟"_s, u"حذف"_s, Action<>()),
                               PopupManager::Show<SocialMessageActionsPopup>()};
     for (Popup* dialog : shown) {
@@ -556,7 +558,7 @@ TEST_F(SocialPopupTest, TheRootFindsTheOpenWindowAndItsEndIsToldBeforeTheDialogs
     AwaitGone(u"SocialPopup"_s);
     EXPECT_FALSE(popups->HasOpenPopups());
     EXPECT_THAT(happened, ElementsAre(u"session changed"_s, u"SocialMessageActionsPopup"_s, u"SocialConfirmPopup"_s,
-                                      u"SocialPopup"_s));
+                                      u"SocialReportPopup"_s, u"SocialPopup"_s));
 }
 
 } // namespace
