@@ -28,7 +28,8 @@ public:
     /// The chat window on one room.
     void OpenRoom(const QString& roomId) const;
 
-    /// The report of a coach; the profile popup's report button calls it. Nothing without a live session.
+    /// The report of a coach, for the profile popup's report button once the account brings it. Nothing without a live
+    /// session.
     void ReportUser(const QString& playerId) const;
     /// The report of a message, at the version that the coach saw. Nothing without a live session.
     void ReportMessage(const QString& messageId, int version) const;
