@@ -484,4 +484,56 @@ TEST(DevServerOtherCoachesTest, OnARunningClockTheirAnswerComesBySocketWithoutAR
     }));
 }
 
+TEST_F(DevServerChatTest, ReasonsComeByScopeAndAReportIsKeptOnceByItsIdAndNeverOfTheCoachHimself) {
+    EXPECT_EQ(client.Get(u"/api/v1/reports/reasons?scope=user"_s)["items"].toArray().size(), 4);
+    const Answer reasons = client.Get(u"/api/v1/reports/reasons?scope=message"_s);
+    EXPECT_EQ(reasons["items"][0]["code"], u"insult"_s);
+    EXPECT_EQ(reasons["items"][0]["scope"], u"message"_s);
+    EXPECT_EQ(client.Get(u"/api/v1/reports/reasons?scope=room"_s).status, 400);
+
+    const QString others = SayInRoom(server, coach, u"تبلیغ"_s).id;
+    const QString own = Say(u"سلام"_s)["id"].toString();
+    const QString otherCoach = LiveRoom(server, coach).members.at(1).id;
+    const auto report = [&](const char* id, const QString& kind, const QString& target, const char* reason,
+                            const QJsonValue& version, const QString& description = {}) {
+        return client.Post(u"/api/v1/reports"_s, {{"target_kind", kind},
+                                                  {"target_id", target},
+                                                  {"reason_code", reason},
+                                                  {"description", description},
+                                                  {"client_report_id", id},
+                                                  {"expected_version", version}});
+    };
+    const struct {
+        const char* name;
+        Answer answer;
+        int status;
+        QString code;
+    } cases[] = {
+        {"own message", report("a", u"message"_s, own, "spam", 1), 422, u"cannot_report_self"_s},
+        {"himself", report("b", u"user"_s, coach.id, "cheating", {}), 422, u"cannot_report_self"_s},
+        {"no such message", report("c", u"message"_s, u"m-none"_s, "spam", 1), 404, u"message_not_found"_s},
+        {"no such coach", report("d", u"user"_s, u"p-none"_s, "cheating", {}), 404, u"user_not_found"_s},
+        {"an older version", report("e", u"message"_s, others, "spam", 2), 409, u"version_conflict"_s},
+        {"a coach's reason", report("f", u"message"_s, others, "cheating", 1), 400, u"invalid_request"_s},
+        {"a long description", report("g", u"message"_s, others, "spam", 1, QString(501, u'x')), 400,
+         u"invalid_request"_s},
+        {"another kind", report("h", u"room"_s, room, "spam", {}), 400, u"invalid_request"_s},
+        {"another coach", report("i", u"user"_s, otherCoach, "cheating", {}), 201, QString()},
+    };
+    for (const auto& [name, answer, status, code] : cases) {
+        EXPECT_EQ(answer.status, status) << name;
+        EXPECT_EQ(answer.Code(), code) << name;
+    }
+
+    const Answer first = report("j", u"message"_s, others, "spam", 1, u"  a link  "_s);
+    EXPECT_EQ(first.status, 201);
+    const Answer again = report("j", u"message"_s, others, "insult", 1);
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(again["report_id"], first["report_id"]);
+    const QList<ChatReport>& kept = server.State().chatReports[coach.id];
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept.last().reasonCode, u"spam"_s);
+    EXPECT_EQ(kept.last().description, u"a link"_s);
+}
+
 } // namespace
