@@ -2,11 +2,11 @@
 #include "chat/window/SocialPopup.h"
 #include "devserver/chat/ChatRooms.h"
 #include "devserver/chat/ChatSeed.h"
+#include "journeys/ChatConversation.h"
 #include "journeys/HostileNetwork.h"
 #include "platform/core/Log.h"
 
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 using namespace devserver;
 
@@ -14,20 +14,6 @@ namespace {
 
 const QString Status = u"SocialPopup/status"_s;
 const QString Live = u"متصل"_s;
-
-/// The bodies of the rows of the chat window's conversation, oldest first; a message that the server hasn't taken is
-/// marked.
-QStringList Shown() {
-    auto* chat = PopupManager::Instance()->GetPopup<SocialPopup>();
-    QStringList bodies;
-    for (const SocialMessageItem& row : static_cast<SocialMessageList*>(chat->MessageRows())->Rows()) {
-        if (!row.key.startsWith(u"d:")) {
-            const QString body = QString(row.body).remove(QRegularExpression(u"[\u2066-\u2069]"_s));
-            bodies.prepend(row.isPending ? u"unsent: "_s + body : body);
-        }
-    }
-    return bodies;
-}
 
 /// The bodies of the room's messages on the server that the conversation shows, oldest first.
 QStringList Held(const ChatRoom& room) {
@@ -71,9 +57,9 @@ protected:
 
     /// The rows come to the server's messages, and stay so once the game has had every answer.
     void ExpectServersConversation() {
-        Await(u"the server's conversation"_s, [&] { return Shown() == Held(Room()); });
+        Await(u"the server's conversation"_s, [&] { return ShownConversation() == Held(Room()); });
         Await(u"the answers"_s, [] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0; });
-        EXPECT_EQ(Shown(), Held(Room()));
+        EXPECT_EQ(ShownConversation(), Held(Room()));
         EXPECT_EQ(Find(u"AlertPopup"_s), nullptr);
     }
 };
@@ -218,7 +204,7 @@ protected:
             Tap(u"SocialPopup/room0"_s);
             Await(u"the room to be live and open to writing"_s, [&] {
                 return server.Sockets().IsWatched() && Find(u"SocialPopup/messageInput"_s)->isEnabled() &&
-                       Shown() == Held(Room());
+                       ShownConversation() == Held(Room());
             });
         }
         _needsTaps = true;
@@ -282,7 +268,7 @@ protected:
             return item && item->isEnabled() && TextOf(shows).contains(showing);
         });
         if (GetParam().showsNewest) {
-            Await(u"the server's conversation"_s, [&] { return Shown() == Held(Room()); });
+            Await(u"the server's conversation"_s, [&] { return ShownConversation() == Held(Room()); });
         }
         if (Path() == u"/read") {
             AwaitGone(u"header/unreadBadge"_s);
