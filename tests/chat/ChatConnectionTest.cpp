@@ -237,6 +237,47 @@ TEST_F(ChatConnectionTest, FramesWaitForTheDrainAndTheFirstOfEachBatchSaysSo) {
     EXPECT_EQ(happened, (QStringList{u"waiting"_s, u"watermark r 3"_s, u"watermark r 4"_s, u"waiting"_s}));
 }
 
+TEST_F(ChatConnectionTest, ABurstIsReadOnAWorkerAndWhatComesMeanwhileWaitsBehindIt) {
+    Authenticate();
+    QObject::connect(&*connection, &ChatConnection::FramesWaiting, [this] { happened.append(u"waiting"_s); });
+    const QString event = uR"({"type":"chat.message.created","room_id":"r","event_seq":%1,"message":{"body":"%1"}})"_s;
+    const auto burst = [&] {
+        QStringList heard;
+        for (int seq = 1; seq <= ChatConnection::LargeBurst; ++seq) {
+            sockets.Last().Push(event.arg(seq));
+            heard.append(u"event chat.message.created r %1 %1"_s.arg(seq));
+        }
+        sockets.Last().Push(u"not json"_s);
+        happened.clear();
+        connection->DispatchMessageQueue();
+        return heard;
+    };
+    const auto read = [&] { return WaitUntil([&] { return happened.endsWith(u"waiting"_s); }); };
+
+    QStringList heard = burst();
+    sockets.Last().Push(uR"({"type":"synced","room_id":"r","event_seq":99})"_s);
+    connection->DispatchMessageQueue();
+    EXPECT_EQ(happened, QStringList{u"waiting"_s}) << "Nothing is handed over while the burst is read";
+    happened.clear();
+    ASSERT_TRUE(read());
+    connection->DispatchMessageQueue();
+    heard.prepend(u"waiting"_s);
+    heard.append(u"watermark r 99"_s);
+    EXPECT_EQ(happened, heard);
+
+    // A burst of a socket that has gone is dropped.
+    burst();
+    sockets.Last().CloseFromServer(1006);
+    Connect();
+    sockets.Last().Accept();
+    sockets.Last().Push(uR"({"type":"authenticated"})"_s);
+    // The new socket's frame, then the burst read.
+    ASSERT_TRUE(WaitUntil([&] { return happened.count(u"waiting"_s) == 2; }));
+    connection->DispatchMessageQueue();
+    EXPECT_EQ(happened.filter(u"event"_s), QStringList());
+    EXPECT_TRUE(connection->IsAuthenticated()) << "The new socket's frames come after it";
+}
+
 TEST_F(ChatConnectionTest, TheConnectionSurvivesHostileFrames) {
     const QString event = uR"({"type":"chat.message.created","room_id":"r","event_seq":%1,"message":{"body":"%2"}})"_s;
     // As large as a real socket lets through.

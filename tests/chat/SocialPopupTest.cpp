@@ -1,6 +1,7 @@
 #include "chat/window/SocialPopup.h"
 
 #include "chat/ChatFixtures.h"
+#include "chat/connection/ChatConnection.h"
 #include "chat/reports/SocialReportPopup.h"
 #include "chat/widgets/SocialConfirmPopup.h"
 #include "chat/widgets/SocialMessageActionsPopup.h"
@@ -247,12 +248,20 @@ TEST_F(SocialPopupTest, EventsComeInOrderAndAHoleIsFilledFromTheEventList) {
 
 TEST_F(SocialPopupTest, ABurstOfFramesShowsWholeAtTheEndOfTheListOrWhereTheCoachHasScrolled) {
     EnterRoom(Page(Messages(1, 3), false, 3));
+    // A burst as large as this one is read on a worker, and shows in the frame after.
+    static_assert(60 >= ChatConnection::LargeBurst);
     const auto burst = [this](int from, int to) {
+        const QString before = Bodies().last();
+        const QString last = u"پیام %1"_s.arg(to);
         for (int seq = from; seq <= to; ++seq) {
             sockets.Last().Push(Event(seq, Message(seq, u"Sina"_s, u"پیام %1"_s.arg(seq))));
         }
-        clock.Advance(20ms);
-        ProcessEvents();
+        bool isPartial = false;
+        Await(u"the burst"_s, [&] {
+            isPartial = isPartial || (Bodies().last() != before && Bodies().last() != last);
+            return Bodies().last() == last;
+        });
+        EXPECT_FALSE(isPartial);
     };
     burst(4, 63);
     EXPECT_EQ(Bodies().size(), 51) << "The last 50 messages and their day";

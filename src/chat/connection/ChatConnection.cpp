@@ -46,42 +46,58 @@ struct UnsubscribeFrame {
     }
 };
 
-// What comes in, read only as far as its type needs.
+// What comes in: every frame reads into one record, straight from its bytes, as a burst brings a hundred of them.
 
-struct FrameType {
-    QString type;
-
-    static void Fields(auto& field, auto& self) { field("type", self.type); }
+/// An event's message, or an error's words: the two frames give the member the same name.
+struct FrameMessage {
+    std::optional<MessageDto> record;
+    std::optional<QString> text;
 };
 
-struct WatermarkFrame {
+JsonFrame Accept(FrameMessage& value, JsonValue&& token) {
+    if (token.IsObject()) {
+        return Json::Detail::Accept(value.record, std::move(token));
+    }
+    if (!token.IsNull() && !token.IsContainer()) {
+        Json::Detail::Read(token, value.text.emplace());
+    }
+    // An array is neither, and is passed over.
+    return {};
+}
+
+} // namespace
+
+struct ChatConnection::Frame {
+    int protocolVersion = 0;
+    QString type;
     QString roomId;
     std::optional<qint64> eventSeq;
+    FrameMessage message;
+    QString code;
 
     static void Fields(auto& field, auto& self) {
+        field("protocol_version", self.protocolVersion);
+        field("type", self.type);
         field("room_id", self.roomId);
         field("event_seq", self.eventSeq);
-    }
-};
-
-struct ErrorFrame {
-    QString code;
-    QString message;
-
-    static void Fields(auto& field, auto& self) {
-        field("code", self.code);
         field("message", self.message);
+        field("code", self.code);
     }
 };
 
-/// Null for a frame that is no JSON object, or doesn't read as a T.
-template <class T>
-std::optional<T> Read(const JsonValue& frame) {
+namespace {
+
+/// Null for a frame that is no JSON object, or doesn't read as one. Touches nothing but the bytes, so that a worker
+/// may run it.
+std::optional<ChatConnection::Frame> Read(const QByteArray& bytes) {
+    ChatConnection::Frame frame;
     try {
-        return Json::ReadOrDefault<T>(frame);
+        if (JsonValue::Stream(bytes, Json::Detail::Into(frame))) {
+            return frame;
+        }
     } catch (const JsonError&) {
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 /// The address on the base's host: a path from elsewhere is taken only when it can't move the host.
@@ -227,7 +243,7 @@ Task<bool> ChatConnection::OpenAsync(QPointer<WebSocket> socket, std::stop_token
 }
 
 void ChatConnection::Attach(WebSocket* socket) {
-    connect(socket, &WebSocket::received, this, &ChatConnection::OnFrame);
+    connect(socket, &WebSocket::received, this, [this](const QByteArray& frame) { _drained.append(frame); });
     connect(socket, &WebSocket::closed, this, &ChatConnection::OnClosed);
     connect(socket, &WebSocket::framesWaiting, this, &ChatConnection::FramesWaiting);
 }
@@ -248,25 +264,12 @@ void ChatConnection::OnClosed() {
     Start(ReconnectAsync(this, _lifetime.get_token()));
 }
 
-void ChatConnection::OnFrame(const QByteArray& bytes) {
-    JsonValue frame;
-    try {
-        frame = JsonValue::Parse(QString::fromUtf8(bytes));
-    } catch (const JsonError&) {
-        return;
-    }
-    if (!frame.IsObject()) {
-        return;
-    }
-    const QString type = Read<FrameType>(frame).value_or(FrameType()).type;
+void ChatConnection::Handle(Frame& frame) {
+    const QString type = frame.type;
     if (type == u"watermark" || type == u"synced") {
-        if (const auto mark = Read<WatermarkFrame>(frame)) {
-            emit WatermarkReceived(mark->roomId, mark->eventSeq.value_or(0));
-        }
-    } else if (type == u"error") {
-        if (const auto error = Read<ErrorFrame>(frame)) {
-            emit ServerError(error->code, error->message);
-        }
+        emit WatermarkReceived(frame.roomId, frame.eventSeq.value_or(0));
+    } else if (type == u"error" && !frame.message.record) {
+        emit ServerError(frame.code, frame.message.text.value_or(QString()));
     } else if (type == u"authenticated") {
         _attempts = 0;
         _authenticated = true;
@@ -274,10 +277,12 @@ void ChatConnection::OnFrame(const QByteArray& bytes) {
         if (!_pendingRoom.isEmpty()) {
             Start(SendSubscription(_pendingRoom, _pendingCursor));
         }
-    } else if (type == u"event" || type.startsWith(u"chat.")) {
-        if (const auto event = Read<ChatEventDto>(frame)) {
-            emit EventReceived(*event);
-        }
+    } else if ((type == u"event" || type.startsWith(u"chat.")) && !frame.message.text) {
+        emit EventReceived(ChatEventDto{.protocolVersion = frame.protocolVersion,
+                                        .type = std::move(frame.type),
+                                        .roomId = std::move(frame.roomId),
+                                        .eventSeq = frame.eventSeq.value_or(0),
+                                        .message = std::move(frame.message.record)});
     }
 }
 
@@ -324,8 +329,56 @@ Task<> ChatConnection::DisconnectAsync() {
 }
 
 void ChatConnection::DispatchMessageQueue() {
-    if (_socket) {
-        _socket->DrainQueue();
+    // What came while a burst was read waits behind it.
+    if (_reading || !_socket) {
+        return;
+    }
+    WebSocket* const socket = _socket.get();
+    std::vector<Frame> frames = std::exchange(_read, {});
+    if (std::exchange(_readFrom, nullptr) != socket) {
+        // Read from a socket that has gone since.
+        frames.clear();
+    }
+    socket->DrainQueue();
+    if (_drained.size() >= LargeBurst) {
+        Start(ReadBurst(this, std::exchange(_drained, {})));
+    }
+    for (const QByteArray& bytes : std::exchange(_drained, {})) {
+        if (std::optional<Frame> frame = Read(bytes)) {
+            frames.push_back(std::move(*frame));
+        }
+    }
+    for (Frame& frame : frames) {
+        // A handler may let go of the socket: the rest were its own.
+        if (_socket.get() != socket) {
+            return;
+        }
+        Handle(frame);
+    }
+}
+
+Task<> ChatConnection::ReadBurst(QPointer<ChatConnection> self, QList<QByteArray> frames) {
+    self->_reading = true;
+    // Null once it has gone, so that a new socket in its place isn't taken for it.
+    const QPointer<WebSocket> socket = self->_socket.get();
+    std::vector<Frame> read = co_await self->_readers.Run([frames = std::move(frames)] {
+        std::vector<Frame> read;
+        for (const QByteArray& bytes : frames) {
+            if (std::optional<Frame> frame = Read(bytes)) {
+                read.push_back(std::move(*frame));
+            }
+        }
+        return read;
+    });
+    if (!self) {
+        co_return;
+    }
+    self->_reading = false;
+    self->_read = std::move(read);
+    self->_readFrom = socket;
+    // The burst, and what came meanwhile, wait for the next drain.
+    if (self->_socket) {
+        emit self->FramesWaiting();
     }
 }
 

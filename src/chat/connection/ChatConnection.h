@@ -2,6 +2,7 @@
 
 #include "chat/api/ChatRecords.h"
 #include "platform/async/AsyncLock.h"
+#include "platform/async/WorkerPool.h"
 #include "platform/core/Strings.h"
 #include "platform/net/WebSocket.h"
 
@@ -10,6 +11,7 @@
 #include <QUrl>
 
 #include <stop_token>
+#include <vector>
 
 class SocialApiClient;
 
@@ -17,12 +19,17 @@ class SocialApiClient;
 /// on the API's host, presents the ticket, follows one room from an event cursor, and turns the server's frames into
 /// its four signals. A failed attempt or a lost socket is tried again after a growing pause, until the owner
 /// disconnects or disposes it. Frames are handled only inside DispatchMessageQueue, which the window calls once a
-/// frame; everything runs on the main thread.
+/// frame; everything but the reading of a burst runs on the main thread.
 class ChatConnection : public QObject {
     Q_OBJECT
 
 public:
     static constexpr auto ConnectionFailed = "connection_failed"_L1;
+    /// Reading this many frames would hold up the window's frame.
+    static constexpr qsizetype LargeBurst = 16;
+
+    /// A frame of the server's as it reads.
+    struct Frame;
 
     /// The socket's scheme, host and port for an API base: "wss" for "https", else "ws".
     static QString WebSocketBase(const QUrl& apiBase);
@@ -43,7 +50,9 @@ public:
     Task<> UnsubscribeAsync(QString room);
     /// Ends the session without a reconnect; the room asked for stays, for the next ConnectAsync.
     Task<> DisconnectAsync();
-    /// Hands the frames that the socket has received to their signals, oldest first.
+    /// Hands the frames that the socket has received to their signals, oldest first. A burst of LargeBurst frames or
+    /// more is read on a worker meanwhile, and handed over by the first call after it has been read, which
+    /// FramesWaiting announces; frames that come in the meantime wait behind it.
     void DispatchMessageQueue();
     /// For good: the loop and any reconnect end, the socket is cut, and nothing is signalled any more.
     void Dispose();
@@ -78,7 +87,8 @@ private:
     /// Nothing is authenticated or subscribed any more.
     void ForgetSession();
     void OnClosed();
-    void OnFrame(const QByteArray& frame);
+    void Handle(Frame& frame);
+    static Task<> ReadBurst(QPointer<ChatConnection> self, QList<QByteArray> frames);
     Task<> SendSubscription(QString room, qint64 cursor);
     bool IsLive() const { return _authenticated && _socket && _socket->IsOpen(); }
 
@@ -99,4 +109,11 @@ private:
     bool _disposed = false;
     bool _authenticated = false;
     bool _connectLoopRunning = false;
+    /// What the socket handed over in the drain under way.
+    QList<QByteArray> _drained;
+    WorkerPool _readers{1};
+    bool _reading = false;
+    /// A burst that has been read, for the next drain while its socket is the one.
+    std::vector<Frame> _read;
+    QPointer<WebSocket> _readFrom;
 };
