@@ -64,4 +64,16 @@ TEST(SocialMessageListTest, ANewSetKeepsTheRowsThatStayAndFillsThePlacesOfThoseT
     }
 }
 
+// Another coach may send under a device id that is already shown: the list must not read past its rows for it.
+TEST(SocialMessageListTest, RowsThatShareAKeyShowOnceAsTheFirstOfThem) {
+    SocialMessageList model;
+    model.Set(RowsOf(u"a x"_s));
+    model.Set(RowsOf(u"x=newer a x=older"_s));
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        shown += model.index(row).data(model.roleNames().key("body")).toString();
+    }
+    EXPECT_EQ(shown, (QStringList{u"newer"_s, u"A"_s}));
+}
+
 } // namespace

@@ -1,9 +1,16 @@
 #include "chat/window/SocialMessageList.h"
 
-void SocialMessageList::Set(const QList<SocialMessageItem>& rows) {
+void SocialMessageList::Set(const QList<SocialMessageItem>& given) {
+    // A key names one row. Two messages can share one (another coach may repeat a device id): the first, the newer,
+    // takes the row.
     QSet<QString> keys;
-    for (const SocialMessageItem& row : rows) {
-        keys.insert(row.key);
+    QList<SocialMessageItem> rows;
+    rows.reserve(given.size());
+    for (const SocialMessageItem& row : given) {
+        if (!keys.contains(row.key)) {
+            keys.insert(row.key);
+            rows.append(row);
+        }
     }
     QSet<QString> held;
     for (const SocialMessageItem& row : std::as_const(_rows)) {
