@@ -117,7 +117,7 @@ TEST_F(SocialMessageRowTest, EachRowSaysWhatBecameOfItsMessage) {
         {SocialMessageItem::Message(edited, true, {}), u"ویرایش‌شده · 35:13"_s, u"سلام"_s, true},
         {SocialMessageItem::Message(pending, true, {}), u"در صف ارسال · لمس برای تلاش دوباره"_s, {}, true},
         {SocialMessageItem::Message(pending, true, {}, true), u"در صف ارسال · لمس برای تلاش دوباره"_s, {}, true},
-        {SocialMessageItem::Message(deleted, false, {}), u"35:13"_s, RemovedText, false},
+        {SocialMessageItem::Message(deleted, false, {}), u"ویرایش‌شده · 35:13"_s, RemovedText, false},
         {SocialMessageItem::Message(moderated, false, {}), u"35:13"_s, RemovedText, false},
     };
     for (const auto& [item, metadata, body, isPressable] : cases) {

@@ -188,10 +188,12 @@ TEST_F(SocialPopupTest, EachTabSaysWhatAnEmptyListMeansAndAFailedLoadOffersARetr
     Screenshot(u"chat-rooms-failed-860"_s);
 
     Tap(u"SocialPopup/retry"_s);
-    Reply(u"/rooms?before_id=&limit=50"_s, Page({Room(u"r3"_s, u"لیگ پاییز"_s, u"archived"_s)}));
+    Reply(u"/rooms?before_id=&limit=50"_s, Page({Room(u"r3"_s, u"لیگ پاییز"_s, u"archived"_s)}, true));
     EXPECT_EQ(
         TextOf(u"SocialPopup/empty"_s),
         u"بعد از پیوستن به لیگ، می‌توانی با مربی‌های همان لیگ گفت‌وگو کنی."_s);
+    // The pages run over both tabs: a live room may still come on the next one.
+    EXPECT_NE(Find(u"SocialPopup/moreRooms"_s), nullptr);
     Screenshot(u"chat-rooms-empty-860"_s);
     Window().resize(384, 680);
     Screenshot(u"chat-rooms-empty"_s);

@@ -17,12 +17,14 @@ QString AvatarUrlOf(const MessageDto& message, bool own, const QString& ownAvata
     return url.isEmpty() ? AvatarImageUrlResolver::Resolve(u"DEFAULT_AVATAR"_s, std::nullopt) : url;
 }
 
-QString MetadataOf(const SocialMessageItem& item, const QString& time) {
+/// A removed message that had been edited still says so, though it shows no marker.
+QString MetadataOf(const SocialMessageItem& item, const MessageDto& message) {
     // A failed send says so in its colours; its words are those of every message that waits.
     if (item.isPending) {
         return u"در صف ارسال · لمس برای تلاش دوباره"_s;
     }
-    return item.isEdited ? u"ویرایش‌شده · "_s + time : time;
+    const QString time = SocialPresentation::MessageTime(message.createdAt);
+    return message.editedAt.isEmpty() ? time : u"ویرایش‌شده · "_s + time;
 }
 
 } // namespace
@@ -48,7 +50,7 @@ SocialMessageItem SocialMessageItem::Message(const MessageDto& message, bool own
     item.isEdited = !item.isRemoved && !message.editedAt.isEmpty();
     item.isPending = message.messageSeq < 1 && !message.clientMessageId.isEmpty();
     item.isFailed = item.isPending && failed;
-    item.metadata = MetadataOf(item, SocialPresentation::MessageTime(message.createdAt));
+    item.metadata = MetadataOf(item, message);
     item.replyToId = message.replyToId.value_or(QString());
     item.SetQuote({});
     return item;

@@ -44,7 +44,7 @@ RtlColumn {
     GameButton {
         objectName: "moreRooms"
         Layout.alignment: Qt.AlignHCenter
-        visible: root.popup.hasMoreRooms && !root.popup.emptyShown
+        visible: root.popup.hasMoreRooms
         enabled: !root.popup.loadingRooms
         compact: true
         icon: "chevron-down"
