@@ -34,6 +34,7 @@ void AddContextualOfferRoutes(Router& router);
 void AddChatMessageRoutes(Router& router);
 void AddChatAccountRoutes(Router& router);
 void AddChatReportRoutes(Router& router);
+void AddStickerArtRoutes(Router& router);
 
 inline void AddRoutes(Router& router) {
     for (const auto add : {AddAuthRoutes,        AddProfileRoutes,      AddConfigRoutes,      AddPictureRoutes,
@@ -42,7 +43,7 @@ inline void AddRoutes(Router& router) {
                            AddStandingRoutes,    AddMatchRoutes,        AddFriendlyRoutes,    AddMarketBuyRoutes,
                            AddMarketSellRoutes,  AddMarketUpdateRoutes, AddShopPackageRoutes, AddShopAvatarRoutes,
                            AddGiftCodeRoutes,    AddFreeRewardRoutes,   AddVendorRoutes,      AddContextualOfferRoutes,
-                           AddChatMessageRoutes, AddChatAccountRoutes,  AddChatReportRoutes}) {
+                           AddChatMessageRoutes, AddChatAccountRoutes,  AddChatReportRoutes,  AddStickerArtRoutes}) {
         add(router);
     }
 }

@@ -36,6 +36,9 @@ struct ChatMessage {
     QString kind = u"text"_s;
     /// Empty once deleted.
     QString body;
+    /// Of a sticker message.
+    QString stickerId;
+    int assetVersion = 0;
     QString replyToId;
     QDateTime createdAt;
     /// Invalid until the first edit.
@@ -51,6 +54,8 @@ struct ChatMessage {
         field("authorName", self.authorName);
         field("kind", self.kind);
         field("body", self.body);
+        field("stickerId", self.stickerId);
+        field("assetVersion", self.assetVersion);
         field("replyToId", self.replyToId);
         field("createdAt", self.createdAt);
         field("editedAt", self.editedAt);

@@ -1,5 +1,6 @@
 #include "devserver/chat/ChatRooms.h"
 
+#include "devserver/chat/StickerArt.h"
 #include "devserver/http/Call.h"
 #include "devserver/http/Wire.h"
 #include "devserver/shop/Avatars.h"
@@ -67,6 +68,25 @@ const ChatMessage& Write(ChatRoom& room, const ChatMember& author, const QString
     return room.messages.last();
 }
 
+const ChatMessage& WriteSticker(ChatRoom& room, const ChatMember& author, const StickerArt& sticker,
+                                const QDateTime& now, const QString& replyToId, const QString& clientMessageId) {
+    const qint64 seq = room.messages.size() + 1;
+    room.messages.append({
+        .id = QUuid::createUuidV5(QUuid(room.id), QString::number(seq)).toString(QUuid::WithoutBraces),
+        .seq = seq,
+        .clientMessageId = clientMessageId,
+        .authorId = author.id,
+        .authorName = author.name,
+        .kind = u"sticker"_s,
+        .stickerId = sticker.id,
+        .assetVersion = sticker.assetVersion,
+        .replyToId = replyToId,
+        .createdAt = now,
+    });
+    Record(room, u"chat.message.created"_s, room.messages.last());
+    return room.messages.last();
+}
+
 int UnreadOf(const ChatRoom& room, const QString& memberId) {
     const qint64 cursor = room.readCursors.value(memberId);
     return int(std::ranges::count_if(room.messages, [&](const ChatMessage& message) {
@@ -99,9 +119,9 @@ QJsonObject MessageDocument(World& world, const ChatRoom& room, const ChatMessag
         {"author_name", message.authorName},
         {"author_avatar", AvatarDocument(coach ? EquippedAvatar(world, *coach) : DefaultAvatar(message.authorId))},
         {"kind", message.kind},
-        {"body", message.isDeleted ? QJsonValue() : QJsonValue(message.body)},
-        {"sticker_id", QJsonValue()},
-        {"asset_version", QJsonValue()},
+        {"body", message.isDeleted || message.kind == u"sticker" ? QJsonValue() : QJsonValue(message.body)},
+        {"sticker_id", WireText(message.stickerId)},
+        {"asset_version", message.assetVersion > 0 ? QJsonValue(message.assetVersion) : QJsonValue()},
         {"reply_to_id", WireText(message.replyToId)},
         {"created_at", WireTime(message.createdAt)},
         {"edited_at", WireTime(message.editedAt)},

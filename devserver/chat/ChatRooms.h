@@ -7,6 +7,7 @@
 namespace devserver {
 
 struct Call;
+struct StickerArt;
 struct World;
 
 /// The room of the path's {room}, of which the caller must be a member. An unknown room is no different from another
@@ -20,6 +21,10 @@ void Record(ChatRoom& room, const QString& type, std::optional<ChatMessage> mess
 /// Appends a text message and records it.
 const ChatMessage& Write(ChatRoom& room, const ChatMember& author, const QString& body, const QDateTime& now,
                          const QString& replyToId = {}, const QString& clientMessageId = {});
+/// Appends a sticker message, of the sticker's current pictures, and records it.
+const ChatMessage& WriteSticker(ChatRoom& room, const ChatMember& author, const StickerArt& sticker,
+                                const QDateTime& now, const QString& replyToId = {},
+                                const QString& clientMessageId = {});
 /// The messages of the others after the member's read cursor that are still there to read.
 int UnreadOf(const ChatRoom& room, const QString& memberId);
 

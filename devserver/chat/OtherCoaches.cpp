@@ -1,6 +1,7 @@
 #include "devserver/chat/OtherCoaches.h"
 
 #include "devserver/chat/ChatRooms.h"
+#include "devserver/chat/StickerArt.h"
 #include "devserver/world/Dice.h"
 #include "devserver/world/World.h"
 
@@ -28,6 +29,9 @@ const QStringList Answers{
     u"راست می‌گی، ببینیم هفته بعد چی می‌شه."_s,
     u"حتما، تو جدول می‌بینمت."_s,
 };
+
+/// Now and then an answer is a sticker.
+constexpr double StickerAnswers = 0.3;
 
 /// Anyone but the coach.
 const ChatMember& Speaker(const ChatRoom& room, Dice& dice) {
@@ -71,7 +75,9 @@ bool LetOtherCoachesTalk(World& world, ChatRoom& room, const Season& season, con
     if (room.answerDue.isValid() && room.answerDue <= now) {
         room.answerDue = {};
         const ChatMessage* question = room.MessageOf(std::exchange(room.answerTo, {}));
-        if (question && !question->isDeleted) {
+        if (question && !question->isDeleted && dice.Chance(StickerAnswers)) {
+            WriteSticker(room, Speaker(room, dice), dice.Pick(Stickers()), now, question->id);
+        } else if (question && !question->isDeleted) {
             Write(room, Speaker(room, dice), dice.Pick(Answers), now, question->id);
         }
         hasTalked = true;

@@ -78,6 +78,9 @@ struct World {
     PerCoach<QList<ChatReport>> chatReports;
     /// For a test: the league's other coaches write only when the test has them.
     bool quietOtherCoaches = false;
+    /// For a test: sticker ids whose manifests name wrong hashes, or whose files claim a huge size.
+    QStringList misstatedStickerHashes;
+    QStringList inflatedStickers;
 
     static void Fields(auto& field, auto& self) {
         field("seed", self.seed);
@@ -101,6 +104,8 @@ struct World {
         field("chatTickets", self.chatTickets);
         field("chatReports", self.chatReports);
         field("quietOtherCoaches", self.quietOtherCoaches);
+        field("misstatedStickerHashes", self.misstatedStickerHashes);
+        field("inflatedStickers", self.inflatedStickers);
     }
 };
 
