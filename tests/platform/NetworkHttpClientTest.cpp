@@ -193,6 +193,15 @@ TEST_F(NetworkHttpClientTest, GivesUpOnAnEndlessAnswer) {
     EXPECT_FALSE(reply.Get().IsSuccess());
 }
 
+TEST_F(NetworkHttpClientTest, ARequestsOwnLimitRefusesABodyOneByteLonger) {
+    constexpr qsizetype Limit = 16'777'216;
+    for (const qsizetype size : {Limit, Limit + 1}) {
+        const Outcome reply = client.Send({.method = u"GET"_s, .url = server.Url(u"/a"_s), .bodyLimit = Limit});
+        server.Take().Answer(200, QByteArray(size, 'x'));
+        EXPECT_EQ(reply.Get().IsSuccess(), size == Limit) << size;
+    }
+}
+
 TEST_F(NetworkHttpClientTest, AGetFollowsRedirectsButNeverTakesTheTokenElsewhere) {
     LoopbackServer elsewhere;
     const Outcome picture = Send(u"GET"_s);

@@ -19,6 +19,9 @@ struct HttpRequest {
     QByteArray body;
     /// For the whole exchange, not only for silence.
     TimeSpan deadline = 60s;
+    /// An answer whose body grows beyond this many bytes fails as it streams in, before it is held whole. The
+    /// transport's own cap holds without it, and above it.
+    std::optional<qsizetype> bodyLimit;
 };
 
 struct HttpReply {

@@ -92,12 +92,13 @@ Task<HttpReply> NetworkHttpClient::Send(HttpRequest request) {
                      [outcome, &reply, &body] { outcome.Complete(Collect(*reply, body)); });
     // Taken piece by piece into room for all that is announced: copied whole at its end, or each time that it grew, a
     // large answer would hold the main thread for frames.
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &listener, [outcome, &reply, &body] {
+    const qsizetype limit = std::min(request.bodyLimit.value_or(MaxAnswerSize), MaxAnswerSize);
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &listener, [outcome, &reply, &body, limit] {
         if (body.isEmpty()) {
-            body.reserve(std::min(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), MaxAnswerSize + 1));
+            body.reserve(std::min(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), limit + 1));
         }
         body += reply->readAll();
-        if (body.size() > MaxAnswerSize) {
+        if (body.size() > limit) {
             outcome.Complete({.error = u"The answer is too large."_s});
         }
     });

@@ -1,0 +1,188 @@
+#include "chat/stickers/StickerAssetLoaderView.h"
+
+#include "platform/json/Json.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+StickerAssetLoaderView::StickerAssetLoaderView(QQuickItem* parent)
+    : QQuickItem(parent), _view(std::make_unique<StickerView>([this] { Redraw(); })), _loader(DefaultLoader()) {
+    setFlag(ItemHasContents);
+}
+
+StickerAssetLoaderView::~StickerAssetLoaderView() {
+    _frames.Stop();
+    _view.reset();
+}
+
+QVariant StickerAssetLoaderView::Manifest() const {
+    return _manifest ? QVariant::fromValue(*_manifest) : QVariant();
+}
+
+void StickerAssetLoaderView::SetManifest(const QVariant& value) {
+    Initialize(value.metaType() == QMetaType::fromType<StickerManifestDto>()
+                   ? std::optional(value.value<StickerManifestDto>())
+                   : std::nullopt);
+    emit manifestChanged();
+}
+
+void StickerAssetLoaderView::Initialize(const std::optional<StickerManifestDto>& value) {
+    const QString key = value ? Json::Serialize(*value) : QString();
+    if (key != _key || !_manifest) {
+        Clear();
+        _manifest = value;
+        _key = key;
+        if (!value) {
+            return;
+        }
+    } else if (_loaded || _loading) {
+        return;
+    }
+    if (IsActive()) {
+        Start(Load(this, *_manifest, ++_generation));
+    }
+}
+
+void StickerAssetLoaderView::Clear() {
+    ++_generation;
+    _loading = _loaded = false;
+    _manifest.reset();
+    _key.clear();
+    _view->Clear();
+    Reconsider();
+}
+
+void StickerAssetLoaderView::SetForeground(bool value) {
+    if (_foreground != value) {
+        _foreground = value;
+        emit foregroundChanged();
+        Reconsider();
+    }
+}
+
+Task<> StickerAssetLoaderView::Load(QPointer<StickerAssetLoaderView> self, StickerManifestDto value, int request) {
+    self->_loading = true;
+    self->Reconsider();
+    bool success = true;
+    try {
+        co_await StickerView::ShowAsync(self->_view.get(), value, self->_loader);
+    } catch (const StickerAssetError&) {
+        success = false;
+    }
+    if (!self || self->_generation != request) {
+        co_return;
+    }
+    self->_loading = false;
+    self->_loaded = success;
+    self->Reconsider();
+    emit self->loaded(success);
+}
+
+void StickerAssetLoaderView::componentComplete() {
+    QQuickItem::componentComplete();
+    OnActiveChanged();
+}
+
+void StickerAssetLoaderView::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemVisibleHasChanged || change == ItemParentHasChanged) {
+        OnActiveChanged();
+    }
+    if (change == ItemEnabledHasChanged) {
+        Reconsider();
+    }
+}
+
+void StickerAssetLoaderView::OnActiveChanged() {
+    const bool active = IsActive();
+    if (active == std::exchange(_wasActive, active)) {
+        return;
+    }
+    WatchViewports();
+    _view->SetActive(active);
+    if (!active) {
+        // The manifest stays bound, so that the next showing loads it again.
+        ++_generation;
+        _loading = _loaded = false;
+        _view->Clear();
+        Reconsider();
+    } else if (_manifest && !_loading && !_loaded) {
+        Start(Load(this, *_manifest, ++_generation));
+    }
+}
+
+void StickerAssetLoaderView::WatchViewports() {
+    for (const QMetaObject::Connection& watch : std::exchange(_viewportWatches, {})) {
+        disconnect(watch);
+    }
+    if (!IsActive()) {
+        return;
+    }
+    for (QQuickItem* ancestor = parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor->inherits("QQuickFlickable")) {
+            for (const char* moved : {SIGNAL(contentXChanged()), SIGNAL(contentYChanged())}) {
+                _viewportWatches.append(connect(ancestor, moved, this, SLOT(Reconsider())));
+            }
+        }
+    }
+}
+
+bool StickerAssetLoaderView::IsSeen() const {
+    if (!_foreground || !IsActive() || !isEnabled() || width() <= 0 || height() <= 0) {
+        return false;
+    }
+    const QRectF box = mapRectToScene(boundingRect());
+    if (!box.intersects(QRectF(0, 0, window()->width(), window()->height()))) {
+        return false;
+    }
+    for (QQuickItem* ancestor = parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor->inherits("QQuickFlickable") &&
+            !box.intersects(ancestor->mapRectToScene(ancestor->boundingRect()))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void StickerAssetLoaderView::Reconsider() {
+    _view->SetVisible(IsSeen());
+    if (!_view->NeedsFrames()) {
+        _frames.Stop();
+    } else if (!_frames.IsRunning()) {
+        _frames.Start([this](double seconds) { FrameStep(seconds); });
+    }
+}
+
+void StickerAssetLoaderView::FrameStep(double seconds) {
+    _view->SetVisible(IsSeen());
+    _view->Step(seconds);
+    Reconsider();
+}
+
+void StickerAssetLoaderView::Redraw() {
+    const bool shown = _view && _view->Texture();
+    if (std::exchange(_shown, shown) != shown) {
+        emit shownChanged();
+    }
+    update();
+}
+
+QSGNode* StickerAssetLoaderView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    StickerTexture* picture = _view->Texture();
+    QSGTexture* texture = picture ? picture->TextureFor(window()) : nullptr;
+    const QRect source = _view->Source();
+    if (!texture || source.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+    auto* image = static_cast<QSGImageNode*>(node);
+    if (!image) {
+        image = window()->createImageNode();
+        image->setFiltering(QSGTexture::Linear);
+    }
+    image->setTexture(texture);
+    image->setSourceRect(source);
+    const QSizeF fitted = QSizeF(source.size()).scaled(size(), Qt::KeepAspectRatio);
+    image->setRect(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted));
+    return image;
+}
