@@ -11,6 +11,8 @@ struct StickerFileDto {
     /// Of the file's bytes, in hexadecimal.
     QString sha256;
 
+    bool operator==(const StickerFileDto&) const = default;
+
     static void Fields(auto& field, auto& self) {
         field("key", self.key);
         field("sha256", self.sha256);
@@ -21,6 +23,8 @@ struct StickerFileDto {
 struct StickerAtlasDto : StickerFileDto {
     int width = 0;
     int height = 0;
+
+    bool operator==(const StickerAtlasDto&) const = default;
 
     static void Fields(auto& field, auto& self) {
         StickerFileDto::Fields(field, self);
@@ -38,6 +42,8 @@ struct StickerFrameDto {
     int width = 0;
     int height = 0;
     int durationMs = 0;
+
+    bool operator==(const StickerFrameDto&) const = default;
 
     static void Fields(auto& field, auto& self) {
         field("atlas", self.atlas);
@@ -63,6 +69,8 @@ struct StickerManifestDto {
     std::optional<QList<StickerFrameDto>> frames;
     /// A flipbook starts again after its last frame.
     bool loop = false;
+
+    bool operator==(const StickerManifestDto&) const = default;
 
     static void Fields(auto& field, auto& self) {
         field("schema_version", self.schemaVersion);

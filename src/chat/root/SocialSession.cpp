@@ -2,6 +2,7 @@
 
 #include "chat/reports/SocialReportPopup.h"
 #include "chat/root/ISocialWindow.h"
+#include "chat/stickers/StickerAssetLoader.h"
 #include "foundation/notifications/GeneralNotificationPreferences.h"
 #include "foundation/notifications/NotificationService.h"
 #include "foundation/store/DataManager.h"
@@ -14,6 +15,7 @@ SocialSession::SocialSession(HttpManager& http, const QString& apiBaseUrl, Actio
     while (_apiBase.endsWith(u'/')) {
         _apiBase.chop(1);
     }
+    StickerAssetLoader::SetApiBase(QUrl(_apiBase));
     const QString playerId = DataManager::Get<PlayerId>();
     _notifications = std::make_shared<ChatNotificationState>(
         _api, [playerId](bool enabled) { GeneralNotificationPreferences::Confirm(playerId, enabled); });

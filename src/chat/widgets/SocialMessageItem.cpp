@@ -56,6 +56,12 @@ SocialMessageItem SocialMessageItem::Message(const MessageDto& message, bool own
     return item;
 }
 
+void SocialMessageItem::ApplySticker(const StickerManifestDto& manifest) {
+    if (isSticker) {
+        stickerManifest = QVariant::fromValue(manifest);
+    }
+}
+
 SocialMessageItem SocialMessageItem::DateRow(const QString& key, const QString& label) {
     SocialMessageItem item;
     item.key = key;

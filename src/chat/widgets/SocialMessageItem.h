@@ -1,8 +1,10 @@
 #pragma once
 
 #include "chat/api/ChatRecords.h"
+#include "chat/api/StickerRecords.h"
 
 #include <QObject>
+#include <QVariant>
 
 /// One row of a room's conversation, as the message list shows it: a message's bubble, or a line of the room's own
 /// (a system message, or the day of the messages below it). Its texts are ready for the label.
@@ -17,6 +19,7 @@ struct SocialMessageItem {
     Q_PROPERTY(QString body MEMBER body)
     Q_PROPERTY(bool isRemoved MEMBER isRemoved)
     Q_PROPERTY(bool isSticker MEMBER isSticker)
+    Q_PROPERTY(QVariant stickerManifest MEMBER stickerManifest)
     Q_PROPERTY(QString metadata MEMBER metadata)
     Q_PROPERTY(bool isEdited MEMBER isEdited)
     Q_PROPERTY(bool isPending MEMBER isPending)
@@ -33,6 +36,8 @@ public:
 
     /// The quote block of a reply shows this; empty keeps its caption.
     void SetQuote(const QString& text);
+    /// A sticker message's pictures, once their manifest is known.
+    void ApplySticker(const StickerManifestDto& manifest);
 
     /// The message's id, or its device id until the server has taken it.
     QString key;
@@ -46,6 +51,8 @@ public:
     /// Deleted by its author or hidden by the moderators: the body says so, and the row can't be acted on.
     bool isRemoved = false;
     bool isSticker = false;
+    /// The manifest of a sticker message, for the row's StickerAssetLoaderView; empty until it is known.
+    QVariant stickerManifest;
     /// The time, and what became of the message.
     QString metadata;
     bool isEdited = false;

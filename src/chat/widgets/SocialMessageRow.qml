@@ -1,11 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kickvale.Ui
+import Kickvale.Chat
 
 // One row of a room's conversation, for a list of SocialMessageItem: the coach's own bubbles on the right, the other
 // coaches' on the left with their names, and the room's own lines in the middle. A bubble is as wide and as tall as
 // its texts want, so the list measures nothing. A sticker message keeps an empty box, which the sticker's picture
-// fills.
+// fills once its manifest is known.
 Item {
     id: root
 
@@ -18,6 +19,7 @@ Item {
     required property string body
     required property bool isRemoved
     required property bool isSticker
+    required property var stickerManifest
     required property string metadata
     required property bool isEdited
     required property bool isPending
@@ -25,6 +27,8 @@ Item {
     required property string replyToId
     required property string quote
 
+    /// Stickers animate only while the chat is in front.
+    property bool stickersInFront: true
     /// The widest that a bubble or a line of the room may be.
     property real maxWidth: Math.max(48, Math.min((width - 4.8) * 0.84, width - 52.8))
 
@@ -199,13 +203,22 @@ Item {
                 scale: bubble.stickerScale
                 transformOrigin: Item.TopLeft
                 radius: Theme.radius
-                color: Theme.sand
+                color: art.shown ? "transparent" : Theme.sand
 
                 Icon {
                     anchors.centerIn: parent
+                    visible: !art.shown
                     name: "sticker-emoji"
                     size: Theme.iconLarge
                     color: Theme.creamShade
+                }
+                StickerAssetLoaderView {
+                    id: art
+
+                    objectName: "stickerArt"
+                    anchors.fill: parent
+                    manifest: root.isSticker ? root.stickerManifest : undefined
+                    foreground: root.stickersInFront
                 }
             }
             Row {

@@ -43,6 +43,7 @@ RtlColumn {
             spacing: 0
             model: root.popup.messages
             delegate: SocialMessageRow {
+                stickersInFront: !root.popup.isPaused
                 onMessageClicked: key => root.popup.OnMessageClicked(key)
                 onAuthorClicked: id => root.popup.OnAuthorClicked(id)
                 onQuoteClicked: id => root.popup.OnQuoteClicked(id)

@@ -73,6 +73,9 @@ public:
     static constexpr TimeSpan ReadMarkDelay = 2000ms;
     static constexpr TimeSpan ReadMarkPause = 2s;
     static constexpr TimeSpan CapabilitiesPause = 15s;
+    static constexpr int CachedManifests = 64;
+    static constexpr int ManifestFetches = 8;
+    static constexpr int FailedManifests = 64;
 
     SocialPopup();
     ~SocialPopup() override;
@@ -92,6 +95,10 @@ public:
     bool AtBottom() const;
     /// Which row a message has: its device id while it has one, else its server id.
     static QString MessageKey(const MessageDto& message);
+    /// Keeps a sticker's manifest of that version; past 64, the one kept first goes first, however often used.
+    void CacheManifest(const QString& id, int version, const std::optional<StickerManifestDto>& manifest);
+    /// The manifests that the conversation's sticker messages wait for.
+    int ManifestsLoading() const { return int(_loadingAssets.size()); }
 
     Pages ShownPage() const { return _page; }
     QAbstractItemModel* RoomRows() { return &_roomRows; }
@@ -204,6 +211,10 @@ private:
     /// Moves the list, and takes the new position for its own before the view reports it.
     void ScrollTo(qreal position);
 
+    // The pictures of sticker messages.
+    void BindSticker(SocialMessageItem& view, const MessageDto& message);
+    static Task<> LoadManifest(QPointer<SocialPopup> self, QString id, int version, QString key);
+
     // The composer, sending and a message's actions.
     void UpdateComposer();
     void ClearContext();
@@ -299,6 +310,13 @@ private:
     bool _newestShown = false;
     /// Events wait to be rendered: at the end of the list (true), or where the coach has scrolled.
     std::optional<bool> _eventsToRender;
+
+    // Sticker manifests, by StickerAssetCacheKey.
+    QHash<QString, StickerManifestDto> _manifests;
+    QList<QString> _manifestOrder;
+    QSet<QString> _loadingAssets;
+    /// In the order of their failure.
+    QList<QString> _failedAssets;
 
     // The composer.
     std::optional<MessageDto> _replyTarget;

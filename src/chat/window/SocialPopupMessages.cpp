@@ -60,6 +60,9 @@ void SocialPopup::RenderMessages(bool bottom) {
                 row.SetQuote(author + u'\n' + SocialPresentation::Snippet(*quoted, QuoteSnippet));
             }
         }
+        if (row.isSticker) {
+            BindSticker(row, message);
+        }
         rows.append(row);
     }
     std::ranges::reverse(rows);
