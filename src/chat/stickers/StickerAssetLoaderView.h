@@ -33,6 +33,7 @@ public:
 
     const StickerView& View() const { return *_view; }
     bool IsLoaded() const { return _loaded; }
+    bool IsLoading() const { return _loading; }
     /// The one that every view makes: the game's own folder and budget.
     static StickerAssetLoader DefaultLoader() { return StickerAssetLoader(); }
 

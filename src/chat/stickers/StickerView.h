@@ -45,6 +45,7 @@ public:
     bool HasPreviewFallback() const { return _previewFallback; }
     bool IsFinished() const { return _animationFinished; }
     bool HoldsSlot() const { return _animationCounted; }
+    bool IsVisible() const { return _isVisible; }
     int Frame() const { return _frame; }
     /// Slots taken across the game, by views and by their loads.
     static int ActiveSlots() { return _active; }
