@@ -197,7 +197,8 @@ QByteArray AtlasPng(const Design& design, int atlas) {
     const int first = std::accumulate(design.framesPerAtlas.begin(), design.framesPerAtlas.begin() + atlas, 0);
     for (int cell = 0; cell < design.framesPerAtlas[atlas]; ++cell) {
         painter.save();
-        painter.translate(FramePixels * (cell % design.columns), FramePixels * (cell / design.columns));
+        const int row = cell / design.columns;
+        painter.translate(FramePixels * (cell % design.columns), FramePixels * row);
         painter.scale(FramePixels / 100.0, FramePixels / 100.0);
         design.draw(painter, double(first + cell) / FrameCount(design));
         painter.restore();
