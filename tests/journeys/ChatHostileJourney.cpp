@@ -2,6 +2,7 @@
 #include "chat/window/SocialPopup.h"
 #include "devserver/chat/ChatRooms.h"
 #include "devserver/chat/ChatSeed.h"
+#include "devserver/chat/StickerArt.h"
 #include "journeys/ChatConversation.h"
 #include "journeys/HostileNetwork.h"
 #include "platform/core/Log.h"
@@ -363,6 +364,10 @@ qsizetype Reports(DevServer& server, const devserver::Coach& coach) {
     return server.State().chatReports[coach.id].size();
 }
 
+void SendASticker(DevServer& server, const devserver::Coach& coach) {
+    StickerInRoom(server, coach, u"sticker-ball"_s);
+}
+
 const ChatErrand ChatErrands[]{
     {.name = "Rooms",
      .request = "GET /chat/rooms?",
@@ -394,6 +399,10 @@ const ChatErrand ChatErrands[]{
      .shows = "SocialPopup/newest",
      .showsNewest = false},
     {.name = "ReplayedEvents", .request = "GET /events", .prompt = &LoseAnEventOfTwo},
+    {.name = "StickerManifest",
+     .request = "GET /assets/",
+     .prompt = &SendASticker,
+     .shows = "SocialPopup/messages/stickerArt"},
     {.name = "MarkRead",
      .request = "PUT /read",
      .startsInRoom = false,

@@ -1,9 +1,14 @@
 #include "chat/stickers/StickerAssetLoaderView.h"
 #include "devserver/chat/ChatSeed.h"
 #include "devserver/chat/StickerArt.h"
+#include "journeys/HostileNetwork.h"
 #include "journeys/HubJourney.h"
+#include "platform/core/Log.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace devserver;
 
@@ -130,6 +135,73 @@ TEST_F(StickerJourney, TheCacheStaysWithinItsBudgetAfterManyStickers) {
     EXPECT_LE(CachedBytes(), StickerAssetLoader::DefaultBudget);
     EXPECT_FALSE(QFile::exists(CacheFolder() + u"/old-6.png"_s)) << "the least recently read went first";
     EXPECT_TRUE(QFile::exists(CacheFolder() + u"/old-0.png"_s));
+}
+
+QByteArray WiderAtlases(const QByteArray& body) {
+    QJsonObject manifest = QJsonDocument::fromJson(body).object();
+    QJsonArray atlases = manifest[u"atlases"_s].toArray();
+    for (QJsonValueRef atlas : atlases) {
+        QJsonObject wider = atlas.toObject();
+        wider[u"width"_s] = wider[u"width"_s].toInt() * 2;
+        atlas = wider;
+    }
+    manifest[u"atlases"_s] = atlases;
+    return QJsonDocument(manifest).toJson(QJsonDocument::Compact);
+}
+
+TEST_F(StickerJourney, PicturesThatFailOrLieLeaveThePlaceholderAndKeepNothingUnchecked) {
+    struct Trouble {
+        QString name;
+        QString stickerId;
+        std::function<void()> make;
+        /// Its files pass every check before the decoding, and stay.
+        bool isKept = false;
+    };
+    OpenRoom();
+    QList<Trouble> troubles;
+    for (const BadAnswer& answer : UselessAnswers()) {
+        troubles.append({QString::fromLatin1(answer.name), u"sticker-flag"_s, [this, mishap = answer.mishap] {
+                             server.Override(u"GET"_s, u"/stickers/files/"_s, mishap, Repeat::UntilCleared);
+                         }});
+    }
+    troubles.append({u"a stalled file"_s, u"sticker-flag"_s, [&] { StallStickerFiles(server, u"sticker-flag"_s); }});
+    troubles.append({u"files that claim 4,096 pixels a side"_s, u"sticker-heart"_s,
+                     [&] { InflateStickerFiles(server, u"sticker-heart"_s); }, true});
+    troubles.append({u"a manifest whose atlases claim twice their width"_s, u"sticker-spin"_s,
+                     [&] { server.Override(u"GET"_s, u"/assets/"_s, Tamper{&WiderAtlases}, Repeat::UntilCleared); },
+                     true});
+    for (const Trouble& trouble : troubles) {
+        SCOPED_TRACE(trouble.name.toStdString());
+        Log::Info(u"Trouble: "_s + trouble.name);
+        server.ClearOverrides();
+        trouble.make();
+        const qint64 cached = CachedBytes();
+        const int asked = server.Count(u"GET"_s, u"/stickers/files/"_s);
+        const QString owner = u"m:"_s + StickerInRoom(server, Coach(), trouble.stickerId).id;
+        PlayFor(200ms);
+        // The newest row in view, so that the list makes it.
+        QMetaObject::invokeMethod(Find(Chat + u"messages"_s), "positionViewAtBeginning");
+        PlayFor(200ms);
+        Await(u"a file asked for"_s, [&] { return server.Count(u"GET"_s, u"/stickers/files/"_s) > asked; });
+        // The transport's deadline ends a silence.
+        Await(u"the load to fail"_s, [&] {
+            Pass(5s);
+            return std::ranges::none_of(Stickers(), &StickerAssetLoaderView::IsLoading);
+        });
+        const QList<StickerAssetLoaderView*> shown = Stickers();
+        const auto ofTrouble = std::ranges::find(shown, owner, &StickerAssetLoaderView::Owner);
+        ASSERT_TRUE(ofTrouble != shown.end());
+        EXPECT_FALSE((*ofTrouble)->Shown());
+        EXPECT_EQ(StickerView::ActiveSlots(), 0) << "no slot is held by a failed load";
+        EXPECT_EQ(Find(u"AlertPopup"_s), nullptr);
+        if (!trouble.isKept) {
+            EXPECT_EQ(CachedBytes(), cached) << "nothing unchecked is kept";
+        }
+    }
+
+    server.ClearOverrides();
+    StickerInRoom(server, Coach(), u"sticker-bounce"_s);
+    Await(u"a good sticker drawn"_s, [&] { return std::ranges::any_of(Stickers(), &StickerAssetLoaderView::Shown); });
 }
 
 } // namespace

@@ -52,6 +52,16 @@ void StickerAssetLoaderView::Clear() {
     Reconsider();
 }
 
+void StickerAssetLoaderView::SetOwner(const QString& owner) {
+    if (std::exchange(_owner, owner) == owner) {
+        return;
+    }
+    const std::optional<StickerManifestDto> value = _manifest;
+    Clear();
+    Initialize(value);
+    emit ownerChanged();
+}
+
 void StickerAssetLoaderView::SetForeground(bool value) {
     if (_foreground != value) {
         _foreground = value;

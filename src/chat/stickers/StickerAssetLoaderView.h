@@ -17,6 +17,9 @@ class StickerAssetLoaderView : public QQuickItem {
     Q_PROPERTY(QVariant manifest READ Manifest WRITE SetManifest NOTIFY manifestChanged)
     Q_PROPERTY(bool foreground READ Foreground WRITE SetForeground NOTIFY foregroundChanged)
     Q_PROPERTY(bool shown READ Shown NOTIFY shownChanged)
+    /// Whom the sticker is shown for, such as a row's message: another one starts over, as a list may hand the
+    /// element on to another row with the same sticker.
+    Q_PROPERTY(QString owner READ Owner WRITE SetOwner NOTIFY ownerChanged)
 
 public:
     explicit StickerAssetLoaderView(QQuickItem* parent = nullptr);
@@ -30,6 +33,8 @@ public:
     bool Foreground() const { return _foreground; }
     void SetForeground(bool value);
     bool Shown() const { return _shown; }
+    QString Owner() const { return _owner; }
+    void SetOwner(const QString& owner);
 
     const StickerView& View() const { return *_view; }
     bool IsLoaded() const { return _loaded; }
@@ -41,6 +46,7 @@ signals:
     void manifestChanged();
     void foregroundChanged();
     void shownChanged();
+    void ownerChanged();
     void loaded(bool success);
 
 protected:
@@ -65,6 +71,7 @@ private:
     StickerAssetLoader _loader;
     std::optional<StickerManifestDto> _manifest;
     QString _key;
+    QString _owner;
     int _generation = 0;
     bool _loading = false;
     bool _loaded = false;

@@ -217,6 +217,7 @@ Item {
 
                     objectName: "stickerArt"
                     anchors.fill: parent
+                    owner: root.key
                     manifest: root.isSticker ? root.stickerManifest : undefined
                     foreground: root.stickersInFront
                 }

@@ -1,5 +1,14 @@
 #include "chat/stickers/StickerAssetLoader.h"
 #include "chat/window/SocialPopup.h"
+#include "platform/core/Strings.h"
+
+namespace {
+
+QString ManifestFailure(const QString& key) {
+    return u"manifest:"_s + key;
+}
+
+} // namespace
 
 void SocialPopup::BindSticker(SocialMessageItem& view, const MessageDto& message) {
     const int version = message.assetVersion.value_or(0);
@@ -27,6 +36,7 @@ Task<> SocialPopup::LoadManifest(QPointer<SocialPopup> self, QString id, int ver
         // Kept whatever the page is now: the manifest of a version doesn't change.
         if (self) {
             self->CacheManifest(id, version, manifest);
+            self->EndFailureOf(ManifestFailure(key));
         }
     } catch (const std::exception&) {
         if (self) {
@@ -39,6 +49,9 @@ Task<> SocialPopup::LoadManifest(QPointer<SocialPopup> self, QString id, int ver
                     self->_failedAssets.removeAll(key);
                     self->RenderMessages(false);
                 });
+                // Its words go once a fetch of the same manifest succeeds.
+                self->_failureOf = ManifestFailure(key);
+                self->_failureText = self->Status();
             }
         }
     }
