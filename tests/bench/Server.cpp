@@ -1,5 +1,6 @@
 #include "devserver/DevServer.h"
 #include "devserver/chat/ChatSeed.h"
+#include "devserver/chat/StickerArt.h"
 #include "devserver/leagues/Contracts.h"
 #include "devserver/market/MarketSeed.h"
 
@@ -17,10 +18,11 @@ constexpr int BurstSize = 100;
 
 } // namespace
 
-/// usage: bench-server DEVICE_ID [MATCH_COUNT [LISTING_COUNT [MESSAGE_COUNT]]]
+/// usage: bench-server DEVICE_ID [MATCH_COUNT [LISTING_COUNT [MESSAGE_COUNT [STICKER_COUNT]]]]
 /// A development server on which that device has a club, one round into a season of at least so many matches, with a
-/// buy list of so many listings, and so many messages of the league's other coaches in its chat room. When there are
-/// any, the other coaches answer the coach's first message, a second later, with a burst of 100.
+/// buy list of so many listings, and so many messages of the league's other coaches in its chat room, followed by so
+/// many of their stickers, every kind in turn. When there are any messages, the other coaches answer the coach's first
+/// message, a second later, with a burst of 100.
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
@@ -40,6 +42,10 @@ int main(int argc, char** argv) {
     server.AdvanceClock(std::chrono::minutes(2));
     const int messages = arguments.value(4).toInt();
     devserver::FillRoom(server, coach, messages);
+    const QList<devserver::StickerArt>& stickers = devserver::Stickers();
+    for (int sticker = 0; sticker < arguments.value(5).toInt(); ++sticker) {
+        devserver::StickerInRoom(server, coach, stickers[sticker % stickers.size()].id);
+    }
 
     QTimer sends;
     QObject::connect(&sends, &QTimer::timeout, [&] {

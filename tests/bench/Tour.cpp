@@ -172,6 +172,27 @@ public:
         Report(u"burst_frame_ms"_s, Percentile(frames, 100));
     }
 
+    /// A room of 50 stickers, scrolled from its newest to its oldest and back: the main thread's work in a frame.
+    void ScrollStickers() {
+        OpenChat();
+        Tap(u"SocialPopup/room0"_s);
+        Await(u"SocialPopup/message"_s);
+        QQuickItem* list = Find(u"SocialPopup/messages"_s);
+        Rest(1s);
+        int step = 0;
+        const QMetaObject::Connection scrolling = connect(
+            &Window(), &QQuickWindow::frameSwapped, list,
+            [list, &step] {
+                const double range = list->property("contentHeight").toDouble() - list->height();
+                const double along = std::abs(((++step + 100) % 200) - 100) / 100.0;
+                list->setProperty("contentY", list->property("originY").toDouble() + along * std::max(0.0, range));
+            },
+            Qt::QueuedConnection);
+        Window().update();
+        Report(u"sticker_scroll_ms"_s, Percentile(FramesDuring(4s), 99));
+        disconnect(scrolling);
+    }
+
     /// The chat's room of the server's 2,000 messages, read from the newest back to the first, page by page, each
     /// scrolled from its top to its bottom: the rows that the list holds after 200 and after all, and the growth of
     /// the memory in between.
@@ -442,6 +463,8 @@ int main(int argc, char** argv) try {
         tour.VisitPage(u"market"_s, u"navMarket"_s, u"TransferMarketPage/card"_s);
     } else if (qEnvironmentVariableIsSet("KICKVALE_BENCH_CHAT")) {
         tour.ChatRoom();
+    } else if (qEnvironmentVariableIsSet("KICKVALE_BENCH_STICKERS")) {
+        tour.ScrollStickers();
     } else if (qEnvironmentVariableIsSet("KICKVALE_BENCH_CHAT_PAGES")) {
         tour.PageChat();
     } else if (qEnvironmentVariableIsSet("KICKVALE_BENCH_SHOP")) {
