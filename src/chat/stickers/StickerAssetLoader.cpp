@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QSet>
 #include <QtEndian>
 
 namespace {
@@ -61,7 +62,12 @@ bool ValidFlipbook(const StickerManifestDto& manifest) {
 StickerAssetLoader::StickerAssetLoader(const QString& folder, qint64 maxBytes)
     : _folder(folder.isEmpty() ? DataFolder::FilePath(u"social-stickers"_s) : folder),
       _maxBytes(std::max(SmallestBudget, maxBytes)) {
-    QDir().mkpath(_folder);
+    // Every sticker of a list makes a loader as it comes into view: the folder is looked for once.
+    static QSet<QString> made;
+    if (!made.contains(_folder) || !QFileInfo::exists(_folder)) {
+        QDir().mkpath(_folder);
+        made.insert(_folder);
+    }
 }
 
 void StickerAssetLoader::SetApiBase(const QUrl& apiBase) {

@@ -1,9 +1,32 @@
 #include "chat/stickers/StickerAssetLoaderView.h"
 
-#include "platform/json/Json.h"
+#include "platform/core/Strings.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+
+namespace {
+
+/// What tells two manifests apart for the view: their files and their frames.
+QString KeyOf(const StickerManifestDto& manifest) {
+    QString key = manifest.kind + u'|' + QString::number(manifest.assetVersion) + u'|' +
+                  (manifest.preview ? manifest.preview->key + manifest.preview->sha256 : QString());
+    for (const StickerAtlasDto& atlas : manifest.atlases.value_or(QList<StickerAtlasDto>())) {
+        key += u'|' + atlas.key + atlas.sha256 + u'|' + QString::number(atlas.width) + u'x' +
+               QString::number(atlas.height);
+    }
+    for (const StickerFrameDto& frame : manifest.frames.value_or(QList<StickerFrameDto>())) {
+        key += u"|%1,%2,%3,%4,%5,%6"_s.arg(frame.atlas)
+                   .arg(frame.x)
+                   .arg(frame.y)
+                   .arg(frame.width)
+                   .arg(frame.height)
+                   .arg(frame.durationMs);
+    }
+    return key + (manifest.loop ? u"|loop"_s : QString());
+}
+
+} // namespace
 
 StickerAssetLoaderView::StickerAssetLoaderView(QQuickItem* parent)
     : QQuickItem(parent), _view(std::make_unique<StickerView>([this] { Redraw(); })), _loader(DefaultLoader()) {
@@ -27,7 +50,7 @@ void StickerAssetLoaderView::SetManifest(const QVariant& value) {
 }
 
 void StickerAssetLoaderView::Initialize(const std::optional<StickerManifestDto>& value) {
-    const QString key = value ? Json::Serialize(*value) : QString();
+    const QString key = value ? KeyOf(*value) : QString();
     if (key != _key || !_manifest) {
         Clear();
         _manifest = value;
