@@ -129,6 +129,15 @@ Item {
                     color: Theme.inkMuted
                 }
             }
+            IconButton {
+                objectName: "stickers"
+                Layout.preferredWidth: Theme.touchSize
+                Layout.preferredHeight: Theme.touchSize
+                icon: "sticker-emoji"
+                text: "استیکرها"
+                tone: Theme.amber
+                onClicked: root.popup.OnStickersClicked()
+            }
             GameButton {
                 objectName: "send"
                 Layout.preferredHeight: Theme.touchSize

@@ -76,7 +76,11 @@ void SocialPopup::Page(Pages page, bool saveDraft) {
 }
 
 void SocialPopup::Back() {
-    ShowRooms();
+    if (_page == Pages::Stickers && _room) {
+        Start(OpenRoom(this, _room, true));
+    } else {
+        ShowRooms();
+    }
 }
 
 Task<> SocialPopup::LoadRooms(QPointer<SocialPopup> self, bool reset) {

@@ -6,6 +6,7 @@
 #include "chat/root/ISocialWindow.h"
 #include "chat/widgets/SocialModal.h"
 #include "chat/widgets/SocialRoomItem.h"
+#include "chat/widgets/SocialStickerItem.h"
 #include "chat/window/SocialMessageList.h"
 #include "platform/time/FrameTicker.h"
 #include "platform/time/Timer.h"
@@ -59,8 +60,20 @@ class SocialPopup : public SocialModal, public ISocialConversation {
     Q_PROPERTY(bool archiveNoticeShown READ ArchiveNoticeShown NOTIFY composerChanged)
     Q_PROPERTY(QString archiveNoticeText READ ArchiveNoticeText NOTIFY composerChanged)
 
+    // The stickers page.
+    Q_PROPERTY(QAbstractItemModel* stickers READ StickerRows CONSTANT)
+    Q_PROPERTY(bool shop READ Shop NOTIFY stickersChanged)
+    Q_PROPERTY(bool hasMoreStickers READ HasMoreStickers NOTIFY stickersChanged)
+    Q_PROPERTY(bool stickerHintShown READ StickerHintShown NOTIFY stickersChanged)
+    Q_PROPERTY(QString stickerHint READ StickerHint CONSTANT)
+    Q_PROPERTY(int stickerColumns READ StickerColumns NOTIFY stickerGridChanged)
+    Q_PROPERTY(qreal stickerCellWidth READ StickerCellWidth NOTIFY stickerGridChanged)
+    Q_PROPERTY(qreal stickerCellHeight READ StickerCellHeight NOTIFY stickerGridChanged)
+    Q_PROPERTY(qreal stickerGridPadding READ StickerGridPadding CONSTANT)
+    Q_PROPERTY(qreal stickerGridSpacing READ StickerGridSpacing CONSTANT)
+
 public:
-    enum class Pages { Rooms, Chat };
+    enum class Pages { Rooms, Chat, Stickers };
     Q_ENUM(Pages)
 
     static constexpr int MaximumRoomStates = 8;
@@ -76,6 +89,10 @@ public:
     static constexpr int CachedManifests = 64;
     static constexpr int ManifestFetches = 8;
     static constexpr int FailedManifests = 64;
+    static constexpr int StickersPageSize = 20;
+    /// Across the sticker grid, both sides together, and between its cells, in points.
+    static constexpr qreal StickerPadding = 8;
+    static constexpr qreal StickerSpacing = 8;
 
     SocialPopup();
     ~SocialPopup() override;
@@ -123,6 +140,20 @@ public:
     QString ContextText() const { return _contextText; }
     bool ArchiveNoticeShown() const { return _archiveNoticeShown; }
     QString ArchiveNoticeText() const { return _archiveNoticeText; }
+    QAbstractItemModel* StickerRows() { return &_stickerRows; }
+    bool Shop() const { return _shop; }
+    bool HasMoreStickers() const { return _hasMoreStickers; }
+    bool StickerHintShown() const { return _stickerHintShown; }
+    static QString StickerHint();
+    int StickerColumns() const { return _stickerColumns; }
+    qreal StickerCellWidth() const { return _stickerCellWidth; }
+    qreal StickerCellHeight() const { return _stickerCellHeight; }
+    qreal StickerGridPadding() const { return StickerPadding; }
+    qreal StickerGridSpacing() const { return StickerSpacing; }
+    /// The purchase id kept for a sticker's code; empty while none is.
+    QString PurchaseIdOf(const QString& code) const { return _purchaseIds.value(code); }
+    /// How the grid measures the price texts of its cells; a test may measure its own way.
+    void SetTextMeasure(SocialStickerItem::TextMeasure measure) { _measure = std::move(measure); }
 
     // What the template's controls call.
     Q_INVOKABLE void OnBackClicked() { Back(); }
@@ -139,6 +170,12 @@ public:
     Q_INVOKABLE void OnComposerEdited(const QString& text);
     Q_INVOKABLE void OnSendClicked();
     Q_INVOKABLE void OnCancelContextClicked() { CancelContext(); }
+    Q_INVOKABLE void OnStickersClicked();
+    Q_INVOKABLE void OnStickerTabClicked(bool showShop) { FilterStickers(showShop); }
+    Q_INVOKABLE void OnMoreStickersClicked() { RenderStickers(false); }
+    Q_INVOKABLE void OnStickerClicked(int row);
+    /// The width of the sticker grid's area, at each change.
+    Q_INVOKABLE void OnStickerAreaResized(qreal width);
 
 signals:
     void pageChanged();
@@ -152,6 +189,8 @@ signals:
     void composerFocusRequested();
     /// The list moves to a position: 0 its end, the newest message, 1 its top.
     void scrollRequested(qreal position);
+    void stickersChanged();
+    void stickerGridChanged();
 
 protected:
     void OnResume() override;
@@ -169,6 +208,15 @@ private:
     /// Whether the window still stands: not closing nor closed.
     bool Alive() const { return !IsClosing() && !IsClosed(); }
     bool SamePlayer() const;
+
+    // The stickers page.
+    static Task<> OpenStickers(QPointer<SocialPopup> self);
+    static Task<> RefreshStickers(QPointer<SocialPopup> self);
+    void FilterStickers(bool showShop);
+    void RenderStickers(bool reset);
+    void LayoutStickerGrid();
+    void ChooseSticker(const StickerDto& item, bool owned);
+    static Task<> SendSticker(QPointer<SocialPopup> self, StickerDto sticker);
 
     // The conversation's sync.
     static Task<> OpenRoom(QPointer<SocialPopup> self, std::shared_ptr<RoomDto> selected, bool preserve);
@@ -273,6 +321,27 @@ private:
     QList<std::shared_ptr<RoomDto>> _shownRooms;
     RowModel<SocialRoomItem> _roomRows;
     QString _roomCount;
+
+    // The stickers page.
+    bool _shop = false;
+    bool _loadingStickers = false;
+    /// The catalogue in its order, and the ids of the stickers owned, the default ones included.
+    QList<StickerDto> _catalog;
+    QSet<QString> _ownedStickers;
+    QHash<QString, QString> _purchaseIds;
+    /// The stickers of the cells on show, row by row.
+    QList<StickerDto> _stickerViews;
+    QList<SocialStickerItem> _stickerItems;
+    RowModel<SocialStickerItem> _stickerRows;
+    bool _hasMoreStickers = false;
+    bool _stickerHintShown = false;
+    qreal _stickerAreaWidth = 0;
+    /// The cell width of the last layout; below 0 forces a new one.
+    qreal _stickerGridWidth = -1;
+    int _stickerColumns = 4;
+    qreal _stickerCellWidth = 1;
+    qreal _stickerCellHeight = 1;
+    SocialStickerItem::TextMeasure _measure;
 
     // The conversation.
     QHash<QString, std::shared_ptr<ChatRoomState>> _states;

@@ -226,6 +226,9 @@ void SocialPopup::OnChatEvent(const ChatEventDto& ev) {
         ClearContext();
         UpdateComposer();
         SetStatus(RoomEnded, false);
+        if (_page == Pages::Stickers) {
+            RenderStickers(true);
+        }
     }
     if (!_state->Apply(ev)) {
         return;
@@ -485,6 +488,9 @@ Task<> SocialPopup::RefreshCapabilities(QPointer<SocialPopup> self, bool reset) 
         self->_nextCapabilitiesRefresh = Clock::Monotonic() + CapabilitiesPause;
         self->_capabilitiesTimer.Once(CapabilitiesPause, [self] { self->RefreshWhenInFront(); });
         self->UpdateComposer();
+        if (self->_page == Pages::Stickers) {
+            self->RenderStickers(true);
+        }
     }
 }
 

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Kickvale.Ui
 import Kickvale.Chat
 
-// The chat window: the rooms page, or one room's conversation with a way back to the rooms.
+// The chat window: the rooms page, one room's conversation with a way back to the rooms, or the stickers to send
+// to the room and to buy.
 SocialSheet {
     id: root
 
@@ -21,6 +22,12 @@ SocialSheet {
         Layout.fillWidth: true
         Layout.fillHeight: true
         visible: root.window.page === SocialPopup.Chat
+        popup: root.window
+    }
+    SocialStickersPage {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: root.window.page === SocialPopup.Stickers
         popup: root.window
     }
     IconButton {

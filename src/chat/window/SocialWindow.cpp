@@ -4,6 +4,7 @@
 #include "chat/root/SocialSession.h"
 #include "chat/widgets/SocialConfirmPopup.h"
 #include "chat/widgets/SocialMessageActionsPopup.h"
+#include "chat/widgets/SocialPurchasePopup.h"
 #include "chat/window/SocialPopup.h"
 #include "ui/popups/PopupManager.h"
 
@@ -35,6 +36,7 @@ void SocialWindow::CloseDialogs() {
         return;
     }
     CloseEvery<SocialMessageActionsPopup>(*popups);
+    CloseEvery<SocialPurchasePopup>(*popups);
     CloseEvery<SocialConfirmPopup>(*popups);
     CloseEvery<SocialReportPopup>(*popups);
     CloseEvery<SocialPopup>(*popups);
