@@ -35,6 +35,7 @@ void AddChatMessageRoutes(Router& router);
 void AddChatAccountRoutes(Router& router);
 void AddChatReportRoutes(Router& router);
 void AddStickerArtRoutes(Router& router);
+void AddStickerShopRoutes(Router& router);
 
 inline void AddRoutes(Router& router) {
     for (const auto add : {AddAuthRoutes,        AddProfileRoutes,      AddConfigRoutes,      AddPictureRoutes,
@@ -43,7 +44,8 @@ inline void AddRoutes(Router& router) {
                            AddStandingRoutes,    AddMatchRoutes,        AddFriendlyRoutes,    AddMarketBuyRoutes,
                            AddMarketSellRoutes,  AddMarketUpdateRoutes, AddShopPackageRoutes, AddShopAvatarRoutes,
                            AddGiftCodeRoutes,    AddFreeRewardRoutes,   AddVendorRoutes,      AddContextualOfferRoutes,
-                           AddChatMessageRoutes, AddChatAccountRoutes,  AddChatReportRoutes,  AddStickerArtRoutes}) {
+                           AddChatMessageRoutes, AddChatAccountRoutes,  AddChatReportRoutes,  AddStickerArtRoutes,
+                           AddStickerShopRoutes}) {
         add(router);
     }
 }

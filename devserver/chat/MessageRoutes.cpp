@@ -1,6 +1,8 @@
 #include "devserver/Routes.h"
 #include "devserver/chat/ChatRooms.h"
 #include "devserver/chat/OtherCoaches.h"
+#include "devserver/chat/StickerArt.h"
+#include "devserver/chat/StickerShop.h"
 #include "devserver/http/Router.h"
 #include "devserver/http/Wire.h"
 #include "devserver/world/World.h"
@@ -114,10 +116,18 @@ Response Send(const Call& call) {
     if (const ChatMessage* repeat = room.SendOf(author.id, clientMessageId)) {
         return JsonResponse(MessageDocument(call.world, room, *repeat));
     }
-    if (call.Text("kind") != u"text") {
+    const QString kind = call.Text("kind");
+    if (kind != u"text" && kind != u"sticker") {
         throw Malformed("kind");
     }
-    const QString body = Body(call);
+    const StickerArt* sticker = kind == u"sticker" ? StickerOf(call.OptionalText("sticker_id")) : nullptr;
+    if (kind == u"sticker" && !sticker) {
+        throw Malformed("sticker_id");
+    }
+    if (sticker && !OwnsSticker(call.world, author.id, sticker->id)) {
+        throw Refusal{403, u"sticker_not_owned"_s};
+    }
+    const QString body = sticker ? QString() : Body(call);
     const QString replyToId = call.OptionalText("reply_to_id");
     if (!replyToId.isEmpty() && !room.MessageOf(replyToId)) {
         throw Malformed("reply_to_id");
@@ -131,7 +141,8 @@ Response Send(const Call& call) {
     }
 
     recentSends.append(call.now);
-    const ChatMessage& message = Write(room, author, body, call.now, replyToId, clientMessageId);
+    const ChatMessage& message = sticker ? WriteSticker(room, author, *sticker, call.now, replyToId, clientMessageId)
+                                         : Write(room, author, body, call.now, replyToId, clientMessageId);
     ExpectAnswer(call.world, room, message, call.now);
     Response response = JsonResponse(MessageDocument(call.world, room, message));
     response.status = 201;

@@ -6,6 +6,7 @@
 #include "devserver/account/UpdateConfig.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/chat/Reports.h"
+#include "devserver/chat/StickerShop.h"
 #include "devserver/market/Market.h"
 #include "devserver/matches/MatchReward.h"
 #include "devserver/offers/ContextualOffers.h"
@@ -81,6 +82,9 @@ struct World {
     /// For a test: sticker ids whose manifests name wrong hashes, or whose files claim a huge size.
     QStringList misstatedStickerHashes;
     QStringList inflatedStickers;
+    PerCoach<StickerCollection> stickers;
+    /// By sticker code, the prices that a test has changed.
+    QMap<QString, StickerPrice> stickerPrices;
 
     static void Fields(auto& field, auto& self) {
         field("seed", self.seed);
@@ -106,6 +110,8 @@ struct World {
         field("quietOtherCoaches", self.quietOtherCoaches);
         field("misstatedStickerHashes", self.misstatedStickerHashes);
         field("inflatedStickers", self.inflatedStickers);
+        field("stickers", self.stickers);
+        field("stickerPrices", self.stickerPrices);
     }
 };
 
