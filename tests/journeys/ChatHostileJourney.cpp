@@ -441,6 +441,30 @@ const ChatErrand ChatErrands[]{
      .isDecisive = true,
      .leave = "SocialReportPopup/submit",
      .kept = &Reports},
+    {.name = "StickerCatalog",
+     .request = "GET /stickers/catalog",
+     .taps = "SocialPopup/stickers",
+     .shows = "SocialPopup/sticker0",
+     .showsNewest = false},
+    {.name = "StickerOwnership",
+     .request = "GET /player/stickers",
+     .taps = "SocialPopup/stickers",
+     .shows = "SocialPopup/sticker0",
+     .showsNewest = false},
+    // A failure is tried again from the dialog's own button; one whose answer went astray is left by closing it.
+    {.name = "StickerPurchase",
+     .request = "POST /purchase",
+     .taps = "SocialPopup/stickers SocialPopup/stickerTabs/tab1 SocialPopup/sticker0 SocialPurchasePopup/confirm",
+     .shows = "SocialPopup/sticker0",
+     .retry = "SocialPurchasePopup/confirm",
+     .isDecisive = true,
+     .leave = "SocialPurchasePopup/close",
+     .showsNewest = false},
+    // A sticker that fails stays in the conversation unsent, and a tap on it sends it again.
+    {.name = "SendSticker",
+     .request = "POST /messages",
+     .taps = "SocialPopup/stickers SocialPopup/sticker0",
+     .retry = "SocialPopup/messages/sticker"},
 };
 
 std::string NameOf(const testing::TestParamInfo<ChatErrand>& info) {

@@ -33,7 +33,7 @@ SocialSheet {
             objectName: "oldPrice"
             visible: root.purchase.oldPriceShown
             text: root.purchase.oldPrice
-            size: Theme.textSmall
+            size: Theme.textBody
             color: Theme.inkMuted
             font.strikeout: true
         }

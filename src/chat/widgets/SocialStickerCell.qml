@@ -66,7 +66,7 @@ Tile {
             height: root.originalPriceHeight
             visible: root.discounted
             text: root.originalPriceText
-            size: Theme.textTiny
+            size: Theme.textSmall
             color: Theme.inkMuted
             centered: true
             verticalAlignment: Text.AlignVCenter

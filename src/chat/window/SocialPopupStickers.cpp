@@ -65,6 +65,9 @@ Task<> SocialPopup::RefreshStickers(QPointer<SocialPopup> self) {
     std::exception_ptr failure;
     try {
         const StickerCatalogDto catalog = co_await self->_api->GetStickerCatalogAsync();
+        if (!self) {
+            co_return;
+        }
         const OwnershipDto ownership = co_await self->_api->GetOwnershipAsync();
         if (self && self->Current(request)) {
             self->_catalog.clear();
