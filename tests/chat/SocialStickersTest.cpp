@@ -104,6 +104,14 @@ protected:
         return std::ranges::count_if(http.requests, [&](const HttpRequest& r) { return r.url.endsWith(pathEnd); });
     }
 
+    /// At the canvas's shortest and tallest, then back at the shortest.
+    void Screens(const QString& name) {
+        for (const int height : {860, 680}) {
+            Window().resize(384, height);
+            Screenshot(u"%1-%2"_s.arg(name).arg(height));
+        }
+    }
+
     void Buy(int row) {
         Tap(u"SocialPopup/stickerGrid/sticker%1"_s.arg(row));
         Await(u"SocialPurchasePopup/confirm"_s);
@@ -121,19 +129,13 @@ TEST_F(SocialStickersTest, TheCollectionHoldsTheOwnedAndDefaultStickersAndTheSho
     EXPECT_THAT(Shown(), ElementsAre(u"free"_s, u"mine"_s));
     EXPECT_EQ(window->StickerColumns(), 4);
     EXPECT_EQ(Find(u"SocialPopup/stickerHint"_s), nullptr);
-    for (const int height : {680, 860}) {
-        Window().resize(384, height);
-        Screenshot(u"chat-stickers-collection-%1"_s.arg(height));
-    }
+    Screens(u"chat-stickers-collection"_s);
 
     Tap(u"SocialPopup/stickerTabs/tab1"_s);
     EXPECT_THAT(Shown(), ElementsAre(u"goal"_s, u"cup"_s));
     EXPECT_EQ(window->StickerColumns(), 3);
     EXPECT_EQ(CountOf(Catalog), 1);
-    for (const int height : {680, 860}) {
-        Window().resize(384, height);
-        Screenshot(u"chat-stickers-shop-%1"_s.arg(height));
-    }
+    Screens(u"chat-stickers-shop"_s);
 
     // Back goes to the room's conversation, and the page shows the tab last chosen when it opens again.
     Tap(u"SocialPopup/back"_s);
@@ -214,14 +216,11 @@ TEST_F(SocialStickersTest, ADoublePressBuysOnceAndTheWalletAndTheShopFollow) {
     auto* dialog = popups->GetPopup<SocialPurchasePopup>();
     EXPECT_EQ(dialog->Title(), u"استیکر goal"_s);
     EXPECT_EQ(dialog->Discount(), u"20٪ تخفیف"_s);
-    for (const int height : {680, 860}) {
-        Window().resize(384, height);
-        Screenshot(u"chat-sticker-purchase-%1"_s.arg(height));
-    }
+    Screens(u"chat-sticker-purchase"_s);
     DoubleTap(u"SocialPurchasePopup/confirm"_s);
     EXPECT_EQ(Purchases().size(), 1);
     EXPECT_FALSE(Find(u"SocialPurchasePopup/confirm"_s)->isEnabled());
-    Screenshot(u"chat-sticker-purchase-buying"_s);
+    Screens(u"chat-sticker-purchase-buying"_s);
 
     Reply(u"/purchase"_s, uR"({"sticker_id":"goal","already_owned":false,"currency_code":"coin","balance":"3800"})"_s);
     AwaitGone(u"SocialPurchasePopup"_s);
@@ -245,7 +244,7 @@ TEST_F(SocialStickersTest, AChangedPriceIsNotBoughtAndTheNextAttemptTakesANewIdA
     EXPECT_EQ(
         TextOf(u"SocialPurchasePopup/status"_s),
         u"قیمت این استیکر تغییر کرده است. بدون تأیید دوباره خرید نمی‌شود."_s);
-    Screenshot(u"chat-sticker-purchase-price-changed"_s);
+    Screens(u"chat-sticker-purchase-price-changed"_s);
 
     Tap(u"SocialPurchasePopup/confirm"_s);
     AwaitGone(u"SocialPurchasePopup"_s);
@@ -268,7 +267,7 @@ TEST_F(SocialStickersTest, AnOrdinaryFailureSendsTheSamePurchaseAgainAndAClosedD
     Reply(u"/purchase"_s, {}, 503);
     EXPECT_EQ(TextOf(u"SocialPurchasePopup/confirm"_s), u"تلاش دوباره"_s);
     EXPECT_TRUE(popups->GetPopup<SocialPurchasePopup>()->IsError());
-    Screenshot(u"chat-sticker-purchase-failed"_s);
+    Screens(u"chat-sticker-purchase-failed"_s);
     Tap(u"SocialPurchasePopup/confirm"_s);
     Reply(u"/purchase"_s, {}, 503);
     Tap(u"SocialPurchasePopup/close"_s);
