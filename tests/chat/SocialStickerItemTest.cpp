@@ -62,7 +62,7 @@ TEST(SocialStickerItemTest, APriceShowsWithItsCurrencyAndADiscountOnlyBelowTheOr
     for (const auto& [name, sticker, priceShown, price, original, discount, coin, cash] : cases) {
         const SocialStickerItem item = SocialStickerItem::Bind(sticker, false, true);
         EXPECT_EQ(item.priceShown, priceShown) << name;
-        EXPECT_EQ(item.enabled, priceShown) << name;
+        EXPECT_EQ(item.interactable, priceShown) << name;
         EXPECT_EQ(item.priceText, price) << name;
         EXPECT_EQ(item.discounted, !original.isEmpty()) << name;
         EXPECT_EQ(item.originalPriceText, original) << name;
@@ -79,19 +79,19 @@ TEST(SocialStickerItemTest, AnOwnedStickerShowsNoPriceAndIsSentOnlyWhereTheRoomA
     const struct {
         StickerDto sticker;
         bool roomWritable;
-        bool enabled;
+        bool interactable;
     } cases[] = {
         {Discounted(1200, 1500, 20), true, true},
         {Discounted(1200, 1500, 20), false, false},
         {unsendable, true, false},
     };
-    for (const auto& [sticker, roomWritable, enabled] : cases) {
+    for (const auto& [sticker, roomWritable, interactable] : cases) {
         SocialStickerItem item = SocialStickerItem::Bind(sticker, true, roomWritable);
         EXPECT_FALSE(item.priceShown);
         EXPECT_FALSE(item.discounted);
         EXPECT_FALSE(item.coin);
         EXPECT_TRUE(item.priceText.isEmpty());
-        EXPECT_EQ(item.enabled, enabled) << roomWritable << sticker.canSend;
+        EXPECT_EQ(item.interactable, interactable) << roomWritable << sticker.canSend;
         EXPECT_EQ(item.pictureBottomInset, SocialStickerItem::PictureInset);
         EXPECT_EQ(item.RequiredPriceHeight(100, Lines), 0);
         item.SetPriceHeight(40, 100, Lines);

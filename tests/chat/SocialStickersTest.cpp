@@ -184,7 +184,8 @@ TEST_F(SocialStickersTest, ShowsTwentyAtATimeAndInAReadOnlyRoomSaysWhyNothingCan
     OpenStickers(many, false);
     EXPECT_EQ(Rows().size(), 20);
     EXPECT_TRUE(Find(u"SocialPopup/stickerHint"_s));
-    EXPECT_FALSE(Rows().first().enabled);
+    EXPECT_FALSE(Rows().first().interactable);
+    EXPECT_FALSE(Await(u"SocialPopup/sticker0"_s).isEnabled());
     Tap(u"SocialPopup/moreStickers"_s);
     EXPECT_EQ(Rows().size(), 25);
     EXPECT_EQ(Find(u"SocialPopup/moreStickers"_s), nullptr);

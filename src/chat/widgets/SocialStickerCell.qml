@@ -10,6 +10,7 @@ Tile {
     required property int index
     required property string stickerId
     required property string name
+    required property bool interactable
     required property bool priceShown
     required property string priceText
     required property bool discounted
@@ -26,6 +27,7 @@ Tile {
     signal stickerClicked(int index)
 
     objectName: "sticker" + index
+    enabled: root.interactable
     Accessible.name: root.name
     onClicked: root.stickerClicked(root.index)
 

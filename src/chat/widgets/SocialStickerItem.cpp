@@ -55,7 +55,7 @@ SocialStickerItem SocialStickerItem::Bind(const StickerDto& sticker, bool owned,
                                 ? SocialPresentation::Count(*percent) + u"٪ "_s + DiscountWord
                                 : DiscountWord;
     }
-    item.enabled = owned ? canSend && sticker.canSend : item.priceShown;
+    item.interactable = owned ? canSend && sticker.canSend : item.priceShown;
     item.pictureBottomInset = owned ? PictureInset : PictureInsetForSale;
     return item;
 }

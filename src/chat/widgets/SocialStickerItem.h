@@ -12,7 +12,7 @@ struct SocialStickerItem {
     Q_GADGET
     Q_PROPERTY(QString stickerId MEMBER stickerId)
     Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(bool enabled MEMBER enabled)
+    Q_PROPERTY(bool interactable MEMBER interactable)
     Q_PROPERTY(bool priceShown MEMBER priceShown)
     Q_PROPERTY(QString priceText MEMBER priceText)
     Q_PROPERTY(bool discounted MEMBER discounted)
@@ -48,7 +48,7 @@ public:
     QString name;
     bool owned = false;
     /// A sticker for sale can be bought; an owned one sent, where the room and the sticker allow it.
-    bool enabled = false;
+    bool interactable = false;
     bool priceShown = false;
     QString priceText;
     bool discounted = false;

@@ -165,7 +165,7 @@ void SocialPopup::LayoutStickerGrid() {
 }
 
 void SocialPopup::OnStickerClicked(int row) {
-    if (row >= 0 && row < _stickerViews.size() && _stickerItems.at(row).enabled) {
+    if (row >= 0 && row < _stickerViews.size() && _stickerItems.at(row).interactable) {
         const StickerDto sticker = _stickerViews.at(row);
         ChooseSticker(sticker, _ownedStickers.contains(sticker.id));
     }
