@@ -312,7 +312,12 @@ TEST_F(SocialStickersTest, AFailedProfileReadLeavesTheStickerBoughtAndTheDialogC
 }
 
 TEST_F(SocialStickersTest, AnOwnedStickerGoesToTheRoomAndTheConversationComesBack) {
-    OpenStickers();
+    // The catalogue's manifest is kept for the conversation, which then needs no fetch of its own.
+    QStringList stickers = Shelf;
+    stickers[1].chop(1);
+    stickers[1] += uR"(,"manifest":{"schema_version":1,"kind":"static_png_v1","asset_version":1,)"
+                   uR"("preview":{"key":"http://chat.test:8080/mine.png","sha256":"00"}}})"_s;
+    OpenStickers(stickers);
     Tap(u"SocialPopup/stickerGrid/sticker1"_s);
     const HttpRequest& sent = http.requests.last();
     EXPECT_TRUE(sent.url.endsWith(u"/rooms/r1/messages"));
@@ -322,6 +327,10 @@ TEST_F(SocialStickersTest, AnOwnedStickerGoesToTheRoomAndTheConversationComesBac
           uR"({"id":"m1","room_id":"r1","message_seq":1,"version":1,"author_player_id":"p1","kind":"sticker",)"
           uR"("sticker_id":"mine","asset_version":1,"created_at":"2024-01-01T10:00:00Z"})"_s);
     EXPECT_EQ(window->ShownPage(), SocialPopup::Pages::Chat);
+    const QList<SocialMessageItem>& rows = static_cast<SocialMessageList*>(window->MessageRows())->Rows();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_TRUE(rows.first().stickerManifest.isValid());
+    EXPECT_FALSE(std::ranges::any_of(http.requests, [](const HttpRequest& r) { return r.url.contains(u"/assets/"); }));
 }
 
 } // namespace

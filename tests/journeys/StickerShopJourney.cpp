@@ -52,9 +52,13 @@ TEST_F(StickerShopJourney, TheCoachBuysForCoinsAndForCashOnceEachAndSendsBoth) {
     LaunchToMenu();
     const QString coinsBefore = TextOf(u"header/coins"_s);
     OpenStickers();
+    Screenshot(u"journey-sticker-collection"_s);
     Tap(u"SocialPopup/stickerTabs/tab1"_s);
+    Screenshot(u"journey-sticker-shop"_s);
 
     Tap(CellOf(u"sticker-bounce"_s));
+    Await(u"SocialPurchasePopup/confirm"_s);
+    Screenshot(u"journey-sticker-purchase"_s);
     DoubleTap(Confirm);
     AwaitGone(u"SocialPurchasePopup"_s);
     Await(u"the header's coins"_s, [&] { return TextOf(u"header/coins"_s) != coinsBefore; });

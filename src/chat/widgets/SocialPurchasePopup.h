@@ -4,6 +4,7 @@
 #include "chat/widgets/SocialModal.h"
 
 #include <QPointer>
+#include <QVariant>
 
 /// The confirmation that buys one sticker. Every attempt carries the purchase id that the stickers page keeps for the
 /// sticker, so the server charges once however often it is sent. A price that changed meanwhile is not bought: the
@@ -12,6 +13,7 @@ class SocialPurchasePopup : public SocialModal {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Shown by the PopupManager")
+    Q_PROPERTY(QVariant manifest READ Manifest NOTIFY headingChanged)
     Q_PROPERTY(QString price READ Price NOTIFY headingChanged)
     Q_PROPERTY(bool oldPriceShown READ OldPriceShown NOTIFY headingChanged)
     Q_PROPERTY(QString oldPrice READ OldPrice NOTIFY headingChanged)
@@ -24,6 +26,8 @@ public:
     /// `purchased` runs once the dialog has closed after a purchase or after the coach saw that the price changed.
     void Setup(SocialApiClient& client, const StickerDto& item, const QString& stableId, Action<> purchased);
 
+    /// The sticker's pictures, for the dialog's StickerAssetLoaderView.
+    QVariant Manifest() const { return _sticker.manifest ? QVariant::fromValue(*_sticker.manifest) : QVariant(); }
     QString Price() const { return _price; }
     bool OldPriceShown() const { return _sticker.originalPrice.has_value(); }
     QString OldPrice() const { return _oldPrice; }

@@ -15,8 +15,24 @@ SocialSheet {
         Layout.preferredWidth: 132
         Layout.preferredHeight: 132
         radius: Theme.radius
-        color: Theme.sand
-        border.color: Theme.creamEdge
+        color: art.shown ? "transparent" : Theme.sand
+        border.color: art.shown ? "transparent" : Theme.creamEdge
+
+        Icon {
+            anchors.centerIn: parent
+            visible: !art.shown
+            name: "sticker-emoji"
+            size: Theme.iconLarge
+            color: Theme.creamShade
+        }
+        StickerAssetLoaderView {
+            id: art
+
+            objectName: "stickerArt"
+            anchors.fill: parent
+            anchors.margins: Theme.gap
+            manifest: root.purchase.manifest
+        }
     }
     RtlRow {
         Layout.alignment: Qt.AlignHCenter
@@ -35,7 +51,14 @@ SocialSheet {
             text: root.purchase.oldPrice
             size: Theme.textBody
             color: Theme.inkMuted
-            font.strikeout: true
+
+            // The price before the discount, struck through.
+            Rectangle {
+                anchors.centerIn: parent
+                width: parent.contentWidth
+                height: 1
+                color: Theme.inkMuted
+            }
         }
         Chip {
             objectName: "discount"

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kickvale.Ui
+import Kickvale.Chat
 
 // One cell of the sticker grid, for a list of SocialStickerItem: the picture and, in the shop, the price with any
 // discount below it. The grid gives every cell the same price block, so that the prices of a row line up.
@@ -10,6 +11,7 @@ Tile {
     required property int index
     required property string stickerId
     required property string name
+    required property var manifest
     required property bool interactable
     required property bool priceShown
     required property string priceText
@@ -39,7 +41,22 @@ Tile {
         anchors.topMargin: root.pictureInset
         anchors.bottomMargin: root.pictureBottomInset
         radius: Theme.radiusSmall
-        color: Theme.sand
+        color: art.shown ? "transparent" : Theme.sand
+
+        Icon {
+            anchors.centerIn: parent
+            visible: !art.shown
+            name: "sticker-emoji"
+            size: Theme.iconLarge
+            color: Theme.creamShade
+        }
+        StickerAssetLoaderView {
+            id: art
+
+            objectName: "stickerArt"
+            anchors.fill: parent
+            manifest: root.manifest
+        }
     }
     Chip {
         objectName: "discount"
@@ -72,7 +89,14 @@ Tile {
             color: Theme.inkMuted
             centered: true
             verticalAlignment: Text.AlignVCenter
-            font.strikeout: true
+
+            // The price before the discount, struck through.
+            Rectangle {
+                anchors.centerIn: parent
+                width: parent.contentWidth
+                height: 1
+                color: Theme.inkMuted
+            }
         }
         Item {
             anchors.bottom: parent.bottom

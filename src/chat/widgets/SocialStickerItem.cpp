@@ -39,6 +39,9 @@ SocialStickerItem SocialStickerItem::Bind(const StickerDto& sticker, bool owned,
     SocialStickerItem item;
     item.stickerId = sticker.id;
     item.name = sticker.name;
+    if (sticker.manifest) {
+        item.manifest = QVariant::fromValue(*sticker.manifest);
+    }
     item.owned = owned;
     item.priceShown = !owned && sticker.isForSale && sticker.price.has_value();
     item.discounted = item.priceShown && *sticker.price >= 0 && sticker.originalPrice.has_value() &&

@@ -3,6 +3,7 @@
 #include "chat/api/StickerRecords.h"
 
 #include <QObject>
+#include <QVariant>
 
 #include <functional>
 
@@ -12,6 +13,7 @@ struct SocialStickerItem {
     Q_GADGET
     Q_PROPERTY(QString stickerId MEMBER stickerId)
     Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QVariant manifest MEMBER manifest)
     Q_PROPERTY(bool interactable MEMBER interactable)
     Q_PROPERTY(bool priceShown MEMBER priceShown)
     Q_PROPERTY(QString priceText MEMBER priceText)
@@ -46,6 +48,8 @@ public:
     QString stickerId;
     /// For the accessible name; the cell shows no name.
     QString name;
+    /// The sticker's pictures, for the cell's StickerAssetLoaderView; empty without a manifest.
+    QVariant manifest;
     bool owned = false;
     /// A sticker for sale can be bought; an owned one sent, where the room and the sticker allow it.
     bool interactable = false;

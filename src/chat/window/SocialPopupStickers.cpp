@@ -83,6 +83,7 @@ Task<> SocialPopup::RefreshStickers(QPointer<SocialPopup> self) {
                 if (sticker.isDefault) {
                     self->_ownedStickers.insert(sticker.id);
                 }
+                self->CacheManifest(sticker.id, sticker.assetVersion, sticker.manifest);
             }
             self->RenderStickers(true);
             self->SetStatus({}, false);
