@@ -16,7 +16,7 @@ Task<> ShowOfferAsync(LimitedOfferDto offer) {
 
 } // namespace
 
-LimitedOfferHomeButton::LimitedOfferHomeButton() {
+LimitedOfferHomeButton::LimitedOfferHomeButton(const Page* page) : _countdown(page) {
     auto* shop = ServiceLocator::TryFind<ShopService>();
     if (shop) {
         connect(shop, &ShopService::limitedOffersChanged, this, &LimitedOfferHomeButton::Refresh);

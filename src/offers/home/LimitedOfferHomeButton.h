@@ -1,15 +1,16 @@
 #pragma once
 
 #include "offers/home/LimitedOfferHomeView.h"
-#include "platform/time/Timer.h"
 #include "shop/service/ShopRecords.h"
+#include "ui/menu/Countdown.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 /// The home page's way into the offers: every offer that can be bought now, one button for all with the countdown of
 /// the one that ends first, which a press opens in the offer popup, to step through them all. It follows both offer
-/// lists for as long as it lives, reads the shop's offers once as it is made, and ticks only while it shows an offer.
+/// lists for as long as it lives, reads the shop's offers once as it is made, and ticks only while it shows an offer on
+/// its shown page.
 class LimitedOfferHomeButton : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -17,7 +18,7 @@ class LimitedOfferHomeButton : public QObject {
     Q_PROPERTY(LimitedOfferHomeView* view READ View CONSTANT)
 
 public:
-    LimitedOfferHomeButton();
+    explicit LimitedOfferHomeButton(const Page* page = nullptr);
 
     /// Every offer that can be shown now, one for each package: the shop's active ones, over which a running contextual
     /// offer of the same package wins, and a later one over an earlier. By sort order, then expiry, then code.
@@ -38,7 +39,7 @@ private:
     void OnTick();
 
     LimitedOfferHomeView _view;
-    Timer _countdown;
+    Countdown _countdown;
     /// Reading a list may tell of its change, which then must not collect the offers once more.
     bool _refreshing = false;
 };

@@ -33,7 +33,7 @@ QString IconOf(const QString& currencyCode) {
 
 } // namespace
 
-LimitedOfferCard::LimitedOfferCard() {
+LimitedOfferCard::LimitedOfferCard(const Page* page) : _countdown(page) {
     if (auto* purchases = ServiceLocator::TryFind<OfferPurchases>()) {
         // An offer that ran out meanwhile is reported at the next tick, once its purchase has had its say.
         connect(purchases, &OfferPurchases::changed, this, &LimitedOfferCard::changed);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/time/Timer.h"
 #include "shop/service/ShopRecords.h"
 #include "ui/kit/lists/RowModel.h"
+#include "ui/menu/Countdown.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -44,7 +44,8 @@ class LimitedOfferCard : public QObject {
     Q_PROPERTY(bool canBuy READ CanBuy NOTIFY changed)
 
 public:
-    LimitedOfferCard();
+    /// Its countdown follows the page, where it stands on one.
+    explicit LimitedOfferCard(const Page* page = nullptr);
 
     /// `onBuy` runs on a press that may buy; `onExpired` once, when the countdown reaches its end with no purchase
     /// under way.
@@ -87,5 +88,5 @@ private:
     QString _remaining;
     bool _storeAvailable = false;
     RowModel<LimitedOfferRewardRow> _rewards;
-    Timer _countdown;
+    Countdown _countdown;
 };

@@ -27,7 +27,7 @@ QString Message(const IapPurchaseFlowResult& result) {
 
 } // namespace
 
-LimitedOffersSection::LimitedOffersSection() {
+LimitedOffersSection::LimitedOffersSection(const Page* page) : _page(page) {
     auto* shop = ServiceLocator::TryFind<ShopService>();
     if (!shop) {
         return;
@@ -59,7 +59,7 @@ void LimitedOffersSection::Rebuild() {
     // The template lets go of the old cards before they go.
     const QList<LimitedOfferCard*> old = std::exchange(_cards, {});
     for (const LimitedOfferDto& offer : offers) {
-        auto* card = new LimitedOfferCard();
+        auto* card = new LimitedOfferCard(_page);
         card->setParent(this);
         card->Setup(offer, [card] { Start(BuyAsync(card)); }, [this] { Rebuild(); });
         _cards.append(card);

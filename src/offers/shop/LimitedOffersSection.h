@@ -27,7 +27,7 @@ class LimitedOffersSection : public QObject {
     Q_PROPERTY(QQuickItem* place MEMBER _place)
 
 public:
-    LimitedOffersSection();
+    explicit LimitedOffersSection(const Page* page = nullptr);
     ~LimitedOffersSection() override;
 
     /// How an offer's purchase ended, in the result popup. A verified contextual offer's button leads on to the screen
@@ -46,6 +46,7 @@ private:
     Task<> LoadPricesAsync(QList<QPointer<LimitedOfferCard>> cards, CancellationToken token);
     static Task<> BuyAsync(QPointer<LimitedOfferCard> card);
 
+    const Page* _page;
     QList<LimitedOfferCard*> _cards;
     QPointer<QQuickItem> _place;
     /// Reading a list may tell of its change, which then must not make the cards once more.

@@ -66,7 +66,7 @@ private:
     TeamManagementHeaderView _header;
     TeamManagementTacticsView _tactics;
     TeamManagementPlayersView _playersView;
-    TeamManagementTrainingView _training;
+    TeamManagementTrainingView _training{this};
     TeamManagementClinicView _clinic;
     TeamSquadStatusChips _statusChips;
 

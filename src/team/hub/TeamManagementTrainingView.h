@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/time/Timer.h"
 #include "team/hub/HubFetch.h"
 #include "team/management/TeamManagementPageDto.h"
 #include "team/training/TeamTrainingDto.h"
 #include "ui/kit/lists/RowModel.h"
+#include "ui/menu/Countdown.h"
 
 struct TeamFormationSetupDto;
 
@@ -37,6 +37,9 @@ class TeamManagementTrainingView : public QObject {
     Q_PROPERTY(QAbstractItemModel* slotViews READ SlotViews CONSTANT)
 
 public:
+    /// Its countdown follows the page.
+    explicit TeamManagementTrainingView(const Page* page) : _countdown(page) {}
+
     void Setup(const QList<TrainingSlotSummary>& summaries);
 
     QAbstractItemModel* SlotViews() { return &_slots; }
@@ -55,6 +58,6 @@ private:
     /// One for each category, in their order.
     QList<TrainingSlotSummary> _summaries;
     RowModel<TeamManagementTrainingSlotView> _slots;
-    Timer _countdown;
+    Countdown _countdown;
     HubFetch _fetch;
 };

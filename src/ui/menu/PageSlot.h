@@ -10,6 +10,9 @@ class PageSlot : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(Page* page MEMBER _page NOTIFY pageChanged REQUIRED)
 
+public:
+    Page* HeldPage() const { return _page; }
+
 signals:
     void pageChanged();
 

@@ -1,6 +1,7 @@
 #include "ui/screens/FeatureSlot.h"
 
 #include "platform/core/Strings.h"
+#include "ui/menu/PageSlot.h"
 #include "ui/screens/FeatureSlots.h"
 #include "ui/screens/TemplateLoader.h"
 
@@ -12,7 +13,7 @@ FeatureSlot::~FeatureSlot() {
 void FeatureSlot::componentComplete() {
     QQuickItem::componentComplete();
     const auto* places = ServiceLocator::TryFind<FeatureSlots>();
-    _content = places ? places->Fill(_name) : nullptr;
+    _content = places ? places->Fill(_name, EnclosingPage()) : nullptr;
     if (_content) {
         TemplateLoader& templates = *TemplateLoader::Instance();
         _view = templates.Create(templates.PathFor(u"Slots"_s, *_content),
@@ -23,6 +24,15 @@ void FeatureSlot::componentComplete() {
         connect(_view, &QQuickItem::implicitHeightChanged, this, &FeatureSlot::FollowContentHeight);
     }
     FollowContentHeight();
+}
+
+const Page* FeatureSlot::EnclosingPage() const {
+    for (const QQuickItem* item = parentItem(); item; item = item->parentItem()) {
+        if (const auto* slot = qobject_cast<const PageSlot*>(item)) {
+            return slot->HeldPage();
+        }
+    }
+    return nullptr;
 }
 
 void FeatureSlot::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

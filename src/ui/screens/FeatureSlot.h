@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class Page;
+
 /// A place in a screen that a feature of a higher folder fills through `FeatureSlots`. It is as wide as it is laid out,
 /// as tall as what fills it, and hidden while that has no height, so that an empty place takes no room.
 class FeatureSlot : public QQuickItem {
@@ -20,6 +22,7 @@ private:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void FollowContentHeight();
+    const Page* EnclosingPage() const;
 
     QString _name;
     std::unique_ptr<QObject> _content;
