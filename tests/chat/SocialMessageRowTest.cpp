@@ -100,6 +100,8 @@ TEST_F(SocialMessageRowTest, EachRowSaysWhatBecameOfItsMessage) {
     edited.editedAt = u"2024-01-01T10:06:00Z"_s;
     MessageDto pending = SampleText({}, u"Arash"_s, u"فردا ساعت 18:30"_s);
     pending.messageSeq = 0;
+    MessageDto pendingSticker = pending;
+    pendingSticker.kind = u"sticker"_s;
     MessageDto deleted = SampleText(u"m3"_s, u"Nima"_s, u"hidden"_s);
     deleted.deleted = true;
     deleted.editedAt = edited.editedAt;
@@ -117,6 +119,7 @@ TEST_F(SocialMessageRowTest, EachRowSaysWhatBecameOfItsMessage) {
         {SocialMessageItem::Message(edited, true, {}), u"ویرایش‌شده · 35:13"_s, u"سلام"_s, true},
         {SocialMessageItem::Message(pending, true, {}), u"در صف ارسال · لمس برای تلاش دوباره"_s, {}, true},
         {SocialMessageItem::Message(pending, true, {}, true), u"در صف ارسال · لمس برای تلاش دوباره"_s, {}, true},
+        {SocialMessageItem::Message(pendingSticker, true, {}), u"ارسال نشد · لمس برای تلاش دوباره"_s, {}, true},
         {SocialMessageItem::Message(deleted, false, {}), u"ویرایش‌شده · 35:13"_s, RemovedText, false},
         {SocialMessageItem::Message(moderated, false, {}), u"35:13"_s, RemovedText, false},
     };

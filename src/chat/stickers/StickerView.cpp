@@ -128,7 +128,7 @@ bool StickerView::TryAcquire() {
     return true;
 }
 
-void StickerView::ReleaseSlot() {
+void StickerView::ReleaseAnimationSlot() {
     if (std::exchange(_animationCounted, false)) {
         _active = std::max(0, _active - 1);
     }
@@ -137,7 +137,7 @@ void StickerView::ReleaseSlot() {
 void StickerView::StopAndWait() {
     _playing = false;
     _waitingForSlot = !_frames.isEmpty() && !_animationFinished;
-    ReleaseSlot();
+    ReleaseAnimationSlot();
 }
 
 void StickerView::ReleaseRender() {
@@ -145,7 +145,7 @@ void StickerView::ReleaseRender() {
     _hasStill = false;
     _frames.clear();
     DisposeAll(_atlas);
-    ReleaseSlot();
+    ReleaseAnimationSlot();
     RenderFrame();
 }
 
@@ -187,7 +187,7 @@ void StickerView::Step(double seconds) {
                 _playing = false;
                 _frame = int(_frames.size()) - 1;
                 _animationFinished = true;
-                ReleaseSlot();
+                ReleaseAnimationSlot();
             }
         }
         RenderFrame();

@@ -58,7 +58,7 @@ private:
 
     bool IsFlipbook() const;
     bool TryAcquire();
-    void ReleaseSlot();
+    void ReleaseAnimationSlot();
     void StopAndWait();
     void RenderFrame() { _changed(); }
     void BuildFrames();
