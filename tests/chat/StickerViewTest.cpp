@@ -61,6 +61,11 @@ TEST_F(StickerViewTest, ThreeFlipbooksPlayAndTheFourthIsPromotedWhenOneLeavesThe
     EXPECT_TRUE(fourth.HasPreviewFallback());
     EXPECT_EQ(fourth.Source(), QRect(0, 0, 32, 32)) << "the whole preview";
     EXPECT_EQ(StickerView::ActiveSlots(), 3);
+    // A manifest may come without the preview that a flipbook without a slot falls back on.
+    StickerManifestDto bare = Flipbook(Atlas, {128, 64}, 8, true, u"bare"_s);
+    bare.preview.reset();
+    StickerView lone([] {});
+    EXPECT_THROW(Outcome(Ran(StickerView::ShowAsync(&lone, bare, loader))).Get(), StickerAssetError);
 
     Frames(fourth, 0.016, 3);
     EXPECT_TRUE(fourth.HasPreviewFallback()) << "no slot is free";

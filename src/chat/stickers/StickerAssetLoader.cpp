@@ -187,15 +187,16 @@ Task<StickerTexture*> StickerAssetLoader::LoadAsync(StickerAtlasDto atlas) const
     return LoadAsync(StickerFileDto(atlas), QSize(atlas.width, atlas.height));
 }
 
-Task<StickerTexture*> StickerAssetLoader::LoadAsync(StickerFileDto file, std::optional<QSize> declared) const {
+Task<StickerTexture*> StickerAssetLoader::LoadAsync(std::optional<StickerFileDto> file,
+                                                    std::optional<QSize> declared) const {
     if (!ValidFile(file)) {
         throw StickerAssetError("Invalid public media reference");
     }
-    const QString key = file.sha256.toLower();
+    const QString key = file->sha256.toLower();
     if (StickerTexture* held = _shared.value(key)) {
         co_return held->Retain();
     }
-    const QByteArray bytes = co_await LoadBytesAsync(file);
+    const QByteArray bytes = co_await LoadBytesAsync(*file);
     const std::optional<QSize> size = PngDimensions(bytes);
     if (!size || qint64(size->width()) * size->height() * 4 > MaxDecodedBytes) {
         throw StickerAssetError("Sticker decoded image exceeds memory limit");

@@ -53,7 +53,8 @@ public:
     void Trim() const;
     /// The shared texture of the file, with one reference that the caller owns and must Dispose. An atlas is also
     /// checked against its declared size. Throws StickerAssetError.
-    Task<StickerTexture*> LoadAsync(StickerFileDto file, std::optional<QSize> declared = std::nullopt) const;
+    Task<StickerTexture*> LoadAsync(std::optional<StickerFileDto> file,
+                                    std::optional<QSize> declared = std::nullopt) const;
     Task<StickerTexture*> LoadAsync(StickerAtlasDto atlas) const;
 
     QString Folder() const { return _folder; }

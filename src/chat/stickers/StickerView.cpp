@@ -52,7 +52,8 @@ Task<> StickerView::ShowAsync(QPointer<StickerView> self, StickerManifestDto val
 
     const bool animates = value.kind == FlipbookKind && _active < MaxAnimated;
     if (!animates) {
-        StickerTexture* texture = co_await loader.LoadAsync(*value.preview);
+        // A flipbook's preview is first checked here: a manifest may come without one.
+        StickerTexture* texture = co_await loader.LoadAsync(value.preview);
         if (!self || self->_generation != request) {
             texture->Dispose();
             co_return;
