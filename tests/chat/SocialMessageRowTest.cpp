@@ -119,7 +119,7 @@ TEST_F(SocialMessageRowTest, EachRowSaysWhatBecameOfItsMessage) {
         {SocialMessageItem::Message(edited, true, {}), u"ویرایش‌شده · 35:13"_s, u"سلام"_s, true},
         {SocialMessageItem::Message(pending, true, {}), u"در صف ارسال · لمس برای تلاش دوباره"_s, {}, true},
         {SocialMessageItem::Message(pending, true, {}, true), u"در صف ارسال · لمس برای تلاش دوباره"_s, {}, true},
-        {SocialMessageItem::Message(pendingSticker, true, {}), u"ارسال نشد · لمس برای تلاش دوباره"_s, {}, true},
+        {SocialMessageItem::Message(pendingSticker, true, {}), u"در صف ارسال · لمس برای تلاش دوباره"_s, {}, true},
         {SocialMessageItem::Message(deleted, false, {}), u"ویرایش‌شده · 35:13"_s, RemovedText, false},
         {SocialMessageItem::Message(moderated, false, {}), u"35:13"_s, RemovedText, false},
     };

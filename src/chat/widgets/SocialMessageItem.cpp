@@ -19,10 +19,9 @@ QString AvatarUrlOf(const MessageDto& message, bool own, const QString& ownAvata
 
 /// A removed message that had been edited still says so, though it shows no marker.
 QString MetadataOf(const SocialMessageItem& item, const MessageDto& message) {
-    // A text's failed send says so in its colours; its words are those of every text that waits. A sticker, which
-    // has no text to measure, keeps the words of a send that didn't go.
+    // A failed send says so in its colours; its words are those of every message that waits.
     if (item.isPending) {
-        return item.isSticker ? u"ارسال نشد · لمس برای تلاش دوباره"_s : u"در صف ارسال · لمس برای تلاش دوباره"_s;
+        return u"در صف ارسال · لمس برای تلاش دوباره"_s;
     }
     const QString time = SocialPresentation::MessageTime(message.createdAt);
     return message.editedAt.isEmpty() ? time : u"ویرایش‌شده · "_s + time;
