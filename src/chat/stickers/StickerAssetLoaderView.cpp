@@ -131,7 +131,7 @@ void StickerAssetLoaderView::OnActiveChanged() {
     if (active == std::exchange(_wasActive, active)) {
         return;
     }
-    WatchViewports();
+    FollowFrames();
     _view->SetActive(active);
     if (!active) {
         // The manifest stays bound, so that the next showing loads it again.
@@ -144,19 +144,11 @@ void StickerAssetLoaderView::OnActiveChanged() {
     }
 }
 
-void StickerAssetLoaderView::WatchViewports() {
-    for (const QMetaObject::Connection& watch : std::exchange(_viewportWatches, {})) {
-        disconnect(watch);
-    }
-    if (!IsActive()) {
-        return;
-    }
-    for (QQuickItem* ancestor = parentItem(); ancestor; ancestor = ancestor->parentItem()) {
-        if (ancestor->inherits("QQuickFlickable")) {
-            for (const char* moved : {SIGNAL(contentXChanged()), SIGNAL(contentYChanged())}) {
-                _viewportWatches.append(connect(ancestor, moved, this, SLOT(Reconsider())));
-            }
-        }
+void StickerAssetLoaderView::FollowFrames() {
+    disconnect(std::exchange(_frameWatch, {}));
+    // Whatever brings the sticker into sight or out of it, a scroll, a resize or rows that change, draws a frame.
+    if (IsActive()) {
+        _frameWatch = connect(window(), &QQuickWindow::afterAnimating, this, &StickerAssetLoaderView::Reconsider);
     }
 }
 

@@ -60,10 +60,10 @@ private:
     void OnActiveChanged();
     static Task<> Load(QPointer<StickerAssetLoaderView> self, StickerManifestDto value, int request);
     /// The visibility test, and whether the view needs the frames that follow.
-    Q_SLOT void Reconsider();
+    void Reconsider();
     bool IsSeen() const;
-    /// Follows the scrolling of every Flickable that holds it.
-    void WatchViewports();
+    /// Works the visibility out again at every frame of its window.
+    void FollowFrames();
     void FrameStep(double seconds);
     void Redraw();
 
@@ -78,6 +78,6 @@ private:
     bool _wasActive = false;
     bool _foreground = true;
     bool _shown = false;
-    QList<QMetaObject::Connection> _viewportWatches;
+    QMetaObject::Connection _frameWatch;
     FrameTicker _frames;
 };
