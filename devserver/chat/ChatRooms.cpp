@@ -51,40 +51,37 @@ void Record(ChatRoom& room, const QString& type, std::optional<ChatMessage> mess
     }
 }
 
-const ChatMessage& Write(ChatRoom& room, const ChatMember& author, const QString& body, const QDateTime& now,
-                         const QString& replyToId, const QString& clientMessageId) {
+namespace {
+
+/// Numbers the author's message as the room's next, and tells the room's followers of it.
+const ChatMessage& Post(ChatRoom& room, const ChatMember& author, ChatMessage message) {
     const qint64 seq = room.messages.size() + 1;
-    room.messages.append({
-        .id = QUuid::createUuidV5(QUuid(room.id), QString::number(seq)).toString(QUuid::WithoutBraces),
-        .seq = seq,
-        .clientMessageId = clientMessageId,
-        .authorId = author.id,
-        .authorName = author.name,
-        .body = body,
-        .replyToId = replyToId,
-        .createdAt = now,
-    });
+    message.id = QUuid::createUuidV5(QUuid(room.id), QString::number(seq)).toString(QUuid::WithoutBraces);
+    message.seq = seq;
+    message.authorId = author.id;
+    message.authorName = author.name;
+    room.messages.append(std::move(message));
     Record(room, u"chat.message.created"_s, room.messages.last());
     return room.messages.last();
 }
 
+} // namespace
+
+const ChatMessage& Write(ChatRoom& room, const ChatMember& author, const QString& body, const QDateTime& now,
+                         const QString& replyToId, const QString& clientMessageId) {
+    return Post(room, author,
+                {.clientMessageId = clientMessageId, .body = body, .replyToId = replyToId, .createdAt = now});
+}
+
 const ChatMessage& WriteSticker(ChatRoom& room, const ChatMember& author, const StickerArt& sticker,
                                 const QDateTime& now, const QString& replyToId, const QString& clientMessageId) {
-    const qint64 seq = room.messages.size() + 1;
-    room.messages.append({
-        .id = QUuid::createUuidV5(QUuid(room.id), QString::number(seq)).toString(QUuid::WithoutBraces),
-        .seq = seq,
-        .clientMessageId = clientMessageId,
-        .authorId = author.id,
-        .authorName = author.name,
-        .kind = u"sticker"_s,
-        .stickerId = sticker.id,
-        .assetVersion = sticker.assetVersion,
-        .replyToId = replyToId,
-        .createdAt = now,
-    });
-    Record(room, u"chat.message.created"_s, room.messages.last());
-    return room.messages.last();
+    return Post(room, author,
+                {.clientMessageId = clientMessageId,
+                 .kind = u"sticker"_s,
+                 .stickerId = sticker.id,
+                 .assetVersion = sticker.assetVersion,
+                 .replyToId = replyToId,
+                 .createdAt = now});
 }
 
 int UnreadOf(const ChatRoom& room, const QString& memberId) {
