@@ -24,7 +24,6 @@ const QString FriendlyOnOffer = uR"({"available":true,"price":50,"currency_code"
 
 struct AccountScreens final : IAccountScreens {
     void GetMyPlayerProfilePage(Callback<Action<>> /*callback*/, FailureCallback /*error*/) override {}
-    void ShowSettingsPopup() override {}
     void GetDisplayNameChangePolicy(Callback<Action<>> callback, FailureCallback /*error*/) override {
         callback([this] { ++namePrompts; });
     }

@@ -11,6 +11,4 @@ public:
 
     /// Loads the rules for changing the display name, and hands back the action that opens the change-name popup.
     virtual void GetDisplayNameChangePolicy(Callback<Action<>> callback, FailureCallback onFailure) = 0;
-
-    virtual void ShowSettingsPopup() = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "ui/menu/IAccountScreens.h"
 #include "ui/menu/IAvatarChoice.h"
+#include "ui/menu/ISettingsScreens.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/Wait.h"
 
@@ -67,8 +68,8 @@ void MenuHeader::OpenAvatarChoice() {
 }
 
 void MenuHeader::OpenSettings() {
-    if (auto* account = ServiceLocator::TryFind<IAccountScreens>()) {
-        account->ShowSettingsPopup();
+    if (auto* settings = ServiceLocator::TryFind<ISettingsScreens>()) {
+        settings->ShowSettingsPopup();
     }
 }
 
