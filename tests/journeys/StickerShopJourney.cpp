@@ -1,5 +1,7 @@
+#include "chat/stickers/StickerAssetLoaderView.h"
 #include "chat/window/SocialPopup.h"
 #include "devserver/chat/ChatSeed.h"
+#include "devserver/chat/StickerArt.h"
 #include "journeys/Journey.h"
 #include "ui/popups/PopupManager.h"
 
@@ -46,6 +48,17 @@ protected:
     }
 
     int Purchases() const { return server.Count(u"POST"_s, u"/purchase"_s); }
+
+    /// The views of the looping flipbooks among the cells on show.
+    QList<const StickerView*> LoopingViews() {
+        QList<const StickerView*> views;
+        for (const QString& id : devserver::LoopingStickerIds()) {
+            if (RowOf(id) >= 0) {
+                views.append(&static_cast<StickerAssetLoaderView*>(Find(CellOf(id) + u"/stickerArt"_s))->View());
+            }
+        }
+        return views;
+    }
 };
 
 TEST_F(StickerShopJourney, TheCoachBuysForCoinsAndForCashOnceEachAndSendsBoth) {
@@ -111,6 +124,44 @@ TEST_F(StickerShopJourney, APurchaseWhoseDialogClosedMidRequestStillReachesTheHe
     Await(u"the shop without it"_s, [&] { return RowOf(u"sticker-medal"_s) < 0 && RowOf(u"sticker-goal"_s) >= 0; });
     EXPECT_EQ(Wallet().coins, 5000 - 900);
     EXPECT_EQ(Purchases(), 2);
+}
+
+// Four looping flipbooks in view share three animation slots: the fourth shows a still picture until one leaves.
+TEST_F(StickerShopJourney, FourLoopingFlipbooksInViewPlayThreeAndTheFourthStaysStill) {
+    LaunchToMenu();
+    OpenStickers();
+    Tap(u"SocialPopup/stickerTabs/tab1"_s);
+    const auto playing = [&] {
+        return std::ranges::count_if(LoopingViews(), [](const StickerView* view) { return view->IsPlaying(); });
+    };
+    Await(u"three of the four to play"_s, [&] {
+        return LoopingViews().size() == 4 && playing() == StickerView::MaxAnimated &&
+               std::ranges::all_of(LoopingViews(), &StickerView::IsVisible);
+    });
+    const QList<const StickerView*> views = LoopingViews();
+    const auto waiting = std::ranges::find_if(
+        views, [](const StickerView* view) { return view->IsWaitingForSlot() || view->HasPreviewFallback(); });
+    ASSERT_NE(waiting, views.end());
+    const StickerView* fourth = *waiting;
+    for (int pass = 0; pass < 6; ++pass) {
+        Pass(50ms);
+        ProcessEvents();
+    }
+    EXPECT_EQ(fourth->Frame(), 0);
+    EXPECT_FALSE(fourth->IsPlaying());
+    EXPECT_EQ(StickerView::ActiveSlots(), StickerView::MaxAnimated);
+    for (QQuickItem* art : FindAll(u"SocialPopup/stickerGrid/stickerArt"_s)) {
+        EXPECT_TRUE(static_cast<StickerAssetLoaderView*>(art)->Shown()) << "every cell draws a picture";
+    }
+    Screenshot(u"journey-sticker-shop-four-flipbooks"_s);
+
+    // Bought, one leaves the shop, and the three that stay all play.
+    const QString bought = u"sticker-bounce"_s;
+    Tap(CellOf(bought));
+    Tap(Confirm);
+    AwaitGone(u"SocialPurchasePopup"_s);
+    Await(u"the three that stay to play"_s,
+          [&] { return RowOf(bought) < 0 && LoopingViews().size() == 3 && playing() == 3; });
 }
 
 } // namespace
