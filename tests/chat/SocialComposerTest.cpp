@@ -131,13 +131,6 @@ protected:
         return bodies;
     }
 
-    void Shots(const QString& name) {
-        Screenshot(name);
-        Window().resize(384, 860);
-        Screenshot(name + u"-860"_s);
-        Window().resize(384, 680);
-    }
-
     const bool signedIn = (DataManager::Set<PlayerId>(u"p1"_s), true);
     SocialApiClient api{ServiceLocator::Find<HttpManager>()};
     ScriptedWebSocketClient sockets;
@@ -152,7 +145,7 @@ TEST_F(SocialComposerTest, RepliesAndEditsTakeTheComposerAndCancellingBringsTheD
     EXPECT_FALSE(CanPressSend());
     Type(Input, u"see you at 18:30"_s);
     EXPECT_TRUE(CanPressSend());
-    Shots(u"chat-composer-plain"_s);
+    ScreenshotTallToo(u"chat-composer-plain"_s);
 
     // A reply keeps what the coach wrote.
     Choose(question, u"reply"_s);
@@ -160,14 +153,14 @@ TEST_F(SocialComposerTest, RepliesAndEditsTakeTheComposerAndCancellingBringsTheD
         Plain(TextOf(u"SocialPopup/contextLabel"_s)),
         u"پاسخ به Arash Rahimi • بازی ساعت 18:30 شروع می‌شود؛ نتیجه 2-1 بود"_s);
     EXPECT_EQ(Field(), u"see you at 18:30"_s);
-    Shots(u"chat-composer-replying"_s);
+    ScreenshotTallToo(u"chat-composer-replying"_s);
 
     // An edit takes the message's words and gives the draft back once it is cancelled.
     Choose(welcome, u"edit"_s);
     EXPECT_EQ(TextOf(u"SocialPopup/contextLabel"_s), u"ویرایش پیام خودت"_s);
     EXPECT_EQ(Field(), welcome);
     EXPECT_EQ(window->SendLabel(), u"ثبت"_s);
-    Shots(u"chat-composer-editing"_s);
+    ScreenshotTallToo(u"chat-composer-editing"_s);
     Tap(u"SocialPopup/cancelContext"_s);
     EXPECT_EQ(Field(), u"see you at 18:30"_s);
     EXPECT_EQ(Find(u"SocialPopup/contextBanner"_s), nullptr);
@@ -266,7 +259,7 @@ TEST_F(SocialComposerTest, AServerThatClosesWritingMakesTheRoomReadOnlyWhileAThr
     EXPECT_EQ(Messages().first().metadata, Queued);
     EXPECT_TRUE(Messages().first().isFailed);
     EXPECT_EQ(OnDevice(), QStringList{u"closed"_s});
-    Shots(u"chat-composer-read-only"_s);
+    ScreenshotTallToo(u"chat-composer-read-only"_s);
     Choose(u"closed"_s);
     EXPECT_EQ(Changes().size(), 1) << "Nothing is sent in a read-only room";
 
@@ -278,7 +271,7 @@ TEST_F(SocialComposerTest, AServerThatClosesWritingMakesTheRoomReadOnlyWhileAThr
     Reply(u"/rooms/r1/messages"_s, uR"({"code":"too_many_messages"})"_s, 429);
     EXPECT_EQ(window->Status(), ErrorText::RateLimited);
     EXPECT_TRUE(window->IsError());
-    Shots(u"chat-composer-failed"_s);
+    ScreenshotTallToo(u"chat-composer-failed"_s);
     Tap(u"SocialPopup/retry"_s);
     ASSERT_EQ(Changes().size(), 3);
     EXPECT_EQ(Changes().at(2), Changes().at(0)) << "The same device id each time";
@@ -381,7 +374,7 @@ TEST_F(SocialComposerTest, TheNoticeSaysWhyTheCoachCantWriteAndAnArchivedRoomOff
     Reopen({Held(1, u"p1"_s, u"the last word"_s, u"c1"_s)}, u"archived"_s);
     EXPECT_EQ(TextOf(u"SocialPopup/archiveNotice"_s), u"آرشیو لیگ • فقط خواندنی"_s);
     EXPECT_FALSE(Find(u"SocialPopup/messageInput"_s)->isEnabled());
-    Shots(u"chat-composer-archived"_s);
+    ScreenshotTallToo(u"chat-composer-archived"_s);
     Choose(u"the last word"_s);
     Await(u"SocialMessageActionsPopup/preview"_s);
     for (const QString& action : {u"reply"_s, u"edit"_s, u"delete"_s, u"report"_s}) {

@@ -64,14 +64,6 @@ protected:
 
     bool Enabled(const QString& path) const { return Find(Dialog + path)->isEnabled(); }
 
-    /// At the canvas's shortest and tallest.
-    void Shoot(const QString& name) {
-        Screenshot(name);
-        Window().resize(384, 860);
-        Screenshot(name + u"-860"_s);
-        Window().resize(384, 680);
-    }
-
     const bool signedIn = (DataManager::Set<PlayerId>(u"p1"_s), true);
     SocialApiClient api{ServiceLocator::Find<HttpManager>()};
     QPointer<SocialReportPopup> dialog;
@@ -83,7 +75,7 @@ TEST_F(SocialReportPopupTest, AMessageIsReportedOnceAndAFailedReportGoesAgainAsI
     EXPECT_EQ(TextOf(Dialog + u"status"_s), Loading);
     EXPECT_EQ(http.Last(), u"GET /api/v1/reports/reasons?scope=message"_s);
     EXPECT_EQ(Find(Dialog + u"retry"_s), nullptr);
-    Shoot(u"chat-report-loading"_s);
+    ScreenshotTallToo(u"chat-report-loading"_s);
 
     Answer(MessageReasons);
     EXPECT_EQ(TextOf(Dialog + u"status"_s), Optional);
@@ -95,7 +87,7 @@ TEST_F(SocialReportPopupTest, AMessageIsReportedOnceAndAFailedReportGoesAgainAsI
     EXPECT_NE(Find(Dialog + u"reason1/selectionMarker"_s), nullptr);
     Type(Dialog + u"descriptionField"_s, u"  a link to a shop  "_s);
     ASSERT_EQ(dialog->Description(), u"  a link to a shop  "_s);
-    Shoot(u"chat-report-choosing"_s);
+    ScreenshotTallToo(u"chat-report-choosing"_s);
 
     const qsizetype before = http.requests.size();
     DoubleTap(Dialog + u"submit"_s);
@@ -106,7 +98,7 @@ TEST_F(SocialReportPopupTest, AMessageIsReportedOnceAndAFailedReportGoesAgainAsI
     EXPECT_FALSE(Enabled(u"submit"_s));
     EXPECT_FALSE(Enabled(u"description"_s));
     EXPECT_FALSE(Enabled(u"reason0"_s));
-    Shoot(u"chat-report-submitting"_s);
+    ScreenshotTallToo(u"chat-report-submitting"_s);
 
     Answer(u"{}"_s, 503);
     EXPECT_TRUE(dialog->IsError());
@@ -115,7 +107,7 @@ TEST_F(SocialReportPopupTest, AMessageIsReportedOnceAndAFailedReportGoesAgainAsI
     EXPECT_FALSE(Enabled(u"description"_s));
     EXPECT_FALSE(Enabled(u"reason0"_s));
     EXPECT_EQ(Find(Dialog + u"retry"_s), nullptr);
-    Shoot(u"chat-report-failed"_s);
+    ScreenshotTallToo(u"chat-report-failed"_s);
 
     // The choice and the description stay as they first went.
     dialog->OnReasonClicked(u"insult"_s);
@@ -129,7 +121,7 @@ TEST_F(SocialReportPopupTest, AMessageIsReportedOnceAndAFailedReportGoesAgainAsI
     for (const QString& gone : {u"reasons"_s, u"description"_s, u"submit"_s, u"retry"_s}) {
         EXPECT_EQ(Find(Dialog + gone), nullptr) << gone.toStdString();
     }
-    Shoot(u"chat-report-completed"_s);
+    ScreenshotTallToo(u"chat-report-completed"_s);
     dialog->OnSubmitClicked();
     EXPECT_EQ(http.requests.size(), before + 2);
 }
@@ -165,7 +157,7 @@ TEST_F(SocialReportPopupTest, AFailedReadOffersARetryAndNoReasonsLeaveNothingToS
     Answer(u"{}"_s, 500);
     EXPECT_TRUE(dialog->IsError());
     EXPECT_NE(Find(Dialog + u"retry"_s), nullptr);
-    Shoot(u"chat-report-load-failed"_s);
+    ScreenshotTallToo(u"chat-report-load-failed"_s);
 
     DoubleTap(Dialog + u"retry"_s);
     EXPECT_EQ(http.Last(), u"GET /api/v1/reports/reasons?scope=message"_s);
@@ -177,7 +169,7 @@ TEST_F(SocialReportPopupTest, AFailedReadOffersARetryAndNoReasonsLeaveNothingToS
     EXPECT_FALSE(dialog->IsError());
     EXPECT_EQ(Find(Dialog + u"reason0"_s), nullptr);
     EXPECT_FALSE(Enabled(u"submit"_s));
-    Shoot(u"chat-report-no-reasons"_s);
+    ScreenshotTallToo(u"chat-report-no-reasons"_s);
     const qsizetype sent = http.requests.size();
     dialog->OnSubmitClicked();
     EXPECT_EQ(http.requests.size(), sent);

@@ -197,6 +197,14 @@ void WindowDriver::Screenshot(const QString& name) {
     ASSERT_TRUE(folder.mkpath(u"."_s) && Window().grabWindow().save(folder.filePath(name + u".png"_s)));
 }
 
+void WindowDriver::ScreenshotTallToo(const QString& name) {
+    Screenshot(name);
+    const int height = Window().height();
+    Window().resize(Window().width(), 860);
+    Screenshot(name + u"-860"_s);
+    Window().resize(Window().width(), height);
+}
+
 void WindowDriver::Run(milliseconds duration) {
     const QDeadlineTimer end(duration);
     Await(u"time to pass"_s, [&] { return end.hasExpired(); });

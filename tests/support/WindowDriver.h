@@ -47,6 +47,8 @@ public:
 
     /// Saves a picture of the window in build/screens/, once the animations have had their time.
     void Screenshot(const QString& name);
+    /// The same at the window's height, then at 860 points ("-860" after the name), and back to the height it had.
+    void ScreenshotTallToo(const QString& name);
 
 protected:
     virtual QQuickWindow& Window() const = 0;
