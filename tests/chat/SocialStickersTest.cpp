@@ -185,10 +185,13 @@ TEST_F(SocialStickersTest, ShowsTwentyAtATimeAndInAReadOnlyRoomSaysWhyNothingCan
     EXPECT_EQ(Rows().size(), 20);
     EXPECT_TRUE(Find(u"SocialPopup/stickerHint"_s));
     EXPECT_FALSE(Rows().first().interactable);
-    EXPECT_FALSE(Await(u"SocialPopup/sticker0"_s).isEnabled());
+    EXPECT_FALSE(Await(u"SocialPopup/sticker0/tile"_s).isEnabled());
+    EXPECT_TRUE(Find(u"SocialPopup/sticker0/stickerArt"_s)->isEnabled()) << "its sticker still plays";
     Tap(u"SocialPopup/moreStickers"_s);
     EXPECT_EQ(Rows().size(), 25);
     EXPECT_EQ(Find(u"SocialPopup/moreStickers"_s), nullptr);
+    Tap(u"SocialPopup/stickerTabs/tab0"_s);
+    EXPECT_EQ(Rows().size(), 25) << "the tab on show takes no tap";
 
     Tap(u"SocialPopup/stickerTabs/tab1"_s);
     EXPECT_TRUE(Find(u"SocialPopup/empty"_s));

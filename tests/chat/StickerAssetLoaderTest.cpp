@@ -33,7 +33,11 @@ protected:
 
     QString CachePath(const QString& hash) const { return loader.Folder() + u'/' + hash.toLower() + u".png"_s; }
 
-    void Answer(const QByteArray& body) { http.Answer(HttpReply{.status = 200, .body = body}); }
+    /// The cache is read on a worker before the download starts.
+    void Answer(const QByteArray& body) {
+        ASSERT_TRUE(http.AwaitRequest());
+        http.Answer(HttpReply{.status = 200, .body = body});
+    }
 
     /// A file of that many bytes in the cache, last read `age` ago.
     void CacheFile(const QString& name, qint64 bytes, int ageSeconds) {
@@ -112,6 +116,7 @@ TEST_F(StickerAssetLoaderTest, DownloadsWithoutTheTokenWithinTheCapAndKeepsTheFi
     StickerFileDto file = FileOf(Atlas, u"a"_s);
     file.sha256 = file.sha256.toUpper();
     const Outcome bytes = loader.LoadBytesAsync(file);
+    ASSERT_TRUE(http.AwaitRequest());
     ASSERT_EQ(http.requests.size(), 1);
     EXPECT_FALSE(FindHeader(http.requests[0].headers, u"Authorization"_s));
     EXPECT_EQ(http.requests[0].bodyLimit, StickerAssetLoader::MaxEncodedBytes);
@@ -132,8 +137,8 @@ TEST_F(StickerAssetLoaderTest, AFileWhoseBytesChangedOnDiskIsFetchedAgain) {
     spoiled.close();
 
     const Outcome bytes = loader.LoadBytesAsync(file);
-    ASSERT_EQ(http.requests.size(), 1);
     Answer(Atlas);
+    EXPECT_EQ(http.requests.size(), 1);
     EXPECT_EQ(bytes.Get(), Atlas);
     ASSERT_TRUE(spoiled.open(QIODevice::ReadOnly));
     EXPECT_EQ(spoiled.readAll(), Atlas);
@@ -149,6 +154,7 @@ TEST_F(StickerAssetLoaderTest, ADownloadThatFailsOrLiesKeepsNothing) {
     };
     for (const auto& [reply, error] : answers) {
         const Outcome bytes = loader.LoadBytesAsync(file);
+        ASSERT_TRUE(http.AwaitRequest());
         http.Answer(reply);
         EXPECT_THROW(
             try { bytes.Get(); } catch (const StickerAssetError& failure) {

@@ -25,10 +25,17 @@ protected:
         auto shown = std::make_unique<Shown>();
         shown->view = std::make_unique<StickerView>([counted = shown.get()] { ++counted->redraws; });
         shown->view->SetVisible(visible);
-        const Outcome done = Ran(StickerView::ShowAsync(shown->view.get(), manifest, loader));
-        AnswerDownloads();
-        done.Get();
+        Finish(Ran(StickerView::ShowAsync(shown->view.get(), manifest, loader)));
         return shown;
+    }
+
+    /// Answers the downloads until the flow ends: each comes once a worker has looked in the cache.
+    void Finish(const Outcome<Done>& done) {
+        EXPECT_TRUE(WaitUntil([&] {
+            AnswerDownloads();
+            return done.IsReady();
+        }));
+        done.Get();
     }
 
     void AnswerDownloads() {
@@ -152,9 +159,7 @@ TEST_F(StickerViewTest, ANewManifestStartsAtItsFirstFrameAndARejectedOneChangesN
     EXPECT_EQ(view.Frame(), 5);
     EXPECT_TRUE(view.IsPlaying());
 
-    const Outcome next = Ran(StickerView::ShowAsync(&view, Flipbook(Atlas, {128, 64}, 2, true, u"other"_s), loader));
-    AnswerDownloads();
-    next.Get();
+    Finish(Ran(StickerView::ShowAsync(&view, Flipbook(Atlas, {128, 64}, 2, true, u"other"_s), loader)));
     EXPECT_EQ(view.Frame(), 0);
     EXPECT_EQ(StickerView::ActiveSlots(), 1);
 }
@@ -169,6 +174,7 @@ TEST_F(StickerViewTest, AFailedPromotionKeepsThePreviewAndTriesAgainAfterAPause)
     Frames(*playing[0]->view, 0.016);
 
     Frames(*waiting->view, 0.016);
+    ASSERT_TRUE(http.AwaitRequest());
     ASSERT_EQ(http.Unanswered(), 1);
     http.Answer(HttpReply{.status = 503, .error = u"unavailable"_s});
     ASSERT_TRUE(WaitUntil([&] { return StickerView::ActiveSlots() == 2; }));
@@ -177,9 +183,10 @@ TEST_F(StickerViewTest, AFailedPromotionKeepsThePreviewAndTriesAgainAfterAPause)
 
     clock.Advance(2900ms);
     Frames(*waiting->view, 0.016);
-    EXPECT_EQ(http.Unanswered(), 0);
+    EXPECT_FALSE(http.AwaitRequest(300ms)) << "not before the pause";
     clock.Advance(100ms);
     Frames(*waiting->view, 0.016);
+    EXPECT_TRUE(http.AwaitRequest());
     EXPECT_EQ(http.Unanswered(), 1);
     http.Answer(HttpReply{.status = 200, .body = PngOf({128, 64}, Qt::blue)});
     EXPECT_TRUE(WaitUntil([&] { return waiting->view->IsPlaying(); }));

@@ -1,6 +1,7 @@
 #include "support/ScriptedHttpClient.h"
 
 #include "platform/core/Strings.h"
+#include "support/Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -56,4 +57,8 @@ QString ScriptedHttpClient::Last() const {
     const HttpRequest& request = requests.last();
     const QString path = request.url.section(u'/', 3, -1, QString::SectionIncludeLeadingSep);
     return u"%1 %2 %3"_s.arg(request.method, path, QString::fromUtf8(request.body)).trimmed();
+}
+
+bool ScriptedHttpClient::AwaitRequest(std::chrono::milliseconds patience) const {
+    return WaitUntil([this] { return !_unanswered.isEmpty(); }, patience);
 }

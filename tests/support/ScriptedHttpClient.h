@@ -22,6 +22,9 @@ public:
     void AnswerEach(const std::function<QString(const QString& url)>& bodyFor);
 
     qsizetype Unanswered() const { return _unanswered.size(); }
+    /// Runs the event loop until a request waits for its answer, for work that reaches the network from a worker's
+    /// result. False when none came.
+    [[nodiscard]] bool AwaitRequest(std::chrono::milliseconds patience = 20s) const;
 
     /// The newest request as "POST /path body".
     QString Last() const;

@@ -1,5 +1,6 @@
 #include "chat/stickers/StickerAssetLoader.h"
 
+#include "platform/async/WorkerPool.h"
 #include "platform/core/Strings.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/DataFolder.h"
@@ -55,6 +56,47 @@ bool ValidFlipbook(const StickerManifestDto& manifest) {
         duration += frame.durationMs;
     }
     return duration <= StickerAssetLoader::MaxDurationMs;
+}
+
+/// Reading a cached file, hashing it and decoding a picture take milliseconds each, which a list that scrolls stickers
+/// into view can't spend in its frames.
+WorkerPool& Workers() {
+    static WorkerPool workers(2);
+    return workers;
+}
+
+/// The cached file's bytes while they still hash to `sha256`; a file that doesn't is removed.
+std::optional<QByteArray> ReadCached(const QString& path, const QString& sha256) {
+    QFile cached(path);
+    if (!cached.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QByteArray bytes = cached.readAll();
+    if (StickerAssetLoader::Hash(bytes).compare(sha256, Qt::CaseInsensitive) != 0) {
+        cached.close();
+        cached.remove();
+        return std::nullopt;
+    }
+    cached.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileAccessTime);
+    return bytes;
+}
+
+/// The picture as decoded, once its header is within the limits and, for an atlas, the size that it was declared.
+QImage Decode(const QByteArray& bytes, std::optional<QSize> declared) {
+    const std::optional<QSize> size = StickerAssetLoader::PngDimensions(bytes);
+    if (!size || qint64(size->width()) * size->height() * 4 > StickerAssetLoader::MaxDecodedBytes) {
+        throw StickerAssetError("Sticker decoded image exceeds memory limit");
+    }
+    if (declared && *declared != *size) {
+        throw StickerAssetError("Sticker atlas dimensions mismatch");
+    }
+    QImage image = QImage::fromData(bytes, "PNG");
+    // The header may promise one size and the pixels hold another: frames are cut from what was decoded.
+    if (image.isNull() || image.size() != *size) {
+        throw StickerAssetError("Invalid sticker PNG");
+    }
+    image.convertTo(QImage::Format_RGBA8888_Premultiplied);
+    return image;
 }
 
 } // namespace
@@ -138,14 +180,9 @@ Task<QByteArray> StickerAssetLoader::LoadBytesAsync(StickerFileDto file) const {
         throw StickerAssetError("Invalid public media reference");
     }
     const QString path = PathOf(file);
-    if (QFile cached(path); cached.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = cached.readAll();
-        if (Hash(bytes).compare(file.sha256, Qt::CaseInsensitive) == 0) {
-            cached.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileAccessTime);
-            co_return bytes;
-        }
-        cached.close();
-        cached.remove();
+    if (std::optional<QByteArray> cached =
+            co_await Workers().Run([path, sha256 = file.sha256] { return ReadCached(path, sha256); })) {
+        co_return *std::move(cached);
     }
 
     // A public file: the game's token stays at home.
@@ -197,19 +234,7 @@ Task<StickerTexture*> StickerAssetLoader::LoadAsync(std::optional<StickerFileDto
         co_return held->Retain();
     }
     const QByteArray bytes = co_await LoadBytesAsync(*file);
-    const std::optional<QSize> size = PngDimensions(bytes);
-    if (!size || qint64(size->width()) * size->height() * 4 > MaxDecodedBytes) {
-        throw StickerAssetError("Sticker decoded image exceeds memory limit");
-    }
-    if (declared && *declared != *size) {
-        throw StickerAssetError("Sticker atlas dimensions mismatch");
-    }
-    QImage image = QImage::fromData(bytes, "PNG");
-    // The header may promise one size and the pixels hold another: frames are cut from what was decoded.
-    if (image.isNull() || image.size() != *size) {
-        throw StickerAssetError("Invalid sticker PNG");
-    }
-    image.convertTo(QImage::Format_RGBA8888_Premultiplied);
+    QImage image = co_await Workers().Run([bytes, declared] { return Decode(bytes, declared); });
     if (StickerTexture* held = _shared.value(key)) {
         co_return held->Retain();
     }

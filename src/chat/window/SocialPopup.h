@@ -171,7 +171,12 @@ public:
     Q_INVOKABLE void OnSendClicked();
     Q_INVOKABLE void OnCancelContextClicked() { CancelContext(); }
     Q_INVOKABLE void OnStickersClicked();
-    Q_INVOKABLE void OnStickerTabClicked(bool showShop) { FilterStickers(showShop); }
+    /// The tab on show takes no tap: it would drop the pages added to it.
+    Q_INVOKABLE void OnStickerTabClicked(bool showShop) {
+        if (showShop != _shop) {
+            FilterStickers(showShop);
+        }
+    }
     Q_INVOKABLE void OnMoreStickersClicked() { RenderStickers(false); }
     Q_INVOKABLE void OnStickerClicked(int row);
     /// The width of the sticker grid's area, at each change.
