@@ -49,12 +49,15 @@ protected:
 
     int Purchases() const { return server.Count(u"POST"_s, u"/purchase"_s); }
 
-    /// The views of the looping flipbooks among the cells on show.
+    /// The views of the looping flipbooks among the cells that the grid has made.
     QList<const StickerView*> LoopingViews() {
         QList<const StickerView*> views;
         for (const QString& id : devserver::LoopingStickerIds()) {
-            if (RowOf(id) >= 0) {
-                views.append(&static_cast<StickerAssetLoaderView*>(Find(CellOf(id) + u"/stickerArt"_s))->View());
+            if (RowOf(id) < 0) {
+                continue;
+            }
+            if (auto* art = static_cast<StickerAssetLoaderView*>(Find(CellOf(id) + u"/stickerArt"_s))) {
+                views.append(&art->View());
             }
         }
         return views;
