@@ -3,6 +3,7 @@
 #include "devserver/Literals.h"
 #include "devserver/account/Coach.h"
 #include "devserver/account/Progression.h"
+#include "devserver/account/PushRegistration.h"
 #include "devserver/account/UpdateConfig.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/chat/Reports.h"
@@ -45,6 +46,8 @@ struct World {
     /// By sequence, the last step seen; -1 once through.
     PerCoach<QMap<QString, int>> tutorials;
     UpdateConfig update;
+    /// Pushes that the messaging channel has still to deliver, oldest first.
+    QList<OutgoingPush> outgoingPushes;
 
     // leagues/ and season/
     /// From signing a contract until acknowledging its result.
@@ -95,6 +98,7 @@ struct World {
         field("progressions", self.progressions);
         field("tutorials", self.tutorials);
         field("update", self.update);
+        field("outgoingPushes", self.outgoingPushes);
         field("seasons", self.seasons);
         field("formerTeamIds", self.formerTeamIds);
         field("matchRewards", self.matchRewards);

@@ -4,28 +4,13 @@
 #include "chat/root/ISocialWindow.h"
 #include "foundation/store/DataManager.h"
 #include "foundation/store/Keys.h"
+#include "platform/core/Guid.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/SceneManager.h"
-
-#include <QRegularExpression>
 
 namespace {
 
 const QString ChatScreen = u"league_chat"_s;
-
-/// In each form that a GUID is commonly written: bare digits, with hyphens, in braces or brackets, or as C's
-/// initialiser, with white space around it, and inside the initialiser too.
-bool IsGuid(const QString& text) {
-    static const QString hyphens = u"[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"_s;
-    static const QRegularExpression forms(uR"(^(?:[0-9a-f]{32}|%1|\{%1\}|\(%1\))$)"_s.arg(hyphens),
-                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression initialiser(
-        uR"(^\{0x[0-9a-f]{1,8},0x[0-9a-f]{1,4},0x[0-9a-f]{1,4},\{(?:0x[0-9a-f]{1,2},){7}0x[0-9a-f]{1,2}\}\}$)"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression space(u"\\s"_s);
-    const QString trimmed = text.trimmed();
-    return forms.match(trimmed).hasMatch() || initialiser.match(QString(trimmed).remove(space)).hasMatch();
-}
 
 } // namespace
 
