@@ -63,16 +63,17 @@ public:
     void Dispose();
 
 private:
-    struct Failure;
-
     bool Current(qint64 revision) const { return !_disposed && _revision == revision; }
+    bool HasPlayer() const { return _userId && !_userId->isEmpty(); }
+    SessionGuard SessionGuardOf(qint64 revision) const;
     Instant Now() const { return _utcNow(); }
     Instant EarliestStatus() const;
     void Save();
     void ResetRetry();
     void BackOff(const std::optional<HttpResponse>& answer);
     bool Accept(const std::optional<HttpResponse>& answer);
-    void RecordStatus(const PushRegistrationStatus& status);
+    /// An unacknowledged recovery's completion keeps its failures, so that its back-off runs out.
+    void RecordStatus(const PushRegistrationStatus& status, bool clearFailures = true);
     void StartOperation(const QString& path, const QString& method, const QString& body);
 
     Task<> RunGuardedAsync(qint64 revision);
@@ -80,8 +81,8 @@ private:
     Task<QString> RegisterAsync();
     Task<> ReconcileAsync(PushRegistrationStatus status, qint64 revision);
     Task<> SendOperationAsync(qint64 revision);
-    Task<std::optional<HttpResponse>> SendAsync(QString path, QString method, std::optional<QString> body,
-                                                std::optional<QString> key, qint64 revision);
+    Task<HttpResponse> SendAsync(QString path, QString method, std::optional<QString> body, std::optional<QString> key,
+                                 qint64 revision);
 
     Task<> RecoverAsync(std::optional<PushRegistrationStatus> status, qint64 revision);
     void FinishRecovery();

@@ -2,6 +2,8 @@
 
 #include "foundation/http/ApiCall.h"
 #include "foundation/http/HttpResponse.h"
+#include "platform/core/Guid.h"
+#include "platform/core/Strings.h"
 #include "platform/time/Instant.h"
 
 #include <QList>
@@ -12,6 +14,12 @@
 
 // The records of the push registration: what this installation keeps on the device, and what travels on the server's
 // resource. The device's records spell their members as the file does; the server's answers are read by wire name.
+
+/// A GUID in any of its usual forms, and not the all-zero one.
+inline bool IsValidId(const QString& text) {
+    const std::optional<QUuid> id = ParseGuid(text);
+    return id && !id->isNull();
+}
 
 struct PushRegistrationEvidence {
     std::optional<Instant> providerAcceptedAt;
@@ -92,6 +100,80 @@ struct PutExpectation {
     static void Fields(auto& field, auto& self) {
         field("expected_binding_id", self.expectedBindingId);
         field("expected_generation", self.expectedGeneration);
+    }
+};
+
+// The bodies of the requests, with their members in this order and nulls written.
+
+struct PushClaimBody {
+    QString installationId;
+    QString fid;
+
+    static void Fields(auto& field, auto& self) {
+        field("installation_id", self.installationId);
+        field("fid", self.fid);
+    }
+};
+
+/// A bind after a claim names the claim; a refresh, the binding that it expects.
+struct PushPutBody {
+    QString installationId;
+    QString fid;
+    std::optional<QString> claimId;
+    std::optional<QString> expectedBindingId;
+    std::optional<qint64> expectedGeneration;
+
+    static void Fields(auto& field, auto& self) {
+        field("installation_id", self.installationId);
+        field("fid", self.fid);
+        field("claim_id", self.claimId);
+        field("expected_binding_id", self.expectedBindingId);
+        field("expected_generation", self.expectedGeneration);
+    }
+};
+
+/// The end of a session, and the request of a probe.
+struct PushBindingBody {
+    QString installationId;
+    QString bindingId;
+    qint64 expectedGeneration = 0;
+
+    static void Fields(auto& field, auto& self) {
+        field("installation_id", self.installationId);
+        field("binding_id", self.bindingId);
+        field("expected_generation", self.expectedGeneration);
+    }
+};
+
+struct PushReceiptBody {
+    QString probeId;
+    QString bindingId;
+    qint64 generation = 0;
+    QString nonce;
+    QString event;
+
+    static void Fields(auto& field, auto& self) {
+        field("probe_id", self.probeId);
+        field("binding_id", self.bindingId);
+        field("generation", self.generation);
+        field("nonce", self.nonce);
+        field("event", self.event);
+    }
+};
+
+struct PushRecoveryCompleteBody {
+    QString installationId;
+    QString bindingId;
+    qint64 expectedGeneration = 0;
+    QString recoveryId;
+    QString fid;
+
+    static void Fields(auto& field, auto& self) {
+        field("installation_id", self.installationId);
+        field("binding_id", self.bindingId);
+        field("expected_generation", self.expectedGeneration);
+        field("recovery_id", self.recoveryId);
+        field("fid", self.fid);
     }
 };
 
