@@ -36,16 +36,19 @@ void AddChatAccountRoutes(Router& router);
 void AddChatReportRoutes(Router& router);
 void AddStickerArtRoutes(Router& router);
 void AddStickerShopRoutes(Router& router);
+void AddPushRegistrationRoutes(Router& router);
 
 inline void AddRoutes(Router& router) {
-    for (const auto add : {AddAuthRoutes,        AddProfileRoutes,      AddConfigRoutes,      AddPictureRoutes,
-                           AddLeagueRoutes,      AddHubRoutes,          AddSettingRoutes,     AddFormationRoutes,
-                           AddTrainingRoutes,    AddCareRoutes,         AddTeamStatusRoutes,  AddFixtureRoutes,
-                           AddStandingRoutes,    AddMatchRoutes,        AddFriendlyRoutes,    AddMarketBuyRoutes,
-                           AddMarketSellRoutes,  AddMarketUpdateRoutes, AddShopPackageRoutes, AddShopAvatarRoutes,
-                           AddGiftCodeRoutes,    AddFreeRewardRoutes,   AddVendorRoutes,      AddContextualOfferRoutes,
-                           AddChatMessageRoutes, AddChatAccountRoutes,  AddChatReportRoutes,  AddStickerArtRoutes,
-                           AddStickerShopRoutes}) {
+    for (const auto add : {AddAuthRoutes,        AddProfileRoutes,     AddConfigRoutes,
+                           AddPictureRoutes,     AddLeagueRoutes,      AddHubRoutes,
+                           AddSettingRoutes,     AddFormationRoutes,   AddTrainingRoutes,
+                           AddCareRoutes,        AddTeamStatusRoutes,  AddFixtureRoutes,
+                           AddStandingRoutes,    AddMatchRoutes,       AddFriendlyRoutes,
+                           AddMarketBuyRoutes,   AddMarketSellRoutes,  AddMarketUpdateRoutes,
+                           AddShopPackageRoutes, AddShopAvatarRoutes,  AddGiftCodeRoutes,
+                           AddFreeRewardRoutes,  AddVendorRoutes,      AddContextualOfferRoutes,
+                           AddChatMessageRoutes, AddChatAccountRoutes, AddChatReportRoutes,
+                           AddStickerArtRoutes,  AddStickerShopRoutes, AddPushRegistrationRoutes}) {
         add(router);
     }
 }

@@ -75,10 +75,13 @@ void Connection::Send(const Response& response, const QString& serverTime) const
     if (!_socket || _socket->state() != QAbstractSocket::ConnectedState) {
         return;
     }
-    const QString head = u"HTTP/1.1 %1 %2\r\nContent-Type: %3\r\nContent-Length: %4\r\nX-Server-Time: %5\r\n\r\n"_s.arg(
+    QString head = u"HTTP/1.1 %1 %2\r\nContent-Type: %3\r\nContent-Length: %4\r\nX-Server-Time: %5\r\n"_s.arg(
         QString::number(response.status), response.status < 400 ? u"OK"_s : u"Error"_s,
         QString::fromLatin1(response.contentType), QString::number(response.body.size()), serverTime);
-    _socket->write(head.toLatin1() + response.body);
+    for (const auto& [name, value] : response.headers.asKeyValueRange()) {
+        head += name + u": "_s + value + u"\r\n"_s;
+    }
+    _socket->write(head.toLatin1() + "\r\n" + response.body);
 }
 
 void Connection::Drop() const {

@@ -19,6 +19,8 @@ struct Response {
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
+    /// Besides the type, the length and the server's time.
+    QMap<QString, QString> headers;
 };
 
 /// Thrown by a route to turn its request down.

@@ -48,6 +48,7 @@ struct World {
     UpdateConfig update;
     /// Pushes that the messaging channel has still to deliver, oldest first.
     QList<OutgoingPush> outgoingPushes;
+    PushRegistry push;
 
     // leagues/ and season/
     /// From signing a contract until acknowledging its result.
@@ -99,6 +100,7 @@ struct World {
         field("tutorials", self.tutorials);
         field("update", self.update);
         field("outgoingPushes", self.outgoingPushes);
+        field("push", self.push);
         field("seasons", self.seasons);
         field("formerTeamIds", self.formerTeamIds);
         field("matchRewards", self.matchRewards);

@@ -55,8 +55,8 @@ TEST_F(FirebasePushStorageTest, TheFirstClientMakesTheFileWithANewInstallationAn
 TEST_F(FirebasePushStorageTest, EveryMemberReadsBackAsItWasSaved) {
     FirebasePushState state = FirebasePushState::New();
     const Instant at = *Instant::Parse(u"2026-03-01T12:00:00.1234567Z"_s);
-    state.Binding = PushRegistrationStatus{.bindingId = u"b"_s, .generation = 7, .state = u"bound"_s,
-                                           .nextCheckAt = at};
+    state.Binding =
+        PushRegistrationStatus{.bindingId = u"b"_s, .generation = 7, .state = u"bound"_s, .nextCheckAt = at};
     state.Operation = PushOperation{.Path = u"/p"_s, .Body = uR"({"a":null})"_s, .Key = u"k"_s, .CreatedAt = at};
     state.Topics = {{u"news"_s, true}, {u"old"_s, false}};
     state.Receipts = {{.ProbeId = u"p"_s, .Generation = 3, .ExpiresAt = at}};
@@ -66,7 +66,8 @@ TEST_F(FirebasePushStorageTest, EveryMemberReadsBackAsItWasSaved) {
 
     EXPECT_EQ(Json::Serialize(storage.Load()), Json::Serialize(state));
     const QString text = Text();
-    EXPECT_TRUE(text.contains(uR"("Binding":{"binding_id":"b","generation":7,"state":"bound")"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(uR"("Binding":{"binding_id":"b","generation":7,"state":"bound")"_s))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(uR"("Recovery":null)"_s));
     EXPECT_TRUE(text.contains(uR"("Topics":{"news":true,"old":false})"_s));
     EXPECT_FALSE(QFile::exists(path + u".tmp"_s));
@@ -77,11 +78,11 @@ TEST_F(FirebasePushStorageTest, AFileThatHoldsNoStateIsNeverRepaired) {
         QByteArray text;
         const char* error;
     };
-    for (const auto& [text, error] : {Case{"null", "Invalid push registration state."},
-                                      Case{"", "Invalid push registration state."}, Case{"{", nullptr},
-                                      Case{R"({"InstallationId":"not a guid"})", "Invalid local push installation UUID."},
-                                      Case{R"({"InstallationId":"{00000000-0000-0000-0000-000000000000}"})",
-                                           "Invalid local push installation UUID."}}) {
+    for (const auto& [text, error] :
+         {Case{"null", "Invalid push registration state."}, Case{"", "Invalid push registration state."},
+          Case{"{", nullptr}, Case{R"({"InstallationId":"not a guid"})", "Invalid local push installation UUID."},
+          Case{R"({"InstallationId":"{00000000-0000-0000-0000-000000000000}"})",
+               "Invalid local push installation UUID."}}) {
         SCOPED_TRACE(text.toStdString());
         QDir().mkpath(QFileInfo(path).path());
         Write(text);
@@ -125,8 +126,7 @@ TEST(PushRegistrationRules, AStatusIsAcceptedOnlyWithWhatItsStateNeeds) {
              Case{uR"({"state":"bound","binding_id":"%1","generation":0})"_s.arg(id), false},
              Case{uR"({"state":"bound","binding_id":"00000000000000000000000000000000","generation":1})"_s, false},
              Case{uR"({"state":"gone","binding_id":"%1","generation":1})"_s.arg(id), false},
-             Case{uR"({"state":"refresh_required","binding_id":"%1","generation":1,"recovery":{"id":"%1"}})"_s.arg(
-                      id),
+             Case{uR"({"state":"refresh_required","binding_id":"%1","generation":1,"recovery":{"id":"%1"}})"_s.arg(id),
                   false},
              Case{uR"({"state":"refresh_required","binding_id":"%1","generation":1,)"
                   uR"x("recovery":{"id":"(%1)","not_before":"2026-03-01T12:00:00Z"}})x"_s.arg(id),

@@ -12,6 +12,9 @@ QNetworkReply* ApiClient::Start(const QByteArray& method, const QString& path, c
     QNetworkRequest request{QUrl(_url + path)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
     request.setRawHeader("Authorization", "Bearer " + accessToken.toLatin1());
+    for (const auto& [name, value] : headers.asKeyValueRange()) {
+        request.setRawHeader(name, value);
+    }
     return _network.sendCustomRequest(request, method, body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson());
 }
 
@@ -22,6 +25,7 @@ Answer ApiClient::Finish(QNetworkReply* reply) {
         .status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
         .body = body,
         .serverTime = reply->rawHeader("X-Server-Time"),
+        .retryAfter = reply->rawHeader("Retry-After"),
         .json = QJsonValue::fromVariant(QJsonDocument::fromJson(body).toVariant()),
     };
 }

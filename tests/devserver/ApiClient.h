@@ -12,6 +12,7 @@ struct Answer {
     int status;
     QByteArray body;
     QByteArray serverTime;
+    QByteArray retryAfter;
     QJsonValue json;
 
     QJsonValue operator[](const char* name) const { return json[QLatin1String(name)]; }
@@ -30,12 +31,14 @@ public:
     Answer Post(const QString& path, const QJsonObject& body = {}) { return Finish(Start("POST", path, body)); }
     Answer Put(const QString& path, const QJsonObject& body) { return Finish(Start("PUT", path, body)); }
     Answer Patch(const QString& path, const QJsonObject& body) { return Finish(Start("PATCH", path, body)); }
-    Answer Delete(const QString& path) { return Finish(Start("DELETE", path)); }
+    Answer Delete(const QString& path, const QJsonObject& body = {}) { return Finish(Start("DELETE", path, body)); }
 
     QNetworkReply* Start(const QByteArray& method, const QString& path, const QJsonObject& body = {});
     static Answer Finish(QNetworkReply* reply);
 
     QString accessToken;
+    /// Sent with every request, such as an Idempotency-Key.
+    QHash<QByteArray, QByteArray> headers;
 
 private:
     QString _url;
