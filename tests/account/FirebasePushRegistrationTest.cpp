@@ -91,6 +91,9 @@ protected:
             beforeAnswer(sent.last());
         }
         const QString line = sent.last().Line();
+        if (line == held) {
+            co_return co_await release.Wait();
+        }
         if (const auto scripted = answers.find(line); scripted != answers.end() && !scripted->second.empty()) {
             const HttpResponse answer = scripted->second.front();
             if (scripted->second.size() > 1) {
@@ -140,10 +143,15 @@ protected:
     const QString put = u"PUT /api/v2/me/push-registration"_s;
     const QString claim = u"POST /api/v2/me/push-registration/claims"_s;
     const QString complete = u"POST /api/v2/me/push-registration/recovery/complete"_s;
+    const QString receipts = u"POST /api/v2/me/push-registration/receipts"_s;
+    const QString withdraw = u"DELETE /api/v2/me/push-registration"_s;
     QString fid = u"fid-1"_s;
     /// Answers from the end of each queue repeat.
     std::map<QString, std::deque<HttpResponse>> answers;
     std::function<void(const Sent&)> beforeAnswer;
+    /// Requests on this line wait for the release.
+    QString held;
+    Completion<HttpResponse> release;
     QList<Sent> sent;
     FakeMessaging* sdk = nullptr;
     std::shared_ptr<FirebasePushRegistration> push;
@@ -351,6 +359,137 @@ TEST_F(FirebasePushRegistrationTest, AnUnacknowledgedRecoveryBacksOffTwoFiveAndF
     EXPECT_FALSE(Stored().Recovery);
     EXPECT_EQ(Stored().BoundFid, u"fid-2"_s);
     EXPECT_TRUE(log.Contains(u"[Firebase] Push recovery acknowledged (generation=2)."_s));
+}
+
+QMap<QString, QString> Probe(const QString& probeId, const QString& generation = u"1"_s,
+                             const QString& nonce = QString(64, u'n')) {
+    return {{u"type"_s, u"push_registration_probe"_s},
+            {u"probe_id"_s, probeId},
+            {u"binding_id"_s, Binding},
+            {u"generation"_s, generation},
+            {u"receipt_nonce"_s, nonce}};
+}
+
+TEST_F(FirebasePushRegistrationTest, OnlyAWellFormedProbeQueuesAReceiptAndOnlyOncePerEvent) {
+    const QString probe = u"55555555-5555-5555-5555-555555555555"_s;
+    Open();
+    for (const auto& data : {Probe(probe, u"+1"_s), Probe(probe, u"0"_s), Probe(probe, u"-1"_s), Probe(probe, u" 1"_s),
+                             Probe(probe, u"1"_s, QString(63, u'n')), Probe(u"00000000-0000-0000-0000-000000000000"_s),
+                             Probe(u"probe"_s)}) {
+        push->QueueProbeReceipt(data, false);
+    }
+    push->QueueProbeReceipt(std::nullopt, false);
+    EXPECT_TRUE(Stored().Receipts.isEmpty());
+
+    push->QueueProbeReceipt(Probe(probe), false);
+    push->QueueProbeReceipt(Probe(probe), true);
+    clock.Advance(3min);
+    // Expired, but not yet removed: it still blocks its repeat.
+    push->QueueProbeReceipt(Probe(probe), false);
+    QStringList events;
+    for (const PushProbeReceipt& r : Stored().Receipts) {
+        events.append(r.Event);
+    }
+    EXPECT_EQ(events, (QStringList{u"received"_s, u"opened"_s}));
+
+    for (int i = 0; i < 21; ++i) {
+        push->QueueProbeReceipt(Probe(u"55555555-5555-5555-5555-5555555555%1"_s.arg(i, 2, 10, QChar(u'0'))), false);
+    }
+    EXPECT_EQ(Stored().Receipts.size(), 20); // the expired ones made room
+}
+
+TEST_F(FirebasePushRegistrationTest, AReceiptIsSentUntilTakenOrRefusedAndAtMostFourTimes) {
+    Open();
+    Pass(); // a binding to receipt against
+    answers[receipts] = {Refused(400), Refused(503)};
+    push->QueueProbeReceipt(Probe(u"55555555-5555-5555-5555-555555555551"_s), false);
+    push->QueueProbeReceipt(Probe(u"55555555-5555-5555-5555-555555555552"_s), false);
+    Run(2min);
+    EXPECT_EQ(TimesOf(receipts), (QList<double>{0, 0, 2, 7, 22}));
+    EXPECT_EQ(sent[3].request.Body,
+              uR"({"probe_id":"55555555-5555-5555-5555-555555555552","binding_id":"%1","generation":1,"nonce":"%2",)"
+              uR"("event":"received"})"_s.arg(Binding, QString(64, u'n')));
+    EXPECT_EQ(Stored().Receipts.size(), 1); // given up, and kept until it has expired
+
+    // A receipt of another binding goes unsent, and the expired one with it.
+    push->QueueProbeReceipt(Probe(u"55555555-5555-5555-5555-555555555553"_s, u"2"_s), false);
+    Run(2s);
+    EXPECT_EQ(TimesOf(receipts).size(), 5);
+    EXPECT_TRUE(Stored().Receipts.isEmpty());
+}
+
+TEST_F(FirebasePushRegistrationTest, EndingASessionWithdrawsTheBindingAndWaitsThreeSecondsAtMost) {
+    Open();
+    push->EndSessionAsync(); // nothing to withdraw yet
+    EXPECT_TRUE(sent.isEmpty());
+
+    Open();
+    Pass();
+    held = withdraw;
+    bool isEnded = false;
+    Start([](std::shared_ptr<FirebasePushRegistration> registration, bool& ended) -> Task<> {
+        co_await registration->EndSessionAsync();
+        ended = true;
+    }(push, isEnded));
+    ASSERT_EQ(sent.last().Line(), withdraw);
+    EXPECT_EQ(sent.last().request.Body, uR"({"installation_id":"%1","binding_id":"%2","expected_generation":1})"_s.arg(
+                                            push->InstallationId(), Binding));
+    EXPECT_FALSE(sent.last().request.IsSessionCurrent()); // handed over before the session ended
+    EXPECT_FALSE(Stored().Binding);
+    clock.Advance(2900ms);
+    EXPECT_FALSE(isEnded);
+    clock.Advance(100ms);
+    EXPECT_TRUE(isEnded);
+}
+
+TEST_F(FirebasePushRegistrationTest, APassThatOutlastsHalfAMinuteLetsTheCallerGoButNoOtherPassStart) {
+    held = status;
+    Open();
+    bool isReturned = false;
+    Start([](std::shared_ptr<FirebasePushRegistration> registration, bool& returned) -> Task<> {
+        co_await registration->SyncAsync();
+        returned = true;
+    }(push, isReturned));
+    Run(30s);
+    EXPECT_TRUE(isReturned);
+    EXPECT_TRUE(log.Contains(u"[Firebase] Push operation still draining after timeout."_s));
+    Run(60s);
+    EXPECT_EQ(Lines(), QStringList{status});
+
+    release.Complete(Ok(StatusJson(u"bound"_s)));
+    EXPECT_EQ(Lines(), (QStringList{status, put}));
+}
+
+TEST_F(FirebasePushRegistrationTest, RecoveryResetsAtMostTwiceADayFifteenMinutesApartAndResumesAfterACrash) {
+    const QString command = uR"(,"recovery":{"id":"%1","action":"refresh_messaging","reason":"FCM_UNREGISTERED",)"
+                            uR"("not_before":"2026-03-01T12:00:00Z"})"_s;
+    // Each new order is acknowledged at once; the next status orders another.
+    answers[status] = {Ok(StatusJson(u"refresh_required"_s, 1, command.arg(Recovery)))};
+    answers[complete] = {Ok(StatusJson(u"bound"_s, 2, uR"(,"last_completed_recovery_id":"%1")"_s.arg(Recovery)))};
+    Open();
+    Pass();
+    EXPECT_EQ(sdk->unregistrations, 1);
+
+    const QString second = u"66666666-6666-6666-6666-666666666666"_s;
+    answers[status] = {Ok(StatusJson(u"refresh_required"_s, 2, command.arg(second)))};
+    answers[complete] = {Ok(StatusJson(u"bound"_s, 3, uR"(,"last_completed_recovery_id":"%1")"_s.arg(second)))};
+    held = complete; // the second is cut off by a crash once the new id is there
+    clock.Advance(10min);
+    push->RetryPending();
+    Run(6min);
+    EXPECT_EQ(sdk->unregistrations, 2);
+    EXPECT_EQ(TotalSeconds(Stored().ResetAttempts[1] - Stored().ResetAttempts[0]), 900);
+
+    Restart();
+    ASSERT_TRUE(Stored().Recovery);
+    EXPECT_EQ(Stored().Recovery->Phase, u"sdk_registered"_s);
+    held.clear();
+    Open();
+    EXPECT_TRUE(sdk->autoInit); // the new id is there: the journal is past its registration
+    Pass();
+    EXPECT_EQ(sdk->unregistrations, 0); // this process's client resets nothing more
+    EXPECT_FALSE(Stored().Recovery);
+    EXPECT_EQ(Stored().BoundFid, u"fid-3"_s);
 }
 
 } // namespace
