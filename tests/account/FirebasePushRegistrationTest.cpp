@@ -427,10 +427,10 @@ TEST_F(FirebasePushRegistrationTest, EndingASessionWithdrawsTheBindingAndWaitsTh
     Pass();
     held = withdraw;
     bool isEnded = false;
-    Start([](std::shared_ptr<FirebasePushRegistration> registration, bool& ended) -> Task<> {
+    Start([](std::shared_ptr<FirebasePushRegistration> registration, bool* ended) -> Task<> {
         co_await registration->EndSessionAsync();
-        ended = true;
-    }(push, isEnded));
+        *ended = true;
+    }(push, &isEnded));
     ASSERT_EQ(sent.last().Line(), withdraw);
     EXPECT_EQ(sent.last().request.Body, uR"({"installation_id":"%1","binding_id":"%2","expected_generation":1})"_s.arg(
                                             push->InstallationId(), Binding));
@@ -446,10 +446,10 @@ TEST_F(FirebasePushRegistrationTest, APassThatOutlastsHalfAMinuteLetsTheCallerGo
     held = status;
     Open();
     bool isReturned = false;
-    Start([](std::shared_ptr<FirebasePushRegistration> registration, bool& returned) -> Task<> {
+    Start([](std::shared_ptr<FirebasePushRegistration> registration, bool* returned) -> Task<> {
         co_await registration->SyncAsync();
-        returned = true;
-    }(push, isReturned));
+        *returned = true;
+    }(push, &isReturned));
     Run(30s);
     EXPECT_TRUE(isReturned);
     EXPECT_TRUE(log.Contains(u"[Firebase] Push operation still draining after timeout."_s));
@@ -490,6 +490,35 @@ TEST_F(FirebasePushRegistrationTest, RecoveryResetsAtMostTwiceADayFifteenMinutes
     EXPECT_EQ(sdk->unregistrations, 0); // this process's client resets nothing more
     EXPECT_FALSE(Stored().Recovery);
     EXPECT_EQ(Stored().BoundFid, u"fid-3"_s);
+}
+
+TEST_F(FirebasePushRegistrationTest, ACrashBeforeTheNewIdKeepsTheClientFromRegisteringByItselfAndResetsNoMore) {
+    answers[status] = {
+        Ok(StatusJson(u"refresh_required"_s, 1,
+                      uR"(,"recovery":{"id":"%1","action":"refresh_messaging","reason":"FCM_UNREGISTERED",)"
+                      uR"("not_before":"2026-03-01T12:00:00Z"})"_s.arg(Recovery)))};
+    answers[complete] = {Ok(StatusJson(u"bound"_s, 2, uR"(,"last_completed_recovery_id":"%1")"_s.arg(Recovery)))};
+    Open();
+    // The id after the reset never comes.
+    sdk->registered = [this](const QString& id) {
+        if (sdk->registrations == 1) {
+            push->OnRegistrationReceived(id, push->RegistrationEpoch());
+        }
+    };
+    Run(31s);
+    EXPECT_TRUE(log.Contains(u"Messaging callback timeout."_s));
+    ASSERT_TRUE(Stored().Recovery);
+    EXPECT_EQ(Stored().Recovery->Phase, u"unregistered"_s);
+
+    Restart();
+    Open();
+    EXPECT_FALSE(sdk->autoInit);
+    Run(30s);
+    EXPECT_EQ(sdk->unregistrations, 0);
+    EXPECT_EQ(sdk->registrations, 1);
+    EXPECT_TRUE(sdk->autoInit);
+    EXPECT_FALSE(Stored().Recovery);
+    EXPECT_EQ(Lines(), (QStringList{status, status, complete}));
 }
 
 } // namespace
