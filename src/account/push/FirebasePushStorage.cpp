@@ -3,12 +3,11 @@
 #include "platform/core/Guid.h"
 #include "platform/core/Strings.h"
 #include "platform/json/Json.h"
+#include "platform/storage/DurableWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -39,13 +38,9 @@ void FirebasePushFileStorage::Save(const FirebasePushState& state) {
     }
     const QByteArray text = Json::Serialize(state).toUtf8();
     const QString temporary = _path + u".tmp"_s;
-    QFile file(temporary);
-    // Only what has reached the disk may take the old file's place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(text) != text.size() || !file.flush() || fsync(file.handle()) != 0) {
-        throw std::runtime_error("Can't write " + temporary.toStdString() + ": " + file.errorString().toStdString());
+    if (!WriteDurably(temporary, text)) {
+        throw std::runtime_error("Can't write " + temporary.toStdString());
     }
-    file.close();
     if (std::rename(QFile::encodeName(temporary), QFile::encodeName(_path)) != 0) {
         throw std::runtime_error("Can't replace " + _path.toStdString());
     }

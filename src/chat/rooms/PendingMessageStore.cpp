@@ -2,6 +2,7 @@
 
 #include "platform/core/Strings.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DurableWrite.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -16,13 +17,6 @@ namespace {
 
 bool IsPending(const MessageDto& m) {
     return m.messageSeq <= 0 && !m.clientMessageId.isEmpty();
-}
-
-/// Only what reached the disk may take the old version's place.
-bool WriteToDisk(const QString& path, const QByteArray& text) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(text) == text.size() && file.flush() && fsync(file.handle()) == 0;
 }
 
 /// Puts the ".tmp" file in the file's place in one rename. Meanwhile the old version goes by ".bak" as well: a second
@@ -94,7 +88,7 @@ bool PendingMessageStore::Save(const QString& accountId, const QString& roomId,
         return false;
     }
     const QString path = FilePath(accountId, roomId);
-    if (QDir().mkpath(directory) && WriteToDisk(path + u".tmp"_s, text) && Swap(path)) {
+    if (QDir().mkpath(directory) && WriteDurably(path + u".tmp"_s, text) && Swap(path)) {
         return true;
     }
     QFile::remove(path + u".tmp"_s);
