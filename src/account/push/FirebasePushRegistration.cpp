@@ -50,10 +50,11 @@ void FirebasePushRegistration::SetSession(const std::optional<QString>& userId, 
     }
     _state.SessionRevision = _revision;
     _state.NextStatusAt = {};
+    Save();
+    // Only a session that reached the disk frees the passes that the last one stopped.
     _terminal = false;
     _statusVerified = false;
     ResetRetry();
-    Save();
 }
 
 Task<> FirebasePushRegistration::SyncAsync() {
