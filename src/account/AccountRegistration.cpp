@@ -1,9 +1,9 @@
 #include "account/AccountRegistration.h"
 
-#include "account/avatars/AvatarChoice.h"
 #include "account/profile/PlayerService.h"
+#include "account/profile/ProfileScreens.h"
 
 void RegisterAccount() {
     ServiceLocator::Register<PlayerService>(std::make_unique<PlayerService>());
-    ServiceLocator::Register<IAvatarChoice>(std::make_unique<AvatarChoice>());
+    ServiceLocator::Register<ProfileScreens, IAccountScreens, IProfilePages>(std::make_unique<ProfileScreens>());
 }

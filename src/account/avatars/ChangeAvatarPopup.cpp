@@ -18,7 +18,8 @@ namespace {
 /// The new avatar goes to the key store and the header, as the server has it after the change.
 void ApplyProfileUpdate(const PlayerProfileDto& profile, bool isPremium) {
     const std::optional<EquippedAvatarDto> avatar = profile.player ? profile.player->equippedAvatar : std::nullopt;
-    if (const QString url = avatar && avatar->config ? avatar->config->Address() : QString(); !url.isEmpty()) {
+    if (const QString url = avatar ? AvatarImageUrlResolver::GetFromConfig(avatar->config) : QString();
+        !url.isEmpty()) {
         DataManager::Set<AvatarUrl>(url);
     }
     // Told as coming from the popup's kind, not from one popup, which may have gone by now.

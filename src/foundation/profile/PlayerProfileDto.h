@@ -44,8 +44,6 @@ struct AvatarConfig {
     std::optional<QString> url;
     QString imageUrl;
 
-    QString Address() const { return url.value_or(imageUrl); }
-
     static void Fields(auto& field, auto& self) {
         field("url", self.url);
         field("image_url", self.imageUrl);

@@ -1,6 +1,7 @@
 #include "startup/splash/StartupAnswers.h"
 
 #include "foundation/analytics/IFirebaseService.h"
+#include "foundation/profile/AvatarImageUrlResolver.h"
 #include "foundation/profile/ProfileReload.h"
 #include "foundation/services/StartupParticipants.h"
 #include "foundation/store/Keys.h"
@@ -88,8 +89,8 @@ void StartupAnswers::StoreProfile(const PlayerProfileDto& profile, bool isNewPla
         Set<CashAmount>(balances->cash);
     }
     ProfileReload::StoreProgression(progression);
-    const bool hasAvatar = player.equippedAvatar && player.equippedAvatar->config;
-    Set<AvatarUrl>(hasAvatar ? player.equippedAvatar->config->Address() : QString());
+    Set<AvatarUrl>(player.equippedAvatar ? AvatarImageUrlResolver::GetFromConfig(player.equippedAvatar->config)
+                                         : QString());
     Set<SupportId>(profile.supprortId);
     SeedTutorialProgress(player.tutorialProgress);
 }

@@ -6,7 +6,6 @@
 #include "foundation/text/Isolation.h"
 #include "platform/core/Log.h"
 #include "ui/menu/IAccountScreens.h"
-#include "ui/menu/IAvatarChoice.h"
 #include "ui/menu/ISettingsScreens.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/Wait.h"
@@ -46,7 +45,6 @@ QString MenuHeader::LevelText() const {
 void MenuHeader::OpenProfile() {
     auto* account = ServiceLocator::TryFind<IAccountScreens>();
     if (!account) {
-        OpenAvatarChoice();
         return;
     }
     const Wait wait(u"در حال دریافت اطلاعات پروفایل"_s);
@@ -55,16 +53,6 @@ void MenuHeader::OpenProfile() {
                                         Log::Warning(u"[Menu Header] Failed to load profile: "_s + failure.message);
                                         AlertPopup::Show(failure.message);
                                     }));
-}
-
-// Without the profile screens, the avatar leads straight to the choice of avatar that the profile would offer.
-void MenuHeader::OpenAvatarChoice() {
-    auto* avatars = ServiceLocator::TryFind<IAvatarChoice>();
-    if (!avatars) {
-        return;
-    }
-    const Wait wait(Wait::FetchingText);
-    avatars->GetAvatarShop(wait.Then([](const Action<>& showChoice) { showChoice(); }), wait.OrAlert());
 }
 
 void MenuHeader::OpenSettings() {

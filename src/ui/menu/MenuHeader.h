@@ -37,7 +37,6 @@ signals:
     void avatarChanged();
 
 private:
-    void OpenAvatarChoice();
     void UpdateAvatar();
 
     QString _avatarUrl;

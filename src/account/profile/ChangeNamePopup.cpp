@@ -1,0 +1,122 @@
+#include "account/profile/ChangeNamePopup.h"
+
+#include "account/profile/PlayerService.h"
+#include "foundation/analytics/AnalyticsVocabulary.h"
+#include "foundation/events/Events.h"
+#include "foundation/store/Keys.h"
+#include "foundation/wallet/WalletAnalytics.h"
+#include "ui/popups/AlertPopup.h"
+#include "ui/popups/Wait.h"
+
+namespace {
+
+bool IsMark(char32_t character) {
+    const QChar::Category category = QChar::category(character);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
+bool TakesMarks(char32_t character) {
+    const QChar::Category category = QChar::category(character);
+    return !IsMark(character) && category != QChar::Other_Format && category != QChar::Other_Control;
+}
+
+} // namespace
+
+void ChangeNamePopup::Setup(std::optional<DisplayNameChangePolicyDto> policy, const QString& currentDisplayName,
+                            Callback<std::optional<ChangeDisplayNameResultDto>> onChanged) {
+    _policy = std::move(policy);
+    _onChanged = std::move(onChanged);
+    _currentDisplayName = currentDisplayName.isEmpty() ? DataManager::Get<ProfileName>() : currentDisplayName;
+    _isSubmitting = false;
+    _input = _currentDisplayName.left(MAX_DISPLAY_NAME_LENGHT);
+    emit changed();
+}
+
+QString ChangeNamePopup::CostAmount() const {
+    return !IsFree() && _policy && _policy->changeCost ? QString::number(_policy->changeCost->amount) : QString();
+}
+
+QString ChangeNamePopup::Normalize(const QString& text) {
+    // QChar::isSpace is exactly the separators, U+0009 to U+000D and U+0085.
+    return text.trimmed();
+}
+
+int ChangeNamePopup::TextElements(const QString& text) {
+    int count = 0;
+    bool canAttach = false;
+    for (qsizetype position = 0; position < text.size(); ++position) {
+        char32_t character = text[position].unicode();
+        if (QChar::isHighSurrogate(character) && position + 1 < text.size() && text[position + 1].isLowSurrogate()) {
+            character = QChar::surrogateToUcs4(text[position], text[position + 1]);
+            ++position;
+        }
+        if (IsMark(character) && canAttach) {
+            continue;
+        }
+        ++count;
+        canAttach = TakesMarks(character);
+    }
+    return count;
+}
+
+bool ChangeNamePopup::CanSubmit() const {
+    const QString name = Normalize(_input);
+    return !name.isEmpty() && name != Normalize(_currentDisplayName) && !_isSubmitting;
+}
+
+void ChangeNamePopup::SetInput(const QString& text) {
+    _input = text.left(MAX_DISPLAY_NAME_LENGHT);
+    emit changed();
+}
+
+void ChangeNamePopup::OnSubmitClicked() {
+    const QString name = Normalize(_input);
+    if (_isSubmitting || !_policy || name.isEmpty()) {
+        return;
+    }
+    if (TextElements(name) > MAX_DISPLAY_NAME_LENGHT) {
+        AlertPopup::Show(u"نام انتخاب‌شده خیلی طولانی است"_s);
+        return;
+    }
+    _isSubmitting = true;
+    emit changed();
+    const Wait wait(u"در حال ثبت نام"_s);
+    const QPointer self(this);
+    ServiceLocator::Find<PlayerService>().ChangeDisplayName(
+        name, wait.Then([self, onChanged = _onChanged](const std::optional<ChangeDisplayNameResultDto>& result) {
+            if (const std::optional<PlayerProfileDto> profile = result ? result->profile : std::nullopt;
+                profile && profile->player) {
+                DataManager::Set<ProfileName>(profile->player->displayName);
+                EventSender sender;
+                sender.type = &typeid(ChangeNamePopup);
+                ServiceLocator::Find<EventService>().PropagateEvent(DisplayNameChangedEvent(), sender);
+                WalletAnalytics::Apply(profile->wallet, AnalyticsResourceItemTypes::Name, sender);
+            }
+            onChanged(result);
+            if (self) {
+                self->OnChanged(result);
+            }
+        }),
+        wait.Then([self](const ApiFailure& failure) {
+            if (self) {
+                self->_isSubmitting = false;
+                emit self->changed();
+            }
+            AlertPopup::Show(failure.message);
+        }));
+}
+
+void ChangeNamePopup::OnChanged(const std::optional<ChangeDisplayNameResultDto>& result) {
+    _isSubmitting = false;
+    emit changed();
+    if (!result || !result->nameCensored) {
+        Close();
+        return;
+    }
+    AlertPopup::Show(u"نام شما به دلیل داشتن کلمات نامناسب ویرایش شد"_s, [self = QPointer(this)] {
+        if (self) {
+            self->Close();
+        }
+    });
+}
