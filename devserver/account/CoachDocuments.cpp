@@ -1,11 +1,33 @@
 #include "devserver/account/CoachDocuments.h"
 
 #include "devserver/Literals.h"
+#include "devserver/account/Progression.h"
 #include "devserver/http/Wire.h"
 #include "devserver/pictures/PictureUrls.h"
 #include "devserver/world/Team.h"
 
 namespace devserver {
+namespace {
+
+constexpr int XpPerLevel = 200;
+constexpr int CupsPerTier = 150;
+
+QJsonObject CupTier(int cups) {
+    const QStringList names{u"برنزی"_s, u"نقره‌ای"_s, u"طلایی"_s, u"الماس"_s};
+    const int last = int(names.size()) - 1;
+    const int tier = std::min(cups / CupsPerTier, last);
+    return {
+        {"rank", tier + 1},
+        {"name", names[tier]},
+        {"section_name", u"مربیان"_s},
+        {"logo_url", BadgeUrl(tier)},
+        {"description", u"ردهٔ "_s + names[tier]},
+        {"min_cups", tier * CupsPerTier},
+        {"max_cups", tier == last ? QJsonValue() : (tier + 1) * CupsPerTier - 1},
+    };
+}
+
+} // namespace
 
 Avatar DefaultAvatar(const QString& coachId) {
     return {.id = u"avatar-"_s + coachId, .code = DefaultAvatarCode, .name = u"مربی"_s, .url = AvatarUrl(coachId)};
@@ -17,6 +39,17 @@ QJsonObject AvatarDocument(const Avatar& avatar) {
         {"code", avatar.code},
         {"name", avatar.name},
         {"config", QJsonObject{{"url", avatar.url}, {"image_url", avatar.url}}},
+    };
+}
+
+QJsonObject ProgressionDocument(const Progression& earned) {
+    return {
+        {"level", earned.xp / XpPerLevel + 1},
+        {"xp", earned.xp % XpPerLevel},
+        {"xp_to_next_level", XpPerLevel - earned.xp % XpPerLevel},
+        {"cups", earned.cups},
+        {"peak_cups", earned.peakCups},
+        {"cup_tier", CupTier(earned.cups)},
     };
 }
 

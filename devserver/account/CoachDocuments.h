@@ -7,6 +7,7 @@
 namespace devserver {
 
 struct Call;
+struct Progression;
 struct Team;
 
 /// A face that a coach shows: his own default one, or one bought in the shop.
@@ -24,6 +25,8 @@ Avatar DefaultAvatar(const QString& coachId);
 QJsonObject AvatarDocument(const Avatar& avatar);
 /// Null for a team that nobody coaches.
 QJsonValue CoachDocument(const Team& team);
+/// Level, XP and cups, and the tier that the cups reach.
+QJsonObject ProgressionDocument(const Progression& earned);
 /// The caller's own profile, with his wallet.
 QJsonObject ProfileDocument(const Call& call);
 

@@ -45,6 +45,10 @@ struct World {
     PerCoach<Progression> progressions;
     /// By sequence, the last step seen; -1 once through.
     PerCoach<QMap<QString, int>> tutorials;
+    /// How often each has changed his display name.
+    PerCoach<int> nameChanges;
+    /// The leagues whose seasons each has won, a league once for each season.
+    PerCoach<QStringList> championships;
     UpdateConfig update;
     /// Pushes that the messaging channel has still to deliver, oldest first.
     QList<OutgoingPush> outgoingPushes;
@@ -98,6 +102,8 @@ struct World {
         field("wallets", self.wallets);
         field("progressions", self.progressions);
         field("tutorials", self.tutorials);
+        field("nameChanges", self.nameChanges);
+        field("championships", self.championships);
         field("update", self.update);
         field("outgoingPushes", self.outgoingPushes);
         field("push", self.push);
