@@ -124,6 +124,22 @@ TEST_F(ChangeAvatarPopupTest, AnAnswerWithoutAPictureKeepsTheOldOneAndTheWornAva
     EXPECT_THAT(happened, ElementsAre(u"avatar changed"_s, u"changed"_s));
 }
 
+TEST_F(ChangeAvatarPopupTest, AnEmptyUrlBesideAnImageUrlCountsAsNone) {
+    const std::pair<QString, QString> cases[] = {
+        {uR"({"url":"","image_url":"/pictures/b.png"})"_s, u"/pictures/b.png"_s},
+        {uR"({"url":"/pictures/a.png","image_url":"/pictures/b.png"})"_s, u"/pictures/a.png"_s},
+        {uR"({"url":"","image_url":""})"_s, u"/pictures/old.png"_s},
+    };
+    for (const auto& [config, saved] : cases) {
+        DataManager::Set<AvatarUrl>(u"/pictures/old.png"_s);
+        Open();
+        Tap(Popup + u"avatar1/select"_s);
+        http.Answer(uR"({"profile":{"player":{"equipped_avatar":{"code":"AVATAR_ZEBRA","config":%1}}}})"_s.arg(config));
+        AwaitGone(Popup);
+        EXPECT_EQ(DataManager::Get<AvatarUrl>(), saved) << qPrintable(config);
+    }
+}
+
 TEST_F(ChangeAvatarPopupTest, BuyingAsksFirstThenShowsTheShopAsTheServerAnsweredAndStaysOpen) {
     auto* popup = Open();
     Tap(Popup + u"avatar4/buy"_s);

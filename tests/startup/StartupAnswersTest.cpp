@@ -46,6 +46,19 @@ TEST_F(StartupAnswersTest, ANameLongerThanAnyLabelIsKeptByItsStart) {
     }
 }
 
+TEST_F(StartupAnswersTest, TheAvatarsAddressIsItsUrlOrElseItsImageUrlWhenTheUrlIsEmpty) {
+    const std::pair<QString, QString> cases[] = {
+        {uR"({"url":"/a.png","image_url":"/b.png"})"_s, u"/a.png"_s},
+        {uR"({"url":"","image_url":"/b.png"})"_s, u"/b.png"_s},
+        {uR"({"url":null,"image_url":"/b.png"})"_s, u"/b.png"_s},
+        {u"null"_s, QString()},
+    };
+    for (const auto& [config, address] : cases) {
+        StoreProfile(uR"(,"equipped_avatar":{"code":"AVATAR_FOX","config":%1})"_s.arg(config), {});
+        EXPECT_EQ(DataManager::Get<AvatarUrl>(), address) << qPrintable(config);
+    }
+}
+
 TEST_F(StartupAnswersTest, ALaterConfigEntryWinsAndANonObjectHasNoMembers) {
     const GameConfig config = StartupAnswers::ReadGameConfig(uR"([null,
         {"key":"update","value":{"last_version":9,"force_version":9}}, {"key":"update","value":{"last_version":4}},

@@ -8,21 +8,6 @@
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/Wait.h"
 
-namespace {
-
-bool IsMark(char32_t character) {
-    const QChar::Category category = QChar::category(character);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-           category == QChar::Mark_Enclosing;
-}
-
-bool TakesMarks(char32_t character) {
-    const QChar::Category category = QChar::category(character);
-    return !IsMark(character) && category != QChar::Other_Format && category != QChar::Other_Control;
-}
-
-} // namespace
-
 void ChangeNamePopup::Setup(std::optional<DisplayNameChangePolicyDto> policy, const QString& currentDisplayName,
                             Callback<std::optional<ChangeDisplayNameResultDto>> onChanged) {
     _policy = std::move(policy);
@@ -42,31 +27,13 @@ QString ChangeNamePopup::Normalize(const QString& text) {
     return text.trimmed();
 }
 
-int ChangeNamePopup::TextElements(const QString& text) {
-    int count = 0;
-    bool canAttach = false;
-    for (qsizetype position = 0; position < text.size(); ++position) {
-        char32_t character = text[position].unicode();
-        if (QChar::isHighSurrogate(character) && position + 1 < text.size() && text[position + 1].isLowSurrogate()) {
-            character = QChar::surrogateToUcs4(text[position], text[position + 1]);
-            ++position;
-        }
-        if (IsMark(character) && canAttach) {
-            continue;
-        }
-        ++count;
-        canAttach = TakesMarks(character);
-    }
-    return count;
-}
-
 bool ChangeNamePopup::CanSubmit() const {
     const QString name = Normalize(_input);
     return !name.isEmpty() && name != Normalize(_currentDisplayName) && !_isSubmitting;
 }
 
 void ChangeNamePopup::SetInput(const QString& text) {
-    _input = text.left(MAX_DISPLAY_NAME_LENGHT);
+    _input = text;
     emit changed();
 }
 
@@ -75,7 +42,7 @@ void ChangeNamePopup::OnSubmitClicked() {
     if (_isSubmitting || !_policy || name.isEmpty()) {
         return;
     }
-    if (TextElements(name) > MAX_DISPLAY_NAME_LENGHT) {
+    if (name.size() > MAX_DISPLAY_NAME_LENGHT) {
         AlertPopup::Show(u"نام انتخاب‌شده خیلی طولانی است"_s);
         return;
     }

@@ -17,10 +17,10 @@ class ChangeNamePopup : public Popup {
     Q_PROPERTY(int maxLength MEMBER MAX_DISPLAY_NAME_LENGHT CONSTANT)
 
 public:
-    /// The longest name, in text elements; the input's limit in UTF-16 units.
+    /// The longest name, in UTF-16 units, as the input counts them.
     static constexpr int MAX_DISPLAY_NAME_LENGHT = 50;
 
-    /// Without a current name, the stored one.
+    /// Without a current name, the stored one; the input starts with as much of it as fits.
     void Setup(std::optional<DisplayNameChangePolicyDto> policy, const QString& currentDisplayName,
                Callback<std::optional<ChangeDisplayNameResultDto>> onChanged);
 
@@ -35,8 +35,6 @@ public:
 
     /// Trimmed of white space at both ends, which a zero-width non-joiner is not.
     static QString Normalize(const QString& text);
-    /// A character with the combining marks that follow it counts once; a mark with nothing to attach to, alone.
-    static int TextElements(const QString& text);
 
 signals:
     void changed();

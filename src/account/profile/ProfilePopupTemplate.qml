@@ -12,7 +12,6 @@ Sheet {
     required property ProfilePopup popup
 
     title: root.popup.isOwnProfile ? "پروفایل من" : "پروفایل مربی"
-    fullHeight: true
     onCloseClicked: root.popup.Close()
 
     ScrollColumn {
