@@ -61,9 +61,7 @@ void ChangeNamePopup::OnSubmitClicked() {
                 WalletAnalytics::Apply(profile->wallet, AnalyticsResourceItemTypes::Name, sender);
             }
             onChanged(result);
-            if (self) {
-                self->OnChanged(result);
-            }
+            ShowOutcome(self, result);
         }),
         wait.Then([self](const ApiFailure& failure) {
             if (self) {
@@ -74,16 +72,21 @@ void ChangeNamePopup::OnSubmitClicked() {
         }));
 }
 
-void ChangeNamePopup::OnChanged(const std::optional<ChangeDisplayNameResultDto>& result) {
-    _isSubmitting = false;
-    emit changed();
+// The alert of a censored name comes even once the popup has gone, as the coach has still to learn of it.
+void ChangeNamePopup::ShowOutcome(QPointer<ChangeNamePopup> popup,
+                                  const std::optional<ChangeDisplayNameResultDto>& result) {
+    const auto close = [popup] {
+        if (popup) {
+            popup->Close();
+        }
+    };
+    if (popup) {
+        popup->_isSubmitting = false;
+        emit popup->changed();
+    }
     if (!result || !result->nameCensored) {
-        Close();
+        close();
         return;
     }
-    AlertPopup::Show(u"نام شما به دلیل داشتن کلمات نامناسب ویرایش شد"_s, [self = QPointer(this)] {
-        if (self) {
-            self->Close();
-        }
-    });
+    AlertPopup::Show(u"نام شما به دلیل داشتن کلمات نامناسب ویرایش شد"_s, close);
 }

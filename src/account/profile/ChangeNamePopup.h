@@ -4,6 +4,8 @@
 #include "foundation/http/Api.h"
 #include "ui/popups/Popup.h"
 
+#include <QPointer>
+
 /// Edits the coach's display name under the server's rules: free, or at the price shown. The name that the game keeps
 /// is the one that the server answers, so a name that it censored shows as it stored it.
 class ChangeNamePopup : public Popup {
@@ -40,7 +42,7 @@ signals:
     void changed();
 
 private:
-    void OnChanged(const std::optional<ChangeDisplayNameResultDto>& result);
+    static void ShowOutcome(QPointer<ChangeNamePopup> popup, const std::optional<ChangeDisplayNameResultDto>& result);
 
     std::optional<DisplayNameChangePolicyDto> _policy;
     QString _currentDisplayName;
