@@ -12,12 +12,17 @@ protected:
             return avatar && avatar->property("url").toString().contains(code);
         });
     }
+
+    void OpenChoice() {
+        Tap(u"header/profile"_s);
+        Tap(u"ProfilePopup/changeAvatar"_s);
+    }
 };
 
 TEST_F(AvatarJourney, BuysAnAvatarWearsItAndStillWearsItAfterARestart) {
     Wallet().coins = 500;
     LaunchToMenu();
-    Tap(u"header/profile"_s);
+    OpenChoice();
     Await(Choice + u"avatar3"_s);
     EXPECT_NE(Find(Choice + u"avatar0/selectedSign"_s), nullptr);
     AwaitPictures();
@@ -34,12 +39,18 @@ TEST_F(AvatarJourney, BuysAnAvatarWearsItAndStillWearsItAfterARestart) {
     AwaitGone(Choice);
     EXPECT_EQ(server.State().shoppers[Coach().id].equippedAvatar, u"AVATAR_FALCON"_s);
     AwaitHeaderAvatar(u"AVATAR_FALCON"_s);
+    Await(u"the profile's avatar"_s, [&] {
+        const QQuickItem* avatar = Find(u"ProfilePopup/avatar"_s);
+        return avatar && avatar->property("url").toString().contains(u"AVATAR_FALCON"_s);
+    });
     AwaitPictures();
     Screenshot(u"avatar-worn"_s);
+    Tap(u"ProfilePopup/close"_s);
+    AwaitGone(u"ProfilePopup"_s);
 
     LaunchToMenu();
     AwaitHeaderAvatar(u"AVATAR_FALCON"_s);
-    Tap(u"header/profile"_s);
+    OpenChoice();
     Await(Choice + u"avatar1/selectedSign"_s);
     EXPECT_NE(Find(Choice + u"avatar0/select"_s), nullptr);
 }
