@@ -7,8 +7,14 @@
 
 namespace {
 
-Callback<std::optional<PlayerProfilePageDto>> ShowingPage(Callback<Action<>> callback) {
-    return [callback = std::move(callback)](const std::optional<PlayerProfilePageDto>& page) {
+/// A page of none would open a blank sheet: it counts as an answer that didn't read.
+Callback<std::optional<PlayerProfilePageDto>> ShowingPage(Callback<Action<>> callback, FailureCallback onFailure) {
+    return [callback = std::move(callback),
+            onFailure = std::move(onFailure)](const std::optional<PlayerProfilePageDto>& page) {
+        if (!page) {
+            onFailure({.message = u"خطا در دریافت اطلاعات صفحه پروفایل بازیکن"_s});
+            return;
+        }
         callback([page] { PopupManager::Show<ProfilePopup>(page); });
     };
 }
@@ -16,8 +22,8 @@ Callback<std::optional<PlayerProfilePageDto>> ShowingPage(Callback<Action<>> cal
 } // namespace
 
 void ProfileScreens::GetMyPlayerProfilePage(Callback<Action<>> callback, FailureCallback onFailure) {
-    ServiceLocator::Find<PlayerService>().GetMyPlayerProfilePage(ShowingPage(std::move(callback)),
-                                                                 std::move(onFailure));
+    ServiceLocator::Find<PlayerService>().GetMyPlayerProfilePage(ShowingPage(std::move(callback), onFailure),
+                                                                 onFailure);
 }
 
 void ProfileScreens::GetDisplayNameChangePolicy(Callback<Action<>> callback, FailureCallback onFailure) {
@@ -35,8 +41,8 @@ void ProfileScreens::Read(const QString& playerId, bool own, Action<Action<>> re
     auto& players = ServiceLocator::Find<PlayerService>();
     FailureCallback onFailure = Api::MessageTo(std::move(failed));
     if (own) {
-        players.GetMyPlayerProfilePage(ShowingPage(std::move(received)), std::move(onFailure));
+        players.GetMyPlayerProfilePage(ShowingPage(std::move(received), onFailure), onFailure);
     } else {
-        players.GetOtherPlayerProfilePage(playerId, ShowingPage(std::move(received)), std::move(onFailure));
+        players.GetOtherPlayerProfilePage(playerId, ShowingPage(std::move(received), onFailure), onFailure);
     }
 }

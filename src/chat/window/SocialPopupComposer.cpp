@@ -14,6 +14,7 @@ using namespace SocialPresentation;
 
 const QString SendCaption = u"ارسال"_s;
 const QString SaveCaption = u"ثبت"_s;
+const QString ProfileFailedText = u"پروفایل دریافت نشد؛ دوباره تلاش کن."_s;
 constexpr int ReplySnippet = 55;
 
 bool IsSystem(const MessageDto& message) {
@@ -488,12 +489,15 @@ void SocialPopup::OpenProfile(const QString& id) {
         id, id == _accountId,
         [self, request](const Action<>& show) {
             if (self && self->Current(request) && !self->IsPaused()) {
+                if (self->Status() == ProfileFailedText) {
+                    self->SetStatus({}, false);
+                }
                 show();
             }
         },
         [self, request](const QString&) {
             if (self && self->Current(request)) {
-                self->SetStatus(u"پروفایل دریافت نشد؛ دوباره تلاش کن."_s, true);
+                self->SetStatus(ProfileFailedText, true);
             }
         });
 }

@@ -16,9 +16,19 @@ void ProfileReload::Reload() {
         PlayerProfileDto::Path, u"خطا در دریافت اطلاعات بازیکن"_s,
         [this](const PlayerProfileDto& profile) {
             WalletAnalytics::Apply(profile.wallet, {}, this);
-            if (profile.player && profile.player->progression) {
+            if (!profile.player) {
+                return;
+            }
+            auto& events = ServiceLocator::Find<EventService>();
+            if (profile.player->progression) {
                 StoreProgression(*profile.player->progression);
-                ServiceLocator::Find<EventService>().PropagateEvent(ProgressionChangedEvent(), this);
+                events.PropagateEvent(ProgressionChangedEvent(), this);
+            }
+            // A rename whose answer was lost may have been made.
+            if (const QString& name = profile.player->displayName;
+                !name.isEmpty() && name != DataManager::Get<ProfileName>()) {
+                DataManager::Set<ProfileName>(name);
+                events.PropagateEvent(DisplayNameChangedEvent(), this);
             }
         },
         [](const ApiFailure& failure) { Log::Warning(u"[Profile] Not reloaded: "_s + failure.message); });
