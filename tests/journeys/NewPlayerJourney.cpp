@@ -111,6 +111,10 @@ TEST_F(NewPlayerJourney, PlaysAWholeSeasonAndSignsAgain) {
     FollowThePointer(onboarding);
     FollowThePointer(teamHub);
     AwaitGone(u"TutorialOverlay"_s);
+    // The end of the tour asks for a name of the coach's own, which costs nothing the first time.
+    Await(u"ChangeNamePopup/freeChangePanel"_s);
+    Tap(u"ChangeNamePopup/close"_s);
+    AwaitGone(u"ChangeNamePopup"_s);
     Tap(u"TeamTrainingPopup/close"_s);
     Tap(u"navHome"_s);
     AwaitText(u"timeRemainToMatch"_s, u"ثانیه"_s); // The tour has ended before the first kick-off.

@@ -28,7 +28,7 @@ public:
     /// The chat window on one room.
     void OpenRoom(const QString& roomId) const;
 
-    /// The report of a coach, for the profile popup's report button once the account brings it. Nothing without a live
+    /// The report of a coach, from the report button of his profile page. Nothing without a live
     /// session.
     void ReportUser(const QString& playerId) const;
     /// The report of a message, at the version that the coach saw. Nothing without a live session.
