@@ -74,6 +74,8 @@ TEST_F(ChangeNamePopupTest, APaidChangeShowsItsPriceAndWithoutAPolicyNothingIsSe
     EXPECT_TRUE(Shown(u"chargedChangePanel"_s));
     EXPECT_EQ(TextOf(Popup + u"submitButton"_s), u"ثبت نام\n200"_s);
     Screenshot(u"change-name-paid"_s);
+    Window().resize(384, 860);
+    Screenshot(u"change-name-paid-860"_s);
     popups->ClosePopup<ChangeNamePopup>();
     AwaitGone(Popup);
 
@@ -121,6 +123,8 @@ TEST_F(ChangeNamePopupTest, ACensoredNameIsShownAsStoredAndClosesOnlyAfterTheAle
     EXPECT_EQ(DataManager::Get<ProfileName>(), u"Coach *****"_s);
     EXPECT_THAT(happened, ElementsAre(u"name changed"_s, u"wallet changed"_s, u"changed"_s));
     Screenshot(u"change-name-censored"_s);
+    Window().resize(384, 860);
+    Screenshot(u"change-name-censored-860"_s);
     TapBackground();
     EXPECT_NE(Find(u"AlertPopup"_s), nullptr);
     EXPECT_NE(Find(Popup), nullptr);
