@@ -46,7 +46,8 @@ QJsonObject ProgressionDocument(const Progression& earned) {
     return {
         {"level", earned.xp / XpPerLevel + 1},
         {"xp", earned.xp % XpPerLevel},
-        {"xp_to_next_level", XpPerLevel - earned.xp % XpPerLevel},
+        // The goal of the level, which "xp" counts towards.
+        {"xp_to_next_level", XpPerLevel},
         {"cups", earned.cups},
         {"peak_cups", earned.peakCups},
         {"cup_tier", CupTier(earned.cups)},

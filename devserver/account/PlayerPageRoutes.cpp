@@ -132,7 +132,10 @@ QJsonValue Policy(const Call& call) {
     return QJsonObject{
         {"can_change_free", changes == 0},
         {"display_name_change_count", changes},
-        {"change_cost", changes == 0 ? QJsonValue() : CostDocument({NameChangePrice})},
+        // Unlike the other prices of the game, this one names its currency by "currency_code".
+        {"change_cost", changes == 0 ? QJsonValue()
+                                     : QJsonObject{{"amount", NameChangePrice},
+                                                   {"currency_code", CodeOf(Price{NameChangePrice}.currency)}}},
     };
 }
 

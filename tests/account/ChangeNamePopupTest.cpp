@@ -58,6 +58,8 @@ TEST_F(ChangeNamePopupTest, SubmitsOnlyANewNameThatIsNotBlank) {
     for (const QString& same : {u"کسری"_s, u"  کسری \t"_s, u"    "_s, QString()}) {
         popup->SetInput(same);
         EXPECT_FALSE(CanSubmit()) << qPrintable(same);
+        popup->OnSubmitClicked();
+        EXPECT_EQ(http.Unanswered(), 0) << "nor does the field's Enter send it";
     }
     popup->SetInput(u"کسری\u200C"_s);
     EXPECT_TRUE(CanSubmit());
@@ -128,6 +130,9 @@ TEST_F(ChangeNamePopupTest, ACensoredNameIsShownAsStoredAndClosesOnlyAfterTheAle
     TapBackground();
     EXPECT_NE(Find(u"AlertPopup"_s), nullptr);
     EXPECT_NE(Find(Popup), nullptr);
+    // The field's Enter under the alert pays for nothing more.
+    PopupManager::Instance()->GetPopup<ChangeNamePopup>()->OnSubmitClicked();
+    EXPECT_EQ(http.Unanswered(), 0);
     Tap(u"AlertPopup/okay"_s);
     AwaitGone(Popup);
 }

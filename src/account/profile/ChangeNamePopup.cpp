@@ -37,9 +37,10 @@ void ChangeNamePopup::SetInput(const QString& text) {
     emit changed();
 }
 
+// The field's Enter comes here too, so the button's own rule is checked again.
 void ChangeNamePopup::OnSubmitClicked() {
     const QString name = Normalize(_input);
-    if (_isSubmitting || !_policy || name.isEmpty()) {
+    if (!CanSubmit() || !_policy) {
         return;
     }
     if (name.size() > MAX_DISPLAY_NAME_LENGHT) {
@@ -80,13 +81,10 @@ void ChangeNamePopup::ShowOutcome(QPointer<ChangeNamePopup> popup,
             popup->Close();
         }
     };
-    if (popup) {
-        popup->_isSubmitting = false;
-        emit popup->changed();
-    }
     if (!result || !result->nameCensored) {
         close();
         return;
     }
+    // The popup stays locked under the alert until it closes: another submit would pay for a second change.
     AlertPopup::Show(u"نام شما به دلیل داشتن کلمات نامناسب ویرایش شد"_s, close);
 }

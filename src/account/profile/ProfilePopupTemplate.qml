@@ -36,7 +36,6 @@ Sheet {
                     radius: Theme.radius
                     crop: true
                     url: root.popup.avatarUrl
-                    keepsPrevious: true
                     placeholder: "blank-portrait.svg"
                     failurePrefix: "Failed to load profile avatar "
                 }
@@ -54,7 +53,7 @@ Sheet {
                     bold: true
                 }
                 RtlRow {
-                    visible: root.popup.tierName !== ""
+                    visible: root.popup.tierName !== "" || root.popup.tierIconUrl !== ""
                     spacing: Theme.gapSmall
 
                     Picture {
