@@ -48,6 +48,7 @@ protected:
     devserver::Season& SeedClub();
 
     QStringList OpenedUrls() const { return _run->application.openedUrls; }
+    QStringList CopiedTexts() const { return _run->application.copiedTexts; }
 
     devserver::DevServer server;
 

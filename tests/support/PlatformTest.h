@@ -16,8 +16,10 @@
 class TestApplication final : public Application {
 public:
     void OpenUrl(const QString& url) override { openedUrls.append(url); }
+    void CopyText(const QString& text) override { copiedTexts.append(text); }
 
     QStringList openedUrls;
+    QStringList copiedTexts;
 };
 
 /// A device of the test's own: an empty data folder, time that stands still, and no outside world.

@@ -2,7 +2,9 @@
 
 #include "platform/core/Log.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QUrl>
 
 std::stop_token Application::ExitToken() {
@@ -29,4 +31,8 @@ void Application::OpenUrl(const QString& url) {
     if (!QDesktopServices::openUrl(QUrl(url))) {
         Log::Warning(u"[Application] Nothing on this system opens "_s + url);
     }
+}
+
+void Application::CopyText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
 }

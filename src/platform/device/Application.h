@@ -32,6 +32,8 @@ public:
 
     /// Hands an address to whatever opens its scheme on this system.
     virtual void OpenUrl(const QString& url);
+    /// Puts the text on the system's clipboard.
+    virtual void CopyText(const QString& text);
 
 signals:
     void backgroundChanged(bool isInBackground);

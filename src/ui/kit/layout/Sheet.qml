@@ -15,6 +15,7 @@ Item {
     property alias spacing: column.spacing
 
     readonly property real maximumHeight: parent ? parent.height - 2 * Theme.marginLarge : implicitHeight
+    readonly property real closeHeight: root.closable ? closeControl.height : 0
 
     signal closeClicked
 
@@ -45,6 +46,8 @@ Item {
         padding: root.closable ? height : Theme.margin
 
         IconButton {
+            id: closeControl
+
             objectName: "close"
             x: 10
             anchors.verticalCenter: parent.verticalCenter
