@@ -10,6 +10,7 @@ class Router;
 void AddAuthRoutes(Router& router);
 void AddProfileRoutes(Router& router);
 void AddPlayerPageRoutes(Router& router);
+void AddTierLeaderboardRoutes(Router& router);
 void AddConfigRoutes(Router& router);
 void AddPictureRoutes(Router& router);
 void AddLeagueRoutes(Router& router);
@@ -40,37 +41,15 @@ void AddStickerShopRoutes(Router& router);
 void AddPushRegistrationRoutes(Router& router);
 
 inline void AddRoutes(Router& router) {
-    for (const auto add : {AddAuthRoutes,
-                           AddProfileRoutes,
-                           AddPlayerPageRoutes,
-                           AddConfigRoutes,
-                           AddPictureRoutes,
-                           AddLeagueRoutes,
-                           AddHubRoutes,
-                           AddSettingRoutes,
-                           AddFormationRoutes,
-                           AddTrainingRoutes,
-                           AddCareRoutes,
-                           AddTeamStatusRoutes,
-                           AddFixtureRoutes,
-                           AddStandingRoutes,
-                           AddMatchRoutes,
-                           AddFriendlyRoutes,
-                           AddMarketBuyRoutes,
-                           AddMarketSellRoutes,
-                           AddMarketUpdateRoutes,
-                           AddShopPackageRoutes,
-                           AddShopAvatarRoutes,
-                           AddGiftCodeRoutes,
-                           AddFreeRewardRoutes,
-                           AddVendorRoutes,
-                           AddContextualOfferRoutes,
-                           AddChatMessageRoutes,
-                           AddChatAccountRoutes,
-                           AddChatReportRoutes,
-                           AddStickerArtRoutes,
-                           AddStickerShopRoutes,
-                           AddPushRegistrationRoutes}) {
+    for (const auto add :
+         {AddAuthRoutes,        AddProfileRoutes,         AddPlayerPageRoutes,  AddTierLeaderboardRoutes,
+          AddConfigRoutes,      AddPictureRoutes,         AddLeagueRoutes,      AddHubRoutes,
+          AddSettingRoutes,     AddFormationRoutes,       AddTrainingRoutes,    AddCareRoutes,
+          AddTeamStatusRoutes,  AddFixtureRoutes,         AddStandingRoutes,    AddMatchRoutes,
+          AddFriendlyRoutes,    AddMarketBuyRoutes,       AddMarketSellRoutes,  AddMarketUpdateRoutes,
+          AddShopPackageRoutes, AddShopAvatarRoutes,      AddGiftCodeRoutes,    AddFreeRewardRoutes,
+          AddVendorRoutes,      AddContextualOfferRoutes, AddChatMessageRoutes, AddChatAccountRoutes,
+          AddChatReportRoutes,  AddStickerArtRoutes,      AddStickerShopRoutes, AddPushRegistrationRoutes}) {
         add(router);
     }
 }

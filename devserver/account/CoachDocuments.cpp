@@ -10,12 +10,16 @@ namespace devserver {
 namespace {
 
 constexpr int XpPerLevel = 200;
-constexpr int CupsPerTier = 150;
 
-QJsonObject CupTier(int cups) {
+} // namespace
+
+int TierOf(int cups) {
+    return std::min(cups / CupsPerTier, CupTiers - 1);
+}
+
+QJsonObject CupTierDocument(int tier) {
     const QStringList names{u"برنزی"_s, u"نقره‌ای"_s, u"طلایی"_s, u"الماس"_s};
-    const int last = int(names.size()) - 1;
-    const int tier = std::min(cups / CupsPerTier, last);
+    const bool isLast = tier == CupTiers - 1;
     return {
         {"rank", tier + 1},
         {"name", names[tier]},
@@ -23,11 +27,9 @@ QJsonObject CupTier(int cups) {
         {"logo_url", BadgeUrl(tier)},
         {"description", u"ردهٔ "_s + names[tier]},
         {"min_cups", tier * CupsPerTier},
-        {"max_cups", tier == last ? QJsonValue() : (tier + 1) * CupsPerTier - 1},
+        {"max_cups", isLast ? QJsonValue() : (tier + 1) * CupsPerTier - 1},
     };
 }
-
-} // namespace
 
 Avatar DefaultAvatar(const QString& coachId) {
     return {.id = u"avatar-"_s + coachId, .code = DefaultAvatarCode, .name = u"مربی"_s, .url = AvatarUrl(coachId)};
@@ -50,7 +52,7 @@ QJsonObject ProgressionDocument(const Progression& earned) {
         {"xp_to_next_level", XpPerLevel},
         {"cups", earned.cups},
         {"peak_cups", earned.peakCups},
-        {"cup_tier", CupTier(earned.cups)},
+        {"cup_tier", CupTierDocument(TierOf(earned.cups))},
     };
 }
 

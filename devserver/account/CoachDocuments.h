@@ -25,6 +25,13 @@ Avatar DefaultAvatar(const QString& coachId);
 QJsonObject AvatarDocument(const Avatar& avatar);
 /// Null for a team that nobody coaches.
 QJsonValue CoachDocument(const Team& team);
+/// Bronze, silver, gold and diamond, each of 150 cups but the last, which has no top.
+constexpr int CupTiers = 4;
+constexpr int CupsPerTier = 150;
+
+/// From 0, the lowest.
+int TierOf(int cups);
+QJsonObject CupTierDocument(int tier);
 /// Level, XP and cups, and the tier that the cups reach.
 QJsonObject ProgressionDocument(const Progression& earned);
 /// The caller's own profile, with his wallet.

@@ -1,6 +1,7 @@
 #include "devserver/Routes.h"
 #include "devserver/account/CoachDocuments.h"
 #include "devserver/account/PlayerPages.h"
+#include "devserver/account/TierLadder.h"
 #include "devserver/http/Router.h"
 #include "devserver/leagues/League.h"
 #include "devserver/pictures/PictureUrls.h"
@@ -112,6 +113,9 @@ QJsonValue OtherPage(const Call& call) {
     if (Coach* coach = FindById(call.world.coaches, id)) {
         return PageDocument(id, coach->name, EquippedAvatar(call.world, *coach), call.world.progressions[id],
                             call.world.championships[id], SeatOf(call.world, id), call.now);
+    }
+    if (const LadderCoach* ladder = FindLadderCoach(id)) {
+        return PageDocument(id, ladder->name, DefaultAvatar(id), ladder->earned, {}, {}, call.now);
     }
     const Seat seat = SeatOf(call.world, id);
     if (!seat.season) {
