@@ -1,5 +1,7 @@
 #include "account/AccountRegistration.h"
 
+#include "account/leaderboards/LeaderboardService.h"
+#include "account/leaderboards/TierLeaderboardController.h"
 #include "account/profile/PlayerService.h"
 #include "account/profile/ProfileScreens.h"
 #include "account/settings/SettingsLinksConfig.h"
@@ -10,4 +12,6 @@ void RegisterAccount() {
     ServiceLocator::Register<ProfileScreens, IAccountScreens, IProfilePages>(std::make_unique<ProfileScreens>());
     ServiceLocator::Register<SettingsLinksConfig, ISettingsLinks>(std::make_unique<SettingsLinksConfig>());
     ServiceLocator::Register<ISettingsScreens>(std::make_unique<SettingsScreens>());
+    ServiceLocator::Register<LeaderboardService>(std::make_unique<LeaderboardService>());
+    ServiceLocator::Register<ITierLeaderboards>(std::make_unique<TierLeaderboardController>());
 }

@@ -8,8 +8,11 @@ Rectangle {
     property string currency
     // The accessible name of the plus button. Without one there is no button.
     property string plusText
+    // The accessible name of the pill itself, where it leads somewhere. Without one it takes no tap.
+    property string openText
 
     signal plusClicked
+    signal openClicked
 
     // The room beside the amount, and the amount's width at its full size. In a narrower pill the amount's font
     // shrinks.
@@ -42,6 +45,14 @@ Rectangle {
         minimumPixelSize: Theme.textMicro
         bold: true
         color: Theme.white
+    }
+
+    Pressable {
+        objectName: "open"
+        anchors.fill: parent
+        visible: root.openText !== ""
+        Accessible.name: root.openText
+        onClicked: root.openClicked()
     }
 
     // Its touch area reaches over the amount rather than past the pill, where the next control lies.

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "ui/menu/IAccountScreens.h"
 #include "ui/menu/ISettingsScreens.h"
+#include "ui/menu/ITierLeaderboards.h"
 #include "ui/popups/AlertPopup.h"
 #include "ui/popups/Wait.h"
 
@@ -58,6 +59,12 @@ void MenuHeader::OpenProfile() {
 void MenuHeader::OpenSettings() {
     if (auto* settings = ServiceLocator::TryFind<ISettingsScreens>()) {
         settings->ShowSettingsPopup();
+    }
+}
+
+void MenuHeader::OpenCups() {
+    if (auto* leaderboards = ServiceLocator::TryFind<ITierLeaderboards>()) {
+        leaderboards->OpenMyTierLeaderboard();
     }
 }
 

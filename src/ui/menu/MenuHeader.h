@@ -27,6 +27,7 @@ public:
 
     Q_INVOKABLE void OpenProfile();
     Q_INVOKABLE void OpenSettings();
+    Q_INVOKABLE void OpenCups();
 
     // The plus buttons lead nowhere.
     Q_INVOKABLE void OpenCoinSectionOfShop() {}

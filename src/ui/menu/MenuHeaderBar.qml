@@ -86,6 +86,8 @@ Rectangle {
                 width: frameWidth + balances.fit * amountWidth + balances.spare
                 currency: "cup"
                 text: root.header.cups
+                openText: "لیدربورد رده"
+                onOpenClicked: root.header.OpenCups()
             }
 
             BalancePill {

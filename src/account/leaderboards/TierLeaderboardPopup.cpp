@@ -1,0 +1,40 @@
+#include "account/leaderboards/TierLeaderboardPopup.h"
+
+#include "account/profile/PlayerService.h"
+#include "account/profile/ProfilePopup.h"
+#include "foundation/store/Keys.h"
+#include "ui/popups/Wait.h"
+
+void TierLeaderboardPopup::Setup(const std::optional<TierLeaderboardDto>& leaderboard) {
+    _myEntry.reset();
+    QList<TierLeaderboardItem> rows;
+    if (leaderboard) {
+        if (leaderboard->tier) {
+            _tier = leaderboard->tier;
+        }
+        for (const TierLeaderboardEntryDto& entry : leaderboard->entries.value_or(QList<TierLeaderboardEntryDto>())) {
+            rows.append(TierLeaderboardItem::Of(entry));
+        }
+        _myEntry = leaderboard->myEntry;
+    }
+    _rows.Set(std::move(rows));
+    emit changed();
+}
+
+TierLeaderboardItem TierLeaderboardPopup::OwnRow() const {
+    return _myEntry ? TierLeaderboardItem::Of(*_myEntry) : TierLeaderboardItem();
+}
+
+void TierLeaderboardPopup::OpenProfile(const QString& playerId) {
+    if (playerId.isEmpty()) {
+        return;
+    }
+    const Wait wait(u"در حال دریافت اطلاعات پروفایل"_s);
+    auto& players = ServiceLocator::Find<PlayerService>();
+    const QString own = DataManager::Get<PlayerId>();
+    if (!own.isEmpty() && own == playerId) {
+        players.GetMyPlayerProfilePage(wait.ThenShow<ProfilePopup>(), wait.OrAlert());
+    } else {
+        players.GetOtherPlayerProfilePage(playerId, wait.ThenShow<ProfilePopup>(), wait.OrAlert());
+    }
+}

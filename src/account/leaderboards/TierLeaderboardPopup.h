@@ -1,0 +1,43 @@
+#pragma once
+
+#include "account/leaderboards/TierLeaderboardItem.h"
+#include "ui/kit/lists/RowModel.h"
+#include "ui/popups/Popup.h"
+
+/// One page of a cup tier's leaderboard: the tier's name, section, description and icon, its rows in order, and the
+/// signed-in player's own row pinned below them, also when it is listed. A row opens its player's profile above it.
+class TierLeaderboardPopup : public Popup {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Shown by the PopupManager")
+    Q_PROPERTY(QString title READ Title NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ Subtitle NOTIFY changed)
+    Q_PROPERTY(QString description READ Description NOTIFY changed)
+    Q_PROPERTY(QString tierIconUrl READ TierIconUrl NOTIFY changed)
+    Q_PROPERTY(QAbstractItemModel* rows READ Rows CONSTANT)
+    Q_PROPERTY(bool hasOwnRow READ HasOwnRow NOTIFY changed)
+    Q_PROPERTY(TierLeaderboardItem ownRow READ OwnRow NOTIFY changed)
+
+public:
+    /// None only empties the list.
+    void Setup(const std::optional<TierLeaderboardDto>& leaderboard);
+
+    QString Title() const { return _tier ? _tier->name : QString(); }
+    QString Subtitle() const { return _tier ? _tier->sectionName : QString(); }
+    QString Description() const { return _tier ? _tier->description : QString(); }
+    QString TierIconUrl() const { return _tier ? _tier->logoUrl : QString(); }
+    QAbstractItemModel* Rows() { return &_rows; }
+    bool HasOwnRow() const { return _myEntry.has_value(); }
+    TierLeaderboardItem OwnRow() const;
+
+    /// The signed-in player's own page, with its buttons to change, or another's.
+    Q_INVOKABLE void OpenProfile(const QString& playerId);
+
+signals:
+    void changed();
+
+private:
+    std::optional<CupTierDto> _tier;
+    std::optional<TierLeaderboardEntryDto> _myEntry;
+    RowModel<TierLeaderboardItem> _rows;
+};
