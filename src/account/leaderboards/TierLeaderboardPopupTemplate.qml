@@ -57,9 +57,9 @@ Sheet {
             id: list
 
             objectName: "rows"
-            anchors.fill: parent
-            // The last rows scroll up clear of the pinned one.
-            bottomMargin: root.popup.hasOwnRow ? pinned.height + Theme.gap : 0
+            width: parent.width
+            // Above the pinned row, which would otherwise hide the rows below it from a finger.
+            height: parent.height - (root.popup.hasOwnRow ? pinned.height + Theme.gap : 0)
             spacing: Theme.gap
             model: root.popup.rows
 
