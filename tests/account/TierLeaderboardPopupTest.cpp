@@ -36,6 +36,14 @@ const QString Leaderboard =
 
 class TierLeaderboardPopupTest : public ScreenTest {
 protected:
+    /// At the canvas's shortest and tallest.
+    void ScreenshotBothHeights(const QString& name) {
+        Screenshot(name);
+        Window().resize(384, 860);
+        Screenshot(name + u"-860"_s);
+        Window().resize(384, 680);
+    }
+
     TierLeaderboardPopupTest() {
         http.ignoresPictures = true;
         DataManager::Set<PlayerId>(u"p3"_s);
@@ -77,9 +85,7 @@ TEST_F(TierLeaderboardPopupTest, ShowsTheTierAndItsRowsInOrderWithTheFirstThreeM
     EXPECT_NE(Find(Board + u"row1/teamLogo"_s), nullptr);
     EXPECT_TRUE(Find(Board + u"row2"_s)->property("selected").toBool());
     EXPECT_FALSE(Find(Board + u"row1"_s)->property("selected").toBool());
-    Screenshot(u"tier-leaderboard"_s);
-    Window().resize(384, 860);
-    Screenshot(u"tier-leaderboard-860"_s);
+    ScreenshotBothHeights(u"tier-leaderboard"_s);
 }
 
 TEST_F(TierLeaderboardPopupTest, APlayerWithoutATeamShowsSoWithoutALogoAndWithoutAnIdOpensNothing) {
@@ -105,7 +111,7 @@ TEST_F(TierLeaderboardPopupTest, PinsTheOwnRowThoughItIsListedAndHidesItWithoutO
     EXPECT_EQ(Find(Board + u"stickyPlayerItem"_s), nullptr);
     EXPECT_EQ(Find(Board + u"row0"_s), nullptr);
     AwaitText(Board, u"هنوز کسی در این رده نیست"_s);
-    Screenshot(u"tier-leaderboard-empty"_s);
+    ScreenshotBothHeights(u"tier-leaderboard-empty"_s);
 }
 
 TEST_F(TierLeaderboardPopupTest, ARowOpensItsPlayersPageOverTheBoardAndTheOwnRowTheOwnPage) {
