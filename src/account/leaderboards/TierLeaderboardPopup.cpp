@@ -6,8 +6,8 @@
 #include "ui/popups/Wait.h"
 
 void TierLeaderboardPopup::Setup(const std::optional<TierLeaderboardDto>& leaderboard) {
-    _myEntry.reset();
     QList<TierLeaderboardItem> rows;
+    QList<TierLeaderboardItem> ownRow;
     if (leaderboard) {
         if (leaderboard->tier) {
             _tier = leaderboard->tier;
@@ -15,14 +15,13 @@ void TierLeaderboardPopup::Setup(const std::optional<TierLeaderboardDto>& leader
         for (const TierLeaderboardEntryDto& entry : leaderboard->entries.value_or(QList<TierLeaderboardEntryDto>())) {
             rows.append(TierLeaderboardItem::Of(entry));
         }
-        _myEntry = leaderboard->myEntry;
+        if (leaderboard->myEntry) {
+            ownRow.append(TierLeaderboardItem::Of(*leaderboard->myEntry));
+        }
     }
     _rows.Set(std::move(rows));
+    _ownRow.Set(std::move(ownRow));
     emit changed();
-}
-
-TierLeaderboardItem TierLeaderboardPopup::OwnRow() const {
-    return _myEntry ? TierLeaderboardItem::Of(*_myEntry) : TierLeaderboardItem();
 }
 
 void TierLeaderboardPopup::OpenProfile(const QString& playerId) {

@@ -15,8 +15,8 @@ class TierLeaderboardPopup : public Popup {
     Q_PROPERTY(QString description READ Description NOTIFY changed)
     Q_PROPERTY(QString tierIconUrl READ TierIconUrl NOTIFY changed)
     Q_PROPERTY(QAbstractItemModel* rows READ Rows CONSTANT)
-    Q_PROPERTY(bool hasOwnRow READ HasOwnRow NOTIFY changed)
-    Q_PROPERTY(TierLeaderboardItem ownRow READ OwnRow NOTIFY changed)
+    /// The pinned one: none, or the own row.
+    Q_PROPERTY(QAbstractItemModel* ownRow READ OwnRow CONSTANT)
 
 public:
     /// None only empties the list.
@@ -27,8 +27,7 @@ public:
     QString Description() const { return _tier ? _tier->description : QString(); }
     QString TierIconUrl() const { return _tier ? _tier->logoUrl : QString(); }
     QAbstractItemModel* Rows() { return &_rows; }
-    bool HasOwnRow() const { return _myEntry.has_value(); }
-    TierLeaderboardItem OwnRow() const;
+    QAbstractItemModel* OwnRow() { return &_ownRow; }
 
     /// The signed-in player's own page, with its buttons to change, or another's.
     Q_INVOKABLE void OpenProfile(const QString& playerId);
@@ -38,6 +37,6 @@ signals:
 
 private:
     std::optional<CupTierDto> _tier;
-    std::optional<TierLeaderboardEntryDto> _myEntry;
     RowModel<TierLeaderboardItem> _rows;
+    RowModel<TierLeaderboardItem> _ownRow;
 };

@@ -57,9 +57,7 @@ Sheet {
             id: list
 
             objectName: "rows"
-            width: parent.width
-            // Above the pinned row, which would otherwise hide the rows below it from a finger.
-            height: parent.height - (root.popup.hasOwnRow ? pinned.height + Theme.gap : 0)
+            anchors.fill: parent
             spacing: Theme.gap
             model: root.popup.rows
 
@@ -80,27 +78,16 @@ Sheet {
             icon: "trophy-outline"
             text: "هنوز کسی در این رده نیست"
         }
+    }
+    // Below the list, which scrolls on above it.
+    Repeater {
+        model: root.popup.ownRow
+
         TierLeaderboardRow {
             id: pinned
 
-            readonly property var row: root.popup.ownRow
-
             objectName: "stickyPlayerItem"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            visible: root.popup.hasOwnRow
-            rankText: row.rankText
-            medal: row.medal
-            displayName: row.displayName
-            cupsText: row.cupsText
-            levelText: row.levelText
-            isCurrentPlayer: row.isCurrentPlayer
-            playerId: row.playerId
-            canOpenProfile: row.canOpenProfile
-            teamName: row.teamName
-            teamLogoUrl: row.teamLogoUrl
-            avatarUrl: row.avatarUrl
+            Layout.fillWidth: true
             onClicked: root.popup.OpenProfile(pinned.playerId)
         }
     }
