@@ -137,9 +137,9 @@ TEST_F(SocialChatEntryTest, EveryAmountReadsWholeBesideTheButtonsWhoseTouchAreas
             const QQuickItem* chip = Find(u"header/level"_s);
             EXPECT_TRUE(QRectF(0, 0, 384, 60).contains(chip->mapRectToScene(chip->boundingRect())));
 
-            // The avatar, the two plus buttons, the chat and the settings.
+            // The avatar, the cups, the two plus buttons, the chat and the settings.
             const QList<std::pair<std::string, QRectF>> areas = TouchAreas();
-            ASSERT_EQ(areas.size(), 5);
+            ASSERT_EQ(areas.size(), 6);
             for (qsizetype index = 0; index < areas.size(); ++index) {
                 const auto& [part, area] = areas[index];
                 EXPECT_TRUE(area.width() >= 44 && area.height() >= 44 && QRectF(0, 0, 384, 60).contains(area)) << part;
