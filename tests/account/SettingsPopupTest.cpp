@@ -22,14 +22,6 @@ const QString Links = uR"([{"key":"settings_links","value":{
 
 class SettingsPopupTest : public ScreenTest {
 protected:
-    /// At the canvas's shortest and tallest.
-    void ScreenshotBothHeights(const QString& name) {
-        Screenshot(name);
-        Window().resize(384, 860);
-        Screenshot(name + u"-860"_s);
-        Window().resize(384, 680);
-    }
-
     SettingsPopupTest() {
         ServiceLocator::Register<SettingsLinksConfig, ISettingsLinks>(std::make_unique<SettingsLinksConfig>());
         ServiceLocator::Find<ISettingsLinks>().Apply(Json::Parse<QList<GameConfigDto>>(Links));
@@ -78,7 +70,7 @@ TEST_F(SettingsPopupTest, EachLinkThatTheServerGaveOpensAsWrittenAndTheOthersSta
     EXPECT_EQ(application.openedUrls, (QStringList{u"https://t.me/kv_help"_s, u"https://ble.ir/kv_help"_s,
                                                    u"https://instagram.com/kickvale"_s, u"https://rubika.ir/kickvale"_s,
                                                    u"https://t.me/kickvale"_s, u"mailto:team@kickvale.example"_s}));
-    ScreenshotBothHeights(u"settings"_s);
+    ScreenshotTallToo(u"settings"_s);
 }
 
 TEST_F(SettingsPopupTest, ALaterConfigurationReachesOnlyAPopupOpenedAfterIt) {
@@ -159,7 +151,7 @@ TEST_F(NotificationSettingsPopupTest, WithoutAChatSessionBothShowOnAndWaitForASi
     ExpectSwitches(true, true, false);
     EXPECT_EQ(Status(), u"پس از ورود در دسترس است"_s);
     EXPECT_EQ(Find(Notifications + u"retryButton"_s), nullptr);
-    ScreenshotBothHeights(u"notification-settings-signed-out"_s);
+    ScreenshotTallToo(u"notification-settings-signed-out"_s);
     EXPECT_TRUE(http.requests.isEmpty());
 }
 
@@ -178,7 +170,7 @@ TEST_F(NotificationSettingsPopupTest, SavesBothPreferencesTogetherWhileTheSwitch
     EXPECT_EQ(http.Last(), uR"(PUT /api/v1/notification-preferences {"chat_enabled":false,"general_enabled":false})"_s);
     EXPECT_EQ(Status(), u"در حال ذخیره…"_s);
     ExpectSwitches(false, false, false);
-    ScreenshotBothHeights(u"notification-settings-saving"_s);
+    ScreenshotTallToo(u"notification-settings-saving"_s);
     Answer(uR"({"chat_enabled":false,"general_enabled":false})"_s);
     ExpectSwitches(false, false, true);
     EXPECT_EQ(preferences.GetInt(u"GeneralNotificationsEnabled.p1"_s, -1), 0);
@@ -187,7 +179,7 @@ TEST_F(NotificationSettingsPopupTest, SavesBothPreferencesTogetherWhileTheSwitch
     Answer(u"{}"_s, 503);
     ExpectSwitches(false, false, true);
     EXPECT_EQ(Status(), u"ذخیره تنظیم اعلان انجام نشد؛ دوباره تلاش کنید."_s);
-    ScreenshotBothHeights(u"notification-settings-failed"_s);
+    ScreenshotTallToo(u"notification-settings-failed"_s);
     Tap(Notifications + u"retryButton"_s);
     EXPECT_EQ(http.Last(), ReadPreferences);
     AwaitGone(Notifications + u"retryButton"_s);

@@ -36,14 +36,6 @@ const QString Leaderboard =
 
 class TierLeaderboardPopupTest : public ScreenTest {
 protected:
-    /// At the canvas's shortest and tallest.
-    void ScreenshotBothHeights(const QString& name) {
-        Screenshot(name);
-        Window().resize(384, 860);
-        Screenshot(name + u"-860"_s);
-        Window().resize(384, 680);
-    }
-
     TierLeaderboardPopupTest() {
         http.ignoresPictures = true;
         DataManager::Set<PlayerId>(u"p3"_s);
@@ -85,7 +77,7 @@ TEST_F(TierLeaderboardPopupTest, ShowsTheTierAndItsRowsInOrderWithTheFirstThreeM
     EXPECT_NE(Find(Board + u"row1/teamLogo"_s), nullptr);
     EXPECT_TRUE(Find(Board + u"row2"_s)->property("selected").toBool());
     EXPECT_FALSE(Find(Board + u"row1"_s)->property("selected").toBool());
-    ScreenshotBothHeights(u"tier-leaderboard"_s);
+    ScreenshotTallToo(u"tier-leaderboard"_s);
 }
 
 TEST_F(TierLeaderboardPopupTest, APlayerWithoutATeamShowsSoWithoutALogoAndWithoutAnIdOpensNothing) {
@@ -111,7 +103,12 @@ TEST_F(TierLeaderboardPopupTest, PinsTheOwnRowThoughItIsListedAndHidesItWithoutO
     EXPECT_EQ(Find(Board + u"stickyPlayerItem"_s), nullptr);
     EXPECT_EQ(Find(Board + u"row0"_s), nullptr);
     AwaitText(Board, u"هنوز کسی در این رده نیست"_s);
-    ScreenshotBothHeights(u"tier-leaderboard-empty"_s);
+    ScreenshotTallToo(u"tier-leaderboard-empty"_s);
+    PopupManager::Instance()->CloseAllPopups();
+    AwaitGone(Board);
+
+    Open(uR"({"tier":{"name":"برنزی"},"my_entry":)"_s + Entry(3, u"p3"_s) + u"}"_s);
+    EXPECT_EQ(Find(Board + u"stickyPlayerItem"_s), nullptr) << "an answer without its list pins nothing";
 }
 
 TEST_F(TierLeaderboardPopupTest, ARowOpensItsPlayersPageOverTheBoardAndTheOwnRowTheOwnPage) {

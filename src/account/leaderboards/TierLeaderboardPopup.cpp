@@ -12,11 +12,14 @@ void TierLeaderboardPopup::Setup(const std::optional<TierLeaderboardDto>& leader
         if (leaderboard->tier) {
             _tier = leaderboard->tier;
         }
-        for (const TierLeaderboardEntryDto& entry : leaderboard->entries.value_or(QList<TierLeaderboardEntryDto>())) {
-            rows.append(TierLeaderboardItem::Of(entry));
-        }
-        if (leaderboard->myEntry) {
-            ownRow.append(TierLeaderboardItem::Of(*leaderboard->myEntry));
+        // An answer without its list pins no row of the player's either.
+        if (leaderboard->entries) {
+            for (const TierLeaderboardEntryDto& entry : *leaderboard->entries) {
+                rows.append(TierLeaderboardItem::Of(entry));
+            }
+            if (leaderboard->myEntry) {
+                ownRow.append(TierLeaderboardItem::Of(*leaderboard->myEntry));
+            }
         }
     }
     _rows.Set(std::move(rows));
