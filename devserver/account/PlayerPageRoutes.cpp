@@ -161,6 +161,11 @@ QJsonValue ChangeName(const Call& call) {
 
 } // namespace
 
+bool HasProfilePage(const World& world, const QString& coachId) {
+    return std::ranges::any_of(world.coaches, [&](const Coach& coach) { return coach.id == coachId; }) ||
+           FindLadderCoach(coachId) || SeatOf(world, coachId).season;
+}
+
 QString Censored(QString name) {
     for (const QString& word : CensoredWords) {
         for (qsizetype at = name.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;

@@ -6,6 +6,8 @@
 
 namespace devserver {
 
+struct World;
+
 /// Words that a display name may not hold: each is answered as as many stars.
 inline const QStringList CensoredWords{u"احمق"_s, u"بیشعور"_s, u"idiot"_s, u"stupid"_s};
 
@@ -15,5 +17,8 @@ constexpr int LongestDisplayName = 50;
 
 /// The name with every censored word in stars, whatever its case.
 QString Censored(QString name);
+
+/// Whether the coach has a profile page: one who plays, one of the leaderboards' or a club's.
+bool HasProfilePage(const World& world, const QString& coachId);
 
 } // namespace devserver

@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/Routes.h"
+#include "devserver/account/PlayerPages.h"
 #include "devserver/http/Router.h"
 #include "devserver/http/Wire.h"
 #include "devserver/world/World.h"
@@ -72,6 +73,13 @@ void CheckTarget(const Call& call, const ChatReport& report) {
             }
             return;
         }
+    }
+    // A coach met outside the chat, on a leaderboard or in a league table, is reported from his profile page.
+    if (report.targetKind == u"user" && report.targetId != coachId && HasProfilePage(call.world, report.targetId)) {
+        return;
+    }
+    if (report.targetKind == u"user" && report.targetId == coachId) {
+        throw Refusal{422, u"cannot_report_self"_s};
     }
     throw Refusal{404, report.targetKind == u"user" ? u"user_not_found"_s : u"message_not_found"_s};
 }

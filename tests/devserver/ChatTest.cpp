@@ -1,5 +1,6 @@
 #include "ApiClient.h"
 #include "ChatSocket.h"
+#include "devserver/account/TierLadder.h"
 #include "devserver/chat/ChatRooms.h"
 #include "devserver/chat/ChatSeed.h"
 #include "devserver/leagues/Contracts.h"
@@ -519,6 +520,7 @@ TEST_F(DevServerChatTest, ReasonsComeByScopeAndAReportIsKeptOnceByItsIdAndNeverO
          u"invalid_request"_s},
         {"another kind", report("h", u"room"_s, room, "spam", {}), 400, u"invalid_request"_s},
         {"another coach", report("i", u"user"_s, otherCoach, "cheating", {}), 201, QString()},
+        {"a leaderboard's coach", report("k", u"user"_s, LadderCoaches().first().id, "cheating", {}), 201, QString()},
     };
     for (const auto& [name, answer, status, code] : cases) {
         EXPECT_EQ(answer.status, status) << name;
@@ -531,7 +533,7 @@ TEST_F(DevServerChatTest, ReasonsComeByScopeAndAReportIsKeptOnceByItsIdAndNeverO
     EXPECT_EQ(again.status, 200);
     EXPECT_EQ(again["report_id"], first["report_id"]);
     const QList<ChatReport>& kept = server.State().chatReports[coach.id];
-    ASSERT_EQ(kept.size(), 2);
+    ASSERT_EQ(kept.size(), 3);
     EXPECT_EQ(kept.last().reasonCode, u"spam"_s);
     EXPECT_EQ(kept.last().description, u"a link"_s);
 }
