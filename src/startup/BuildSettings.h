@@ -21,6 +21,9 @@ struct BuildSettings {
     AnalyticsConfig analyticsConfig{
         .enableGameAnalytics = true, .enableMetrix = true, .enableAppMetrica = true, .appMetricaApiKey = u"desktop"_s};
 
+    /// The app's id with the messaging services. The desktop's client takes any.
+    QString messagingAppId = u"1:desktop:kickvale"_s;
+
     /// The desktop's store stand-in takes the key that it was given.
     IapConfig iapConfig{.myketPublicKey = u"desktop-store-key"_s};
 

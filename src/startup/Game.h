@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/billing/BillingPlugin.h"
+#include "platform/messaging/MessagingApp.h"
+#include "platform/messaging/MessagingSdk.h"
 #include "startup/BuildSettings.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/screens/FramePacer.h"
@@ -34,6 +36,9 @@ private:
 
     /// The store's billing on this device. It outlives the window, in which it draws its sheet.
     BillingPlugin _billing;
+    /// The messaging services' client, whose channel is on the game server's machine, as the store's is.
+    MessagingApp _messagingApp;
+    MessagingSdk _messaging;
     AudioManager _audio;
     QQmlEngine _engine;
     TemplateLoader _templates{_engine};

@@ -18,6 +18,9 @@ public:
     void CancelAllScheduled() override { scheduled.clear(); }
     void ClearDelivered() override {}
     void OpenSettings() override {}
+    void Present(const LocalNotification& notification, Action<> opened) override {
+        Working().presented.append({notification, std::move(opened)});
+    }
 
     int Schedule(const LocalNotification& notification) override {
         return Working().scheduled.insert(notification.id.value_or(77), notification).key();
@@ -25,6 +28,8 @@ public:
 
     QStringList channels;
     QMap<int, LocalNotification> scheduled;
+    /// Shown at once, each with what opening it does.
+    QList<std::pair<LocalNotification, Action<>>> presented;
     bool isPermitted = true;
     bool isBroken = false;
 

@@ -71,10 +71,17 @@ int DesktopNotificationCenter::UnusedId() const {
     return _scheduled.contains(id) ? UnusedId() : id;
 }
 
-void DesktopNotificationCenter::Deliver(const LocalNotification& notification) {
+void DesktopNotificationCenter::Present(const LocalNotification& notification, Action<> opened) {
+    Deliver(notification, std::move(opened));
+}
+
+void DesktopNotificationCenter::Deliver(const LocalNotification& notification, Action<> opened) {
     if (!HasSessionBus() || !QDBusConnection::sessionBus().isConnected()) {
         WriteToLog(notification);
         return;
+    }
+    if (opened) {
+        ListenForActions();
     }
 
     const uint replacesNone = 0;
@@ -82,17 +89,35 @@ void DesktopNotificationCenter::Deliver(const LocalNotification& notification) {
     const QVariantMap hints{{u"suppress-sound"_s, !_playsSound}};
     const QString body = notification.text.toHtmlEscaped(); // The desktop reads it as markup.
     auto* call = new QDBusPendingCallWatcher(
-        CallDesktop(u"Notify"_s, {u"Kickvale"_s, replacesNone, QString(), notification.title, body, QStringList(),
-                                  hints, defaultTimeout}),
+        CallDesktop(u"Notify"_s, {u"Kickvale"_s, replacesNone, QString(), notification.title, body,
+                                  opened ? QStringList{u"default"_s, u"Open"_s} : QStringList(), hints,
+                                  defaultTimeout}),
         this);
-    connect(call, &QDBusPendingCallWatcher::finished, this, [this, call, notification] {
+    connect(call, &QDBusPendingCallWatcher::finished, this, [this, call, notification, opened] {
         if (const QDBusPendingReply<uint> shown = *call; shown.isValid()) {
             _delivered.append(shown.value());
+            if (opened) {
+                _openers.insert(shown.value(), opened);
+            }
         } else {
             WriteToLog(notification);
         }
         call->deleteLater();
     });
+}
+
+void DesktopNotificationCenter::ListenForActions() {
+    if (!std::exchange(_isListening, true)) {
+        const QString path = u"/org/freedesktop/Notifications"_s;
+        QDBusConnection::sessionBus().connect({}, path, u"org.freedesktop.Notifications"_s, u"ActionInvoked"_s, this,
+                                              SLOT(OnActionInvoked(uint, QString)));
+    }
+}
+
+void DesktopNotificationCenter::OnActionInvoked(uint shown, const QString& action) {
+    if (action == u"default" && _openers.contains(shown)) {
+        _openers.take(shown)();
+    }
 }
 
 void DesktopNotificationCenter::WriteToLog(const LocalNotification& notification) const {

@@ -11,6 +11,8 @@
 /// Hands notifications to the desktop's service over D-Bus or, where there is none, to the log. They fire only while
 /// the game runs. A desktop asks for no permission.
 class DesktopNotificationCenter final : public QObject, public NotificationCenter {
+    Q_OBJECT
+
 public:
     void Initialize(int presentation, const NotificationChannelSettings& defaultChannel) override;
     void RegisterChannel(const NotificationChannelSettings& channel) override;
@@ -23,10 +25,16 @@ public:
     void CancelAllScheduled() override;
     void ClearDelivered() override;
     void OpenSettings() override;
+    void Present(const LocalNotification& notification, Action<> opened) override;
+
+private slots:
+    void OnActionInvoked(uint shown, const QString& action);
 
 private:
     int UnusedId() const;
-    void Deliver(const LocalNotification& notification);
+    void Deliver(const LocalNotification& notification, Action<> opened = {});
+    /// The desktop tells of every notification's action, also other apps'.
+    void ListenForActions();
     void WriteToLog(const LocalNotification& notification) const;
 
     bool _playsSound = false;
@@ -34,4 +42,7 @@ private:
     std::map<int, Timer> _scheduled;
     /// The desktop's own ids of what it shows.
     QList<uint> _delivered;
+    /// What opening each of those that can be opened does.
+    QHash<uint, Action<>> _openers;
+    bool _isListening = false;
 };

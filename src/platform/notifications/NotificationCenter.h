@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/Task.h"
+#include "platform/core/Action.h"
 #include "platform/core/ScopedInstance.h"
 #include "platform/time/Instant.h"
 
@@ -50,4 +51,8 @@ public:
     virtual void CancelAllScheduled() = 0;
     virtual void ClearDelivered() = 0;
     virtual void OpenSettings() = 0;
+
+    /// Shows a notification at once, as the system shows a push that comes while the app isn't in front; `opened`
+    /// runs when the person opens it. Its delay, id and channel don't matter.
+    virtual void Present(const LocalNotification& notification, Action<> opened) = 0;
 };
