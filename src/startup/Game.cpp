@@ -16,7 +16,9 @@
 #include <stdexcept>
 
 Game::Game(BuildSettings settings)
-    : _billing(settings.apiBaseUrl, PackageId), _messagingApp(settings.messagingAppId), _messaging(settings.apiBaseUrl) {
+    : _billing(settings.apiBaseUrl, PackageId),
+      _messagingApp(settings.messagingAppId),
+      _messaging(settings.apiBaseUrl) {
     Application::Instance()->SetVersionCode(settings.versionCode);
     CreateWindow();
     _tutorialOverlay = std::make_unique<TutorialOverlay>(Layer("overlayLayer"));

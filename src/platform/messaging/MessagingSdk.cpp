@@ -265,7 +265,8 @@ void MessagingSdk::Listen() {
 
 void MessagingSdk::ReceiveFrame(const QByteArray& frame) {
     try {
-        if (auto parsed = Json::Parse<ChannelFrame>(QString::fromUtf8(frame)); parsed.type == u"push" && parsed.message) {
+        if (auto parsed = Json::Parse<ChannelFrame>(QString::fromUtf8(frame));
+            parsed.type == u"push" && parsed.message) {
             Receive(std::move(*parsed.message));
         }
     } catch (const std::exception& error) {

@@ -54,8 +54,8 @@ public:
     using RegistrationHandler = std::function<void(const QString& registrationId)>;
     using MessageHandler = std::function<void(const MessagingMessage& message)>;
 
-    /// The channel is on the host and port of `serviceUrl`; none without an address. Throws std::invalid_argument for an
-    /// address that isn't on loopback, as a push must not leave the machine.
+    /// The channel is on the host and port of `serviceUrl`; none without an address. Throws std::invalid_argument for
+    /// an address that isn't on loopback, as a push must not leave the machine.
     explicit MessagingSdk(const QString& serviceUrl = {});
     ~MessagingSdk() override;
 

@@ -89,9 +89,9 @@ void DesktopNotificationCenter::Deliver(const LocalNotification& notification, A
     const QVariantMap hints{{u"suppress-sound"_s, !_playsSound}};
     const QString body = notification.text.toHtmlEscaped(); // The desktop reads it as markup.
     auto* call = new QDBusPendingCallWatcher(
-        CallDesktop(u"Notify"_s, {u"Kickvale"_s, replacesNone, QString(), notification.title, body,
-                                  opened ? QStringList{u"default"_s, u"Open"_s} : QStringList(), hints,
-                                  defaultTimeout}),
+        CallDesktop(u"Notify"_s,
+                    {u"Kickvale"_s, replacesNone, QString(), notification.title, body,
+                     opened ? QStringList{u"default"_s, u"Open"_s} : QStringList(), hints, defaultTimeout}),
         this);
     connect(call, &QDBusPendingCallWatcher::finished, this, [this, call, notification, opened] {
         if (const QDBusPendingReply<uint> shown = *call; shown.isValid()) {
