@@ -15,7 +15,9 @@ DevServer::DevServer(Options options)
       _clock(_options.startTime, _options.freezeClock),
       _stateFile(_options.stateFile),
       _world(_stateFile.Load({.seed = _options.seed})),
-      _sockets(_world, [this] { return Now(); }, [this] { Keep(); }) {
+      _sockets(
+          _world, [this] { return Now(); }, [this] { Keep(); }),
+      _messaging(_world, [this] { Keep(); }) {
     AddRoutes(_router);
     if (!_options.freezeClock) {
         QObject::connect(&_ticks, &QTimer::timeout, [this] { Tick(); });
@@ -44,18 +46,24 @@ QString DevServer::Url() const {
 void DevServer::Stop() {
     _listener.reset();
     _sockets.DropAll();
+    _messaging.DropAll();
 }
 
 void DevServer::Listen() {
-    _listener.emplace(_options.port, std::bind_front(&DevServer::Receive, this), ChatTicket::SocketPath,
-                      [this](std::unique_ptr<QWebSocket> socket) { _sockets.Accept(std::move(socket)); });
+    _listener.emplace(
+        _options.port, std::bind_front(&DevServer::Receive, this),
+        Listener::SocketHandlers{{ChatTicket::SocketPath,
+                                  [this](std::unique_ptr<QWebSocket> socket) { _sockets.Accept(std::move(socket)); }},
+                                 {MessagingChannel::Path, [this](std::unique_ptr<QWebSocket> socket) {
+                                      _messaging.Accept(std::move(socket));
+                                  }}});
     _options.port = _listener->Port();
 }
 
 void DevServer::AdvanceClock(std::chrono::milliseconds duration) {
     _clock.Advance(duration);
     CatchUp(_world, Now());
-    _sockets.Publish();
+    Publish();
 }
 
 int DevServer::Count(const QString& method, const QString& pathFragment) const {
@@ -114,7 +122,7 @@ Response DevServer::Answer(const Request& request) {
     if ((hasCaughtUp || request.method != u"GET") && !_stateFile.Save(_world)) {
         return ErrorResponse({500, u"internal_error"_s, "cannot write the state file"});
     }
-    _sockets.Publish();
+    Publish();
     return response;
 }
 
@@ -126,16 +134,21 @@ void DevServer::Keep() {
 
 void DevServer::Tick() {
     constexpr int TicksAWatermark = 20;
-    if (!_sockets.IsWatched()) {
+    if (!_sockets.IsWatched() && !_messaging.HasDevices()) {
         return;
     }
     if (CatchUp(_world, Now())) {
         Keep();
     }
-    _sockets.Publish();
+    Publish();
     if (++_tickCount % TicksAWatermark == 0) {
         _sockets.SendWatermarks();
     }
+}
+
+void DevServer::Publish() {
+    _sockets.Publish();
+    _messaging.Deliver();
 }
 
 void DevServer::Send(const Response& response, const Connection& connection) const {

@@ -5,6 +5,7 @@
 #include "devserver/http/Listener.h"
 #include "devserver/http/Overrides.h"
 #include "devserver/http/Router.h"
+#include "devserver/messaging/MessagingChannel.h"
 #include "devserver/world/StateFile.h"
 #include "devserver/world/World.h"
 #include "devserver/world/WorldClock.h"
@@ -44,6 +45,8 @@ public:
     World& State() { return _world; }
     /// The chat's websockets, on the API's own port.
     ChatSockets& Sockets() { return _sockets; }
+    /// The messaging service's channel, on the same port, which delivers `World::outgoingPushes`.
+    MessagingChannel& Messaging() { return _messaging; }
     const Options& Settings() const { return _options; }
     /// The coach who plays on this device; a new one when there is none yet. Each topic's seeds for tests lie beside
     /// its routes, such as SeedClub in leagues/Contracts.h.
@@ -59,14 +62,18 @@ private:
     void Send(const Response& response, const Connection& connection) const;
     /// Saves the world outside a request, and only warns when it can't.
     void Keep();
-    /// While a chat socket follows a room, the world catches up without waiting for a request.
+    /// While a chat socket follows a room, or a device listens for pushes, the world catches up without waiting for a
+    /// request.
     void Tick();
+    /// Hands the sockets what the world has for them.
+    void Publish();
 
     Options _options;
     WorldClock _clock;
     StateFile _stateFile;
     World _world;
     ChatSockets _sockets;
+    MessagingChannel _messaging;
     QTimer _ticks;
     int _tickCount = 0;
     Router _router;

@@ -39,14 +39,14 @@ bool IsUpgrade(const QHttpServerRequest& request) {
 
 class ForwardingServer : public QAbstractHttpServer {
 public:
-    ForwardingServer(Listener::Handler handler, QString socketPath, Listener::SocketHandler accept)
-        : _handler(std::move(handler)), _socketPath(std::move(socketPath)), _accept(std::move(accept)) {
+    ForwardingServer(Listener::Handler handler, Listener::SocketHandlers sockets)
+        : _handler(std::move(handler)), _sockets(std::move(sockets)) {
         connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
             while (hasPendingWebSocketConnections()) {
                 std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection();
                 // Qt hands over an upgrade on any path, also one that has had its answer.
-                if (socket->requestUrl().path() == _socketPath) {
-                    _accept(std::move(socket));
+                if (const auto accept = _sockets.constFind(socket->requestUrl().path()); accept != _sockets.cend()) {
+                    (*accept)(std::move(socket));
                 }
             }
         });
@@ -55,7 +55,7 @@ public:
 private:
     // Qt upgrades the connection only when the request is taken without an answer.
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-        if (!IsUpgrade(request) || request.url().path() != _socketPath) {
+        if (!IsUpgrade(request) || !_sockets.contains(request.url().path())) {
             _handler(ToRequest(request), Connection(socket));
         }
         return true;
@@ -64,8 +64,7 @@ private:
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
 
     Listener::Handler _handler;
-    QString _socketPath;
-    Listener::SocketHandler _accept;
+    Listener::SocketHandlers _sockets;
 };
 
 } // namespace
@@ -94,8 +93,8 @@ bool Listener::IsFree(quint16 port) {
     return QTcpServer().listen(QHostAddress::LocalHost, port);
 }
 
-Listener::Listener(quint16 port, Handler handler, const QString& socketPath, SocketHandler accept)
-    : _server(std::make_unique<ForwardingServer>(std::move(handler), socketPath, std::move(accept))) {
+Listener::Listener(quint16 port, Handler handler, SocketHandlers sockets)
+    : _server(std::make_unique<ForwardingServer>(std::move(handler), std::move(sockets))) {
     auto socket = std::make_unique<QTcpServer>();
     if (!socket->listen(QHostAddress::LocalHost, port)) {
         throw std::runtime_error(u"cannot listen on port %1: %2"_s.arg(port).arg(socket->errorString()).toStdString());

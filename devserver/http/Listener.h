@@ -2,6 +2,7 @@
 
 #include "devserver/http/Messages.h"
 
+#include <QMap>
 #include <QPointer>
 #include <QTcpSocket>
 
@@ -25,17 +26,19 @@ private:
     QPointer<QTcpSocket> _socket;
 };
 
-/// Serves HTTP on a loopback port, and websockets on one path of it. Its end closes the port and every connection of
+/// Serves HTTP on a loopback port, and websockets on a few paths of it. Its end closes the port and every connection of
 /// HTTP; a websocket belongs to whoever took it.
 class Listener {
 public:
     using Handler = std::function<void(const Request&, const Connection&)>;
     using SocketHandler = std::function<void(std::unique_ptr<QWebSocket>)>;
+    /// By path, who takes the websockets there.
+    using SocketHandlers = QMap<QString, SocketHandler>;
 
     static bool IsFree(quint16 port);
 
     /// Throws std::runtime_error when the port can't be had.
-    Listener(quint16 port, Handler handler, const QString& socketPath, SocketHandler accept);
+    Listener(quint16 port, Handler handler, SocketHandlers sockets);
     ~Listener();
 
     quint16 Port() const { return _port; }
