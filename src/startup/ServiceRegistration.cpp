@@ -1,6 +1,7 @@
 #include "startup/ServiceRegistration.h"
 
 #include "account/AccountRegistration.h"
+#include "account/messaging/FirebaseService.h"
 #include "chat/ChatRegistration.h"
 #include "foundation/FoundationRegistration.h"
 #include "foundation/images/IconContainer.h"
@@ -22,6 +23,9 @@ ConfigsContainer Configs() {
 } // namespace
 
 void RegisterServices(const BuildSettings& settings) {
+    // Before the foundation, whose analytics report through it and which names the stored player to it.
+    ServiceLocator::Register<FirebaseService, IFirebaseService>(
+        std::make_unique<FirebaseService>(settings.analyticsConfig));
     RegisterFoundation({.apiBaseUrl = settings.apiBaseUrl,
                         .imageBaseUrl = settings.imageBaseUrl,
                         .analyticsConfig = settings.analyticsConfig,

@@ -74,4 +74,6 @@ public:
 
     virtual void LogEvent(const QString& name, const QList<TypedValue>& parameters) = 0;
     virtual void SetUserProperty(const QString& name, const QString& value) = 0;
+    virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
+    virtual void SetUserId(const QString& userId) = 0;
 };

@@ -82,6 +82,8 @@ class FirebaseAnalyticsStandIn final : public IFirebaseAnalyticsClient {
     void SetUserProperty(const QString& name, const QString& value) override {
         _note(u"SetUserProperty"_s, name, value);
     }
+    void SetAnalyticsCollectionEnabled(bool enabled) override { _note(u"SetAnalyticsCollectionEnabled"_s, enabled); }
+    void SetUserId(const QString& userId) override { _note(u"SetUserId"_s, userId); }
 
     Journal _note{u"FirebaseAnalytics"_s};
 };
