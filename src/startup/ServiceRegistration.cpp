@@ -23,9 +23,12 @@ ConfigsContainer Configs() {
 } // namespace
 
 void RegisterServices(const BuildSettings& settings) {
-    // Before the foundation, whose analytics report through it and which names the stored player to it.
-    ServiceLocator::Register<FirebaseService, IFirebaseService>(
-        std::make_unique<FirebaseService>(settings.analyticsConfig));
+    // Before the foundation, whose analytics report through it and which names the stored player to it. A test may
+    // have put one of its own in place.
+    if (!ServiceLocator::IsRegistered<IFirebaseService>()) {
+        ServiceLocator::Register<FirebaseService, IFirebaseService>(
+            std::make_unique<FirebaseService>(settings.analyticsConfig));
+    }
     RegisterFoundation({.apiBaseUrl = settings.apiBaseUrl,
                         .imageBaseUrl = settings.imageBaseUrl,
                         .analyticsConfig = settings.analyticsConfig,
