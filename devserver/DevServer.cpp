@@ -3,6 +3,7 @@
 #include "devserver/CatchUp.h"
 #include "devserver/Routes.h"
 #include "devserver/http/Wire.h"
+#include "devserver/messaging/ChatPushes.h"
 
 #include <QWebSocket>
 
@@ -148,6 +149,7 @@ void DevServer::Tick() {
 
 void DevServer::Publish() {
     _sockets.Publish();
+    QueueChatPushes(_world, Now());
     _messaging.Deliver();
 }
 

@@ -94,6 +94,10 @@ struct World {
     /// By sticker code, the prices that a test has changed.
     QMap<QString, StickerPrice> stickerPrices;
 
+    // messaging/
+    /// By room id, the last message seq that has been weighed for a push to the room's coach.
+    QMap<QString, qint64> chatPushedSeqs;
+
     static void Fields(auto& field, auto& self) {
         field("seed", self.seed);
         field("port", self.port);
@@ -124,6 +128,7 @@ struct World {
         field("inflatedStickers", self.inflatedStickers);
         field("stickers", self.stickers);
         field("stickerPrices", self.stickerPrices);
+        field("chatPushedSeqs", self.chatPushedSeqs);
     }
 };
 

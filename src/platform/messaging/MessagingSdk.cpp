@@ -69,14 +69,13 @@ QString NewRegistrationId() {
     return id;
 }
 
-/// Shows every window of the game normally, on top and with the focus, as opening a notification does.
+/// Shows every window of the game normally and with the focus, which puts it on top, as opening a notification does.
 void BringForward() {
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         if (window->isVisible()) {
             if (window->windowState() == Qt::WindowMinimized) {
                 window->showNormal();
             }
-            window->raise();
             window->requestActivate();
         }
     }
