@@ -81,6 +81,17 @@ protected:
         Settle();
     }
 
+    /// The game quits while the request waits for its answer, which then comes.
+    void QuitDuring(const std::function<void()>& send) {
+        AnswerWith(devserver::Hold());
+        const int sentBefore = Sent();
+        send();
+        AwaitRequest(sentBefore);
+        Quit();
+        server.Release();
+        ProcessEvents();
+    }
+
     void LetSilenceLast(const devserver::Mishap& mishap) {
         if (std::holds_alternative<devserver::Silence>(mishap)) {
             Pass(Deadline);

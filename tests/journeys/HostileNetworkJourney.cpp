@@ -1,3 +1,6 @@
+#include "account/messaging/FirebaseService.h"
+#include "account/push/FirebasePushStorage.h"
+#include "devserver/account/PushRegistration.h"
 #include "devserver/chat/ChatRooms.h"
 #include "devserver/chat/ChatSeed.h"
 #include "devserver/market/MarketSeed.h"
@@ -14,6 +17,9 @@
 #include "journeys/HostileNetwork.h"
 #include "platform/billing/BillingPlugin.h"
 #include "platform/core/Log.h"
+#include "platform/json/JsonValue.h"
+#include "platform/messaging/MessagingSdk.h"
+#include "platform/storage/DataFolder.h"
 #include "shop/purchases/PendingIapPurchaseResolver.h"
 #include "shop/purchases/PendingIapPurchaseStorage.h"
 #include "shop/rewards/LuckyWheelItem.h"
@@ -21,6 +27,7 @@
 #include "shop/rewards/MenuNotifications.h"
 #include "shop/rewards/ShopBadgeChecker.h"
 #include "shop/service/ShopService.h"
+#include "support/Outcome.h"
 #include "team/management/TeamManagementService.h"
 #include "ui/badges/NotificationBadgeEvent.h"
 #include "ui/menu/MenuManager.h"
@@ -676,16 +683,6 @@ protected:
         }
         AnswerWith(NullsInLists);
     }
-
-    void QuitDuring(const std::function<void()>& send) {
-        AnswerWith(devserver::Hold());
-        const int sentBefore = Sent();
-        send();
-        AwaitRequest(sentBefore);
-        Quit();
-        server.Release();
-        ProcessEvents();
-    }
 };
 
 class HostileRenewalJourney : public HostileBackgroundJourney {
@@ -1159,6 +1156,101 @@ TEST_P(HostileMatchRewardsJourney, Survives) {
 
 const Errand ShopBadgeErrands[]{{"DailyRewardBadge", "GET /daily-reward"}, {"LuckyWheelBadge", "GET /lucky-wheel"}};
 
+/// The push registration's requests, which run in the background: the start-up's first pass binds this installation
+/// (status, claim, PUT), a probe's push is receipted, and an order of the server's has the messaging client refreshed.
+/// A return from the background has the failed work tried again.
+class HostilePushRegistrationJourney : public HostileNetwork<Errand> {
+protected:
+    HostilePushRegistrationJourney() {
+        Tutorials() = {{u"onboarding_first_team"_s, -1}, {u"onboarding_team_hub"_s, -1}};
+        SeedClub();
+        pace = 1s;
+    }
+
+    static QString InstallationId() {
+        return JsonValue::Parse(
+                   QString::fromUtf8(DataFolder::ReadFile(FirebasePushFileStorage::FileName)))["InstallationId"]
+            .Text();
+    }
+
+    /// The server binds this installation to the coach and the messaging client's current id.
+    bool IsBound() {
+        const auto binding = server.State().push.bindings.constFind(InstallationId());
+        return binding != server.State().push.bindings.cend() && binding->coachId == Coach().id &&
+               binding->fid == MessagingSdk::Instance()->RegistrationId();
+    }
+
+    /// What the row's request stands for has reached the server.
+    bool IsDone() {
+        if (Path().contains(u"/receipts")) {
+            return std::ranges::any_of(server.State().push.probes,
+                                       [](const devserver::PushProbe& probe) { return probe.receivedAt.isValid(); });
+        }
+        if (Path().contains(u"/recovery")) {
+            return !server.State().push.bindings.value(InstallationId()).lastCompletedRecoveryId.isEmpty();
+        }
+        return IsBound();
+    }
+
+    /// The server sends a probe, which the device receipts.
+    void Probe() {
+        AwaitPaced(u"a probe"_s, [] {
+            return Outcome(ServiceLocator::Find<FirebaseService>().RequestPushProbeAsync(std::nullopt)).Get().IsSuccess;
+        });
+    }
+
+    static void ReturnFromTheBackground() {
+        Application::Instance()->SetInBackground(true);
+        Application::Instance()->SetInBackground(false);
+    }
+};
+
+TEST_P(HostilePushRegistrationJourney, Survives) {
+    const bool needsBinding = Path().contains(u"/receipts") || Path().contains(u"/recovery");
+    bool isRunning = false;
+    if (needsBinding) {
+        LaunchToMenu();
+        AwaitPaced(u"the binding"_s, [this] { return IsBound(); });
+        isRunning = true;
+    }
+    if (Path().contains(u"/recovery")) {
+        devserver::RequirePushRecovery(server, InstallationId());
+    }
+    const auto bringAbout = [&] {
+        if (!std::exchange(isRunning, true)) {
+            LaunchToMenu();
+        } else if (Path().contains(u"/receipts")) {
+            Probe();
+        } else {
+            ReturnFromTheBackground();
+        }
+    };
+    for (const BadAnswer& answer : UselessAnswers()) {
+        SCOPED_TRACE(answer.name);
+        AnswerWith(answer.mishap);
+        const int sentBefore = Sent();
+        bringAbout();
+        AwaitRequest(sentBefore);
+        // Work of the rounds before, such as a receipt, is retried meanwhile: nothing waits for every answer.
+        LetSilenceLast(answer.mishap);
+        EXPECT_EQ(Find(u"AlertPopup"_s), nullptr);
+        EXPECT_FALSE(IsDone());
+    }
+    AnswerWith(NullsInLists);
+    bringAbout();
+    AwaitPaced(u"the request to succeed"_s, [this] { return IsDone(); });
+    // Once bound, or refreshed, the device asks for no claim, nor completes a refresh, again.
+    if (!Path().contains(u"/claims") && !Path().contains(u"/recovery")) {
+        QuitDuring(bringAbout);
+    }
+}
+
+const Errand PushRegistrationErrands[]{{"PushStatus", "GET /me/push-registration?"},
+                                       {"PushClaim", "POST /push-registration/claims"},
+                                       {"PushBinding", "PUT /me/push-registration"},
+                                       {"PushReceipt", "POST /push-registration/receipts"},
+                                       {"PushRecovery", "POST /push-registration/recovery/complete"}};
+
 std::string NameOf(const testing::TestParamInfo<Errand>& info) {
     return info.param.name;
 }
@@ -1193,6 +1285,7 @@ INSTANTIATE_TEST_SUITE_P(, HostileContextualOffersJourney, testing::ValuesIn(Con
 INSTANTIATE_TEST_SUITE_P(, HostileMatchRewardsJourney,
                          testing::Values(Errand{"MatchRewards", "POST /match-rewards/claim", Career::TwoRoundsPlayed}),
                          NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostilePushRegistrationJourney, testing::ValuesIn(PushRegistrationErrands), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileTutorialJourney, testing::Values(Errand{"Progress", "POST /tutorial-progress"}),
                          NameOf);
 
