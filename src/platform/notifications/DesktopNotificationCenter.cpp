@@ -121,6 +121,8 @@ void DesktopNotificationCenter::OnActionInvoked(uint shown, const QString& actio
 }
 
 void DesktopNotificationCenter::WriteToLog(const LocalNotification& notification) const {
-    Log::Info(u"[Notifications] %1: %2: %3"_s.arg(_channels.value(notification.channelId).name, notification.title,
-                                                  notification.text));
+    // A push that is shown at once comes on no channel of the game's.
+    const QString channel = _channels.value(notification.channelId).name;
+    Log::Info(u"[Notifications] %1%2: %3"_s.arg(channel.isEmpty() ? QString() : channel + u": "_s, notification.title,
+                                                notification.text));
 }
