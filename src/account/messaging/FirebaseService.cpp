@@ -33,6 +33,8 @@ Task<HttpResponse> Send(PushRegistrationRequest request) {
         {.method = request.Method,
          .path = request.Path,
          .body = request.Body.value_or(QString()),
+         // The bodies name the device's registration id, which is all that it takes to push to it.
+         .isRedacted = true,
          .headers = headers,
          .isSessionCurrent = request.IsSessionCurrent});
 }

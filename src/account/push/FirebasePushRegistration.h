@@ -4,6 +4,7 @@
 #include "account/push/IFirebaseMessagingClient.h"
 #include "platform/async/Completion.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -33,7 +34,8 @@ public:
     const std::optional<PushRegistrationStatus>& Status() const { return _state.Binding; }
     bool IsMessagingRegistered() const { return _sdkRegistered; }
     /// Counts the registration requests made to the messaging client.
-    qint64 RegistrationEpoch() const { return _registrationEpoch; }
+    /// Also read on the messaging client's own thread.
+    qint64 RegistrationEpoch() const { return _registrationEpoch.load(); }
 
     /// Opens a session for a player; an empty id ends it. `freshLogin`: the account was created by this start's
     /// sign-in, and takes the binding over.
@@ -115,5 +117,5 @@ private:
     bool _terminal = false;
     bool _statusVerified = false;
     std::optional<Completion<QString>> _callback;
-    qint64 _registrationEpoch = 0;
+    std::atomic<qint64> _registrationEpoch = 0;
 };
