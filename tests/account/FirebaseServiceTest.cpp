@@ -87,8 +87,8 @@ TEST_F(FirebaseServiceTest, APushFromTheMessagingThreadReachesTheChatFirstAndAFa
     };
     const qsizetype before = unreadReads();
     QStringList happened;
-    firebase.OnMessageReceived([](const FirebasePushMessage&) { throw std::runtime_error("subscriber broke"); });
-    firebase.OnMessageReceived([&](const FirebasePushMessage& message) {
+    firebase.MessageReceived.Add([](const FirebasePushMessage&) { throw std::runtime_error("subscriber broke"); });
+    firebase.MessageReceived.Add([&](const FirebasePushMessage& message) {
         const bool isMain = QThread::currentThread() == qApp->thread();
         happened.append(u"%1 main=%2 unread read=%3"_s.arg(message.MessageId).arg(isMain).arg(unreadReads() - before));
     });
@@ -111,7 +111,7 @@ TEST_F(FirebaseServiceTest, ARegistrationCallbackOfAnEarlierRequestChangesNothin
     ASSERT_TRUE(WaitUntil([&] { return firebase.PushRegistration()->IsMessagingRegistered(); }));
     ProcessEvents();
     QStringList heard;
-    firebase.OnRegistrationReceived([&](const QString& id) { heard.append(id); });
+    firebase.RegistrationReceived.Add([&](const QString& id) { heard.append(id); });
 
     // An id reported for the current request reaches this thread only after a newer request has begun.
     Start(sdk.Unregister());

@@ -7,6 +7,7 @@
 #include "platform/json/JsonValue.h"
 #include "platform/messaging/MessagingSdk.h"
 #include "platform/storage/DataFolder.h"
+#include "support/FakeNotificationCenter.h"
 #include "support/Outcome.h"
 
 using namespace devserver;
@@ -61,6 +62,8 @@ TEST_F(MessagingJourney, BindsThisInstallationToThePlayerAndItsIdAndReceiptsAPro
 
 TEST_F(MessagingJourney, AChatPushOpenedWhileTheGameIsBehindBringsTheCoachToItsRoom) {
     LaunchToMenu();
+    // A desktop that shows notifications: the test machine's has no session bus.
+    const FakeNotificationCenter desktop;
     AwaitBinding();
     Application::Instance()->SetFocused(false);
     Await(u"the chat to hear that the coach is away"_s, [&] {

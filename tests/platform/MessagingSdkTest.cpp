@@ -157,6 +157,15 @@ TEST_F(MessagingSdkTest, APushWithANotificationWaitsOnTheDesktopWhileTheGameIsnt
     ASSERT_TRUE(WaitUntil([this] { return heard.Messages() == 3; }));
     EXPECT_FALSE(heard.messages.last().notificationOpened);
     EXPECT_EQ(notifications.presented.size(), 1);
+
+    // A desktop that can't show it hands the push over at once, as one that nobody opened.
+    application.SetFocused(false);
+    notifications.refusesToShow = true;
+    sdk.Receive(chat);
+    ASSERT_TRUE(WaitUntil([this] { return heard.Messages() == 4; }));
+    EXPECT_FALSE(heard.messages.last().notificationOpened);
+    EXPECT_FALSE(application.IsFocused());
+    EXPECT_FALSE(sdk.OpenNotification());
 }
 
 TEST_F(MessagingSdkTest, RefusesAServiceThatIsntOnThisMachine) {

@@ -18,8 +18,12 @@ public:
     void CancelAllScheduled() override { scheduled.clear(); }
     void ClearDelivered() override {}
     void OpenSettings() override {}
-    void Present(const LocalNotification& notification, Action<> opened) override {
-        Working().presented.append({notification, std::move(opened)});
+    void Present(const LocalNotification& notification, Action<> opened, Action<> unshown) override {
+        if (Working().refusesToShow) {
+            unshown();
+            return;
+        }
+        presented.append({notification, std::move(opened)});
     }
 
     int Schedule(const LocalNotification& notification) override {
@@ -31,6 +35,8 @@ public:
     /// Shown at once, each with what opening it does.
     QList<std::pair<LocalNotification, Action<>>> presented;
     bool isPermitted = true;
+    /// As a desktop without a notification service: what is presented isn't shown.
+    bool refusesToShow = false;
     bool isBroken = false;
 
 private:

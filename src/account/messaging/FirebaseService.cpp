@@ -17,7 +17,10 @@
 
 namespace {
 
-const QString Store = u"myket"_s;
+/// The store that this build is sold in, for the crash reports and the analytics.
+QString ResolveStore() {
+    return u"myket"_s;
+}
 
 MessagingSdk& Sdk() {
     MessagingSdk* sdk = MessagingSdk::Instance();
@@ -194,8 +197,8 @@ void FirebaseService::Dispose() {
     Unsubscribe();
     _currentInstallationId.clear();
     _lastMessage.reset();
-    _registrationHandlers.clear();
-    _messageHandlers.clear();
+    RegistrationReceived.Clear();
+    MessageReceived.Clear();
 }
 
 Task<> FirebaseService::InitializeAsync() {
@@ -225,10 +228,10 @@ Task<> FirebaseService::InitializeAsync() {
         _crashes.SetCollectionEnabled(_crashlyticsEnabled);
         if (_crashlyticsEnabled) {
             _crashes.ReportUncaughtExceptionsAsFatal();
-            _crashes.SetCustomKey(u"store"_s, Store);
+            _crashes.SetCustomKey(u"store"_s, ResolveStore());
         }
         if (_analyticsEnabled) {
-            _analytics->SetUserProperty(u"store"_s, Store);
+            _analytics->SetUserProperty(u"store"_s, ResolveStore());
         }
         _isReady = true;
         ApplyUserId();
@@ -304,11 +307,12 @@ void FirebaseService::UpdateInstallationId(const QString& registrationId, qint64
         return;
     }
     _currentInstallationId = registrationId;
+    // Work posted to the main thread has nobody to hand a failure to, such as the state file that can't be written.
     if (_pushRegistration) {
-        _pushRegistration->OnRegistrationReceived(registrationId, epoch);
+        Log::Isolate([&] { _pushRegistration->OnRegistrationReceived(registrationId, epoch); });
     }
     Log::Info(u"[Firebase] Messaging registration callback received."_s);
-    Notify(_registrationHandlers, registrationId);
+    RegistrationReceived.Notify(registrationId);
 }
 
 void FirebaseService::ProcessMessage(const FirebasePushMessage& message) {
@@ -319,15 +323,8 @@ void FirebaseService::ProcessMessage(const FirebasePushMessage& message) {
     if (auto* chat = ServiceLocator::TryFind<SocialBootstrap>()) {
         chat->ReceivePush(message.Data, message.NotificationOpened);
     }
-    Notify(_messageHandlers, message);
+    MessageReceived.Notify(message);
     if (_pushRegistration) {
-        _pushRegistration->QueueProbeReceipt(message.Data, message.NotificationOpened);
-    }
-}
-
-template <class T>
-void FirebaseService::Notify(const QList<Handler<T>>& handlers, const T& value) {
-    for (const Handler<T>& handler : QList(handlers)) {
-        Log::Isolate([&] { handler(value); });
+        Log::Isolate([&] { _pushRegistration->QueueProbeReceipt(message.Data, message.NotificationOpened); });
     }
 }

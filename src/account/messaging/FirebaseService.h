@@ -6,6 +6,7 @@
 #include "foundation/analytics/AnalyticsConfig.h"
 #include "foundation/analytics/IFirebaseService.h"
 #include "foundation/analytics/providers/AnalyticsClients.h"
+#include "platform/core/Log.h"
 #include "platform/crashes/CrashReporter.h"
 
 #include <QObject>
@@ -17,15 +18,30 @@
 
 struct MessagingMessage;
 
+/// An event of the service. Its handlers run in the order in which they came; one that fails is logged, and the next
+/// still runs.
+template <class T>
+class FirebaseEvent {
+public:
+    void Add(std::function<void(const T&)> handler) { _handlers.append(std::move(handler)); }
+    void Clear() { _handlers.clear(); }
+
+    void Notify(const T& value) const {
+        for (const auto& handler : QList(_handlers)) {
+            Log::Isolate([&] { handler(value); });
+        }
+    }
+
+private:
+    QList<std::function<void(const T&)>> _handlers;
+};
+
 /// The one way to the outside messaging services: push messaging, crash reports and analytics. It starts them as the
 /// build says, keeps the player id applied to analytics and crash reports, owns the push registration, and routes
 /// every push that arrives on the messaging client's thread, on the main thread: to the chat first, then to its own
 /// subscribers, then to the push registration as a possible probe.
 class FirebaseService final : public QObject, public IFirebaseService {
 public:
-    template <class T>
-    using Handler = std::function<void(const T&)>;
-
     /// The switches of the build; all are on without a config. Starts the initialisation, which ends on a later turn
     /// of the event loop.
     explicit FirebaseService(std::optional<AnalyticsConfig> config = std::nullopt);
@@ -64,10 +80,9 @@ public:
     void LogException(const std::exception* exception);
     void Log(const QString& message);
 
-    /// Each accepted registration id, and each push, once it has been routed to the chat. A handler that fails is
-    /// logged, and the next one still runs.
-    void OnRegistrationReceived(Handler<QString> handler) { _registrationHandlers.append(std::move(handler)); }
-    void OnMessageReceived(Handler<FirebasePushMessage> handler) { _messageHandlers.append(std::move(handler)); }
+    /// Each accepted registration id, and each push once it has been routed to the chat.
+    FirebaseEvent<QString> RegistrationReceived;
+    FirebaseEvent<FirebasePushMessage> MessageReceived;
 
     /// Once: the push registration's flows stop, and nothing more is received.
     void Dispose();
@@ -88,9 +103,6 @@ private:
     /// False once disposed, or when messaging is off or unready.
     bool CanRegister() const { return _isReady && _messagingEnabled && !_disposed; }
 
-    template <class T>
-    static void Notify(const QList<Handler<T>>& handlers, const T& value);
-
     const bool _analyticsEnabled;
     const bool _crashlyticsEnabled;
     const bool _messagingEnabled;
@@ -105,8 +117,6 @@ private:
     QString _initializationError;
     QString _currentInstallationId;
     std::optional<FirebasePushMessage> _lastMessage;
-    QList<Handler<QString>> _registrationHandlers;
-    QList<Handler<FirebasePushMessage>> _messageHandlers;
     std::unique_ptr<IFirebaseAnalyticsClient> _analytics;
     CrashReporter _crashes;
     Completion<bool> _initialization;

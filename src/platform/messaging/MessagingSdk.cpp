@@ -176,32 +176,43 @@ void MessagingSdk::Receive(MessagingMessage message) {
         return;
     }
     _shown.append(message);
+    // A push that the desktop can't show comes to the game at once, as one that nobody opened.
+    const auto unshown = [self = QPointer(this), id = message.messageId] {
+        if (self) {
+            self->Open(id, false);
+        }
+    };
     try {
-        center->Present({.title = message.title.value_or(QString()), .text = message.body.value_or(QString())},
-                        [self = QPointer(this), id = message.messageId] {
-                            if (self) {
-                                self->Open(id);
-                            }
-                        });
+        center->Present(
+            {.title = message.title.value_or(QString()), .text = message.body.value_or(QString())},
+            [self = QPointer(this), id = message.messageId] {
+                if (self) {
+                    self->Open(id, true);
+                }
+            },
+            unshown);
     } catch (const std::exception& error) {
         Log::Warning(u"[Messaging] Can't show a push: "_s + QString::fromUtf8(error.what()));
+        unshown();
     }
 }
 
 bool MessagingSdk::OpenNotification() {
-    return !_shown.isEmpty() && Open(_shown.last().messageId);
+    return !_shown.isEmpty() && Open(_shown.last().messageId, true);
 }
 
-bool MessagingSdk::Open(const QString& messageId) {
+bool MessagingSdk::Open(const QString& messageId, bool opened) {
     const auto shown = std::ranges::find(_shown, messageId, &MessagingMessage::messageId);
     if (shown == _shown.end()) {
         return false;
     }
-    MessagingMessage opened = *shown;
+    MessagingMessage message = *shown;
     _shown.erase(shown);
-    opened.notificationOpened = true;
-    BringForward();
-    Dispatch(opened);
+    message.notificationOpened = opened;
+    if (opened) {
+        BringForward();
+    }
+    Dispatch(message);
     return true;
 }
 
@@ -219,7 +230,9 @@ Task<> MessagingSdk::Admit(MessagingCall call) {
 }
 
 void MessagingSdk::Save() const {
-    DataFolder::WriteFile(FileName, Json::Serialize(_stored).toUtf8());
+    if (!DataFolder::WriteFile(FileName, Json::Serialize(_stored).toUtf8())) {
+        Log::Warning(u"[Messaging] Can't keep the registration: the next start makes a new id."_s);
+    }
 }
 
 void MessagingSdk::ReportRegistration() {

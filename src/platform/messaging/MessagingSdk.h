@@ -111,8 +111,9 @@ private:
     void Save() const;
     void ReportRegistration();
     void Dispatch(const MessagingMessage& message);
-    /// What opening that push's notification does; false when it isn't shown.
-    bool Open(const QString& messageId);
+    /// Hands the shown push to the game, as opened by the person or as one that couldn't be shown; false when it
+    /// isn't shown.
+    bool Open(const QString& messageId, bool opened);
     void Listen();
     void ReceiveFrame(const QByteArray& frame);
 

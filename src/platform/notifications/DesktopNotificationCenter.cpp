@@ -71,13 +71,16 @@ int DesktopNotificationCenter::UnusedId() const {
     return _scheduled.contains(id) ? UnusedId() : id;
 }
 
-void DesktopNotificationCenter::Present(const LocalNotification& notification, Action<> opened) {
-    Deliver(notification, std::move(opened));
+void DesktopNotificationCenter::Present(const LocalNotification& notification, Action<> opened, Action<> unshown) {
+    Deliver(notification, std::move(opened), std::move(unshown));
 }
 
-void DesktopNotificationCenter::Deliver(const LocalNotification& notification, Action<> opened) {
+void DesktopNotificationCenter::Deliver(const LocalNotification& notification, Action<> opened, Action<> unshown) {
     if (!HasSessionBus() || !QDBusConnection::sessionBus().isConnected()) {
         WriteToLog(notification);
+        if (unshown) {
+            unshown();
+        }
         return;
     }
     if (opened) {
@@ -93,7 +96,7 @@ void DesktopNotificationCenter::Deliver(const LocalNotification& notification, A
                     {u"Kickvale"_s, replacesNone, QString(), notification.title, body,
                      opened ? QStringList{u"default"_s, u"Open"_s} : QStringList(), hints, defaultTimeout}),
         this);
-    connect(call, &QDBusPendingCallWatcher::finished, this, [this, call, notification, opened] {
+    connect(call, &QDBusPendingCallWatcher::finished, this, [this, call, notification, opened, unshown] {
         if (const QDBusPendingReply<uint> shown = *call; shown.isValid()) {
             _delivered.append(shown.value());
             if (opened) {
@@ -101,6 +104,9 @@ void DesktopNotificationCenter::Deliver(const LocalNotification& notification, A
             }
         } else {
             WriteToLog(notification);
+            if (unshown) {
+                unshown();
+            }
         }
         call->deleteLater();
     });

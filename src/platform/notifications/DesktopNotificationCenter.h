@@ -25,14 +25,14 @@ public:
     void CancelAllScheduled() override;
     void ClearDelivered() override;
     void OpenSettings() override;
-    void Present(const LocalNotification& notification, Action<> opened) override;
+    void Present(const LocalNotification& notification, Action<> opened, Action<> unshown) override;
 
 private slots:
     void OnActionInvoked(uint shown, const QString& action);
 
 private:
     int UnusedId() const;
-    void Deliver(const LocalNotification& notification, Action<> opened = {});
+    void Deliver(const LocalNotification& notification, Action<> opened = {}, Action<> unshown = {});
     /// The desktop tells of every notification's action, also other apps'.
     void ListenForActions();
     void WriteToLog(const LocalNotification& notification) const;

@@ -53,6 +53,7 @@ public:
     virtual void OpenSettings() = 0;
 
     /// Shows a notification at once, as the system shows a push that comes while the app isn't in front; `opened`
-    /// runs when the person opens it. Its delay, id and channel don't matter.
-    virtual void Present(const LocalNotification& notification, Action<> opened) = 0;
+    /// runs when the person opens it, `unshown` when the system couldn't show it. Its delay, id and channel don't
+    /// matter.
+    virtual void Present(const LocalNotification& notification, Action<> opened, Action<> unshown) = 0;
 };
