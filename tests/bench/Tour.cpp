@@ -144,6 +144,52 @@ public:
         Report(name + u"_later_open_ms"_s, Percentile(costs, 50));
     }
 
+    /// A feature's popup, opened six times from the page that its button is on: the work from the tap to the first
+    /// frame that shows it with the server's answers in, the first time in this run of the game and later. The bench
+    /// has rows for the heaviest of each feature; the lighter ones stay here, so that the choice can be measured again.
+    void OpenFeaturePopup(const QString& name) {
+        struct Way {
+            QString page; // the taps that lead there
+            QString button;
+            QString popup;
+        };
+        const QHash<QString, Way> ways{
+            {u"offer"_s, {u"navHome"_s, u"HomePage/LimitedOfferHomeView"_s, u"LimitedOfferPopup/buy"_s}},
+            {u"chat"_s, {u"navHome"_s, u"chat"_s, u"SocialPopup/room0"_s}},
+            {u"wheel"_s, {u"navShop"_s, u"ShopPage/luckyWheel/open"_s, u"LuckyWheelPopup/spin"_s}},
+            {u"avatar"_s, {u"navHome"_s, u"header/profile"_s, u"ChangeAvatarPopup/avatar3"_s}},
+            {u"bid"_s, {u"navMarket"_s, u"TransferMarketPage/offer"_s, u"BidSheetPopup/submit"_s}},
+            {u"sell"_s,
+             {u"navMarket TransferMarketPage/tab1"_s, u"TransferMarketPage/sell"_s, u"SellSheetPopup/list"_s}},
+            {u"clinic"_s, {u"navTeam"_s, u"clinic/viewAll"_s, u"ClinicPopup"_s}},
+            {u"training"_s, {u"navTeam"_s, u"TeamManagementPage/training"_s, u"TeamTrainingPopup/defender"_s}},
+        };
+        if (!ways.contains(name)) {
+            throw std::runtime_error("There is no popup called " + name.toStdString());
+        }
+        const Way way = ways.value(name);
+        AwaitStartedMenu();
+        for (const QString& tap : way.page.split(u' ')) {
+            Tap(tap);
+            AwaitMenu();
+        }
+        ScrollToward(way.button);
+        Rest(1s);
+        QList<double> costs;
+        for (int round = 0; round < 6; ++round) {
+            const QPointF centre = Reach(way.button);
+            const double start = Work();
+            TapAt(centre);
+            AwaitFrame(way.popup,
+                       [&] { return ServiceLocator::Find<HttpManager>().RequestsUnderWay() == 0 && Find(way.popup); });
+            costs.append(Work() - start);
+            Rest(200ms);
+            ClosePopups();
+        }
+        Report(name + u"_first_open_ms"_s, costs.takeFirst());
+        Report(name + u"_later_open_ms"_s, Percentile(costs, 50));
+    }
+
     /// The chat's room of the server's 200 messages: from the tap on its row to the first frame that shows them with
     /// the answers in, the first time and on returns to it from the rooms page; then the frames of a burst of 100
     /// messages that the other coaches write a second after the coach.
@@ -457,7 +503,9 @@ int main(int argc, char** argv) try {
                                         {TutorialIds::TransferMarketSequenceId, TutorialProgress::Completed}});
     DataManager::Set<RateAppRated>(true);
     Tour tour(line.settings);
-    if (qEnvironmentVariableIsSet("KICKVALE_BENCH_CALENDAR")) {
+    if (qEnvironmentVariableIsSet("KICKVALE_BENCH_POPUP")) {
+        tour.OpenFeaturePopup(qEnvironmentVariable("KICKVALE_BENCH_POPUP"));
+    } else if (qEnvironmentVariableIsSet("KICKVALE_BENCH_CALENDAR")) {
         tour.ScrollCalendar();
     } else if (qEnvironmentVariableIsSet("KICKVALE_BENCH_MARKET")) {
         tour.VisitPage(u"market"_s, u"navMarket"_s, u"TransferMarketPage/card"_s);
