@@ -267,13 +267,16 @@ protected:
         }
     }
 
-    /// Closes and deletes every popup but the wait popup, which is for the answer to close.
+    /// Closes and deletes every popup but the wait popup, which is for the answer to close. A popup that keeps its
+    /// template for the next opening of its class waits, unopened, beside them.
     void CloseScreens() {
         QList<QPointer<Popup>> screens;
         for (Popup* popup : PopupManager::Instance()->findChildren<Popup*>(Qt::FindDirectChildrenOnly)) {
             if (!qobject_cast<LoadingPopup*>(popup)) {
-                screens.append(popup);
                 PopupManager::Instance()->ClosePopup(popup);
+                if (popup->IsClosing()) {
+                    screens.append(popup);
+                }
             }
         }
         Await(u"the screens to go"_s, [&] { return std::ranges::all_of(screens, &QPointer<Popup>::isNull); });

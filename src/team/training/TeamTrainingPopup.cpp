@@ -49,6 +49,12 @@ void TeamTrainingPopup::Setup(std::shared_ptr<TeamTrainingDto> training,
     TrainingReminderScheduler::SyncFromTraining(*_training);
 }
 
+std::unique_ptr<Popup> TeamTrainingPopup::Successor() {
+    auto successor = std::make_unique<TeamTrainingPopup>();
+    successor->_slotViews = std::move(_slotViews);
+    return successor;
+}
+
 QString TeamTrainingPopup::InstantFinishCost() const {
     return _training->instantFinishCost ? QString::number(_training->instantFinishCost->amount) : QString();
 }
@@ -176,11 +182,11 @@ void TeamTrainingPopup::RefreshAllSlots() {
     if (std::ranges::all_of(views, &QString::isEmpty, &TeamTrainingSlotView::timerText)) {
         _countdown.Stop();
     }
-    _slotViews.Set(views);
+    _slotViews->Set(views);
 }
 
 void TeamTrainingPopup::TagTutorialSlot() {
-    const QList<TeamTrainingSlotView>& views = _slotViews.Rows();
+    const QList<TeamTrainingSlotView>& views = _slotViews->Rows();
     const auto idle = std::ranges::find(views, false, &TeamTrainingSlotView::isActive);
     _tutorialCategory = (idle == views.end() ? views.first() : *idle).categoryId;
     emit changed();

@@ -7,7 +7,8 @@
 #include "ui/kit/lists/RowModel.h"
 #include "ui/popups/Popup.h"
 
-/// The four training slots: start one, watch it count down, and claim it or pay to finish it at once.
+/// The four training slots: start one, watch it count down, and claim it or pay to finish it at once. It is opened
+/// often, and its cards have more to build than a frame holds, so it keeps its template for the next opening.
 class TeamTrainingPopup : public Popup {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +23,7 @@ public:
     void Setup(std::shared_ptr<TeamTrainingDto> training, std::shared_ptr<TeamFormationSetupDto> formationSetup,
                SharedCallback<TeamTrainingDto> onUpdated);
 
-    QAbstractItemModel* SlotViews() { return &_slotViews; }
+    QAbstractItemModel* SlotViews() { return _slotViews.get(); }
     /// Empty when the server named no price.
     QString InstantFinishCost() const;
     QString InstantFinishCurrency() const;
@@ -36,6 +37,7 @@ signals:
     void changed();
 
 private:
+    std::unique_ptr<Popup> Successor() override;
     void LoadFormationSetupForPicker(const QString& category);
     void OpenPlayerPicker(const QString& category);
     void StartTraining(const QString& category, const QString& playerInstanceId);
@@ -54,6 +56,6 @@ private:
     SharedCallback<TeamTrainingDto> _onUpdated;
     bool _isSubmitting = false;
     QString _tutorialCategory;
-    RowModel<TeamTrainingSlotView> _slotViews;
+    std::unique_ptr<RowModel<TeamTrainingSlotView>> _slotViews = std::make_unique<RowModel<TeamTrainingSlotView>>();
     Timer _countdown;
 };
