@@ -192,4 +192,21 @@ TEST_F(StickerViewTest, AFailedPromotionKeepsThePreviewAndTriesAgainAfterAPause)
     EXPECT_TRUE(WaitUntil([&] { return waiting->view->IsPlaying(); }));
 }
 
+TEST_F(StickerViewTest, AFlipbookCutOffByTheGameQuittingGivesBackItsPicturesAndItsSlot) {
+    StickerManifestDto manifest = Flipbook(Atlas, {128, 64}, 8, true, u"two"_s);
+    manifest.atlases->append(AtlasOf(PngOf({128, 64}, Qt::blue), u"two-second"_s, {128, 64}));
+    StickerView view([] {});
+    view.SetVisible(true);
+    const Outcome done = Ran(StickerView::ShowAsync(&view, manifest, loader));
+    ASSERT_TRUE(http.AwaitRequest());
+    http.Answer(HttpReply{.status = 200, .body = Atlas});
+    ASSERT_TRUE(WaitUntil([&] { return http.Unanswered() == 1; }));
+    EXPECT_EQ(StickerAssetLoader::SharedTextures().size(), 1);
+
+    application.CancelFlows();
+    ASSERT_TRUE(WaitUntil([&] { return done.IsReady(); }));
+    EXPECT_EQ(StickerView::ActiveSlots(), 0);
+    EXPECT_TRUE(StickerAssetLoader::SharedTextures().isEmpty()) << "the first atlas went back";
+}
+
 } // namespace

@@ -97,6 +97,11 @@ Task<> StickerView::ShowAsync(QPointer<StickerView> self, StickerManifestDto val
             self->RenderFrame();
         }
         throw;
+    } catch (...) {
+        // The game quitting unwinds the flow: what it holds goes back all the same.
+        DisposeAll(loaded);
+        GiveBack(reserved);
+        throw;
     }
 }
 
@@ -273,6 +278,13 @@ Task<> StickerView::TryPromotePreview(QPointer<StickerView> self) {
         if (self) {
             self->_nextPromotionAttempt = Clock::Monotonic() + PromotionPause;
         }
+    } catch (...) {
+        DisposeAll(loaded);
+        GiveBack(reserved);
+        if (self) {
+            self->_promotionLoading = false;
+        }
+        throw;
     }
     if (self) {
         self->_promotionLoading = false;
