@@ -15,11 +15,11 @@ protected:
     /// Below most of the ladder's coaches of the lowest tier.
     static constexpr int OwnCups = 12;
 
-    int OwnRank() {
+    int OwnRank(int cups = OwnCups) {
         const auto& ladder = devserver::LadderCoaches();
         return 1 + int(std::ranges::count_if(ladder, [&](const devserver::LadderCoach& coach) {
                    return coach.earned.cups < 150 &&
-                          (coach.earned.cups > OwnCups || (coach.earned.cups == OwnCups && coach.id < Coach().id));
+                          (coach.earned.cups > cups || (coach.earned.cups == cups && coach.id < Coach().id));
                }));
     }
 };
@@ -50,6 +50,20 @@ TEST_F(TierLeaderboardJourney, OpensTheOwnTierFromTheCupsAndACoachsProfileFromAR
     Await(u"ProfilePopup/changeName"_s);
     EXPECT_EQ(TextOf(u"ProfilePopup/displayName"_s), Coach().name);
     EXPECT_NE(Find(Board), nullptr);
+    Tap(u"ProfilePopup/close"_s);
+    AwaitGone(u"ProfilePopup"_s);
+    Tap(Board + u"close"_s);
+    AwaitGone(Board);
+
+    // The board keeps its template between openings: the next one shows the ladder as it stands, from its top.
+    constexpr int MoreCups = 140;
+    server.State().progressions[Coach().id].cups = MoreCups;
+    ASSERT_NE(OwnRank(MoreCups), OwnRank());
+    Tap(u"header/cups"_s);
+    AwaitText(Board + u"stickyPlayerItem/rank"_s, QString::number(OwnRank(MoreCups)));
+    const QQuickItem* rows = Find(Board + u"rows"_s);
+    EXPECT_EQ(rows->property("contentY").toDouble(), rows->property("originY").toDouble());
+    EXPECT_EQ(TextOf(Board + u"row0/rank"_s), u"1"_s);
 }
 
 } // namespace

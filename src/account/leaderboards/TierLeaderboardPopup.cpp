@@ -22,9 +22,16 @@ void TierLeaderboardPopup::Setup(const std::optional<TierLeaderboardDto>& leader
             }
         }
     }
-    _rows.Set(std::move(rows));
-    _ownRow.Set(std::move(ownRow));
+    _rows->Set(std::move(rows));
+    _ownRow->Set(std::move(ownRow));
     emit changed();
+}
+
+std::unique_ptr<Popup> TierLeaderboardPopup::Successor() {
+    auto successor = std::make_unique<TierLeaderboardPopup>();
+    successor->_rows = std::move(_rows);
+    successor->_ownRow = std::move(_ownRow);
+    return successor;
 }
 
 void TierLeaderboardPopup::OpenProfile(const QString& playerId) {

@@ -6,6 +6,8 @@
 
 /// One page of a cup tier's leaderboard: the tier's name, section, description and icon, its rows in order, and the
 /// signed-in player's own row pinned below them, also when it is listed. A row opens its player's profile above it.
+/// Its fifty rows are more than a frame can build, so it keeps its template, and the rows' delegates, for the next
+/// opening.
 class TierLeaderboardPopup : public Popup {
     Q_OBJECT
     QML_ELEMENT
@@ -26,8 +28,8 @@ public:
     QString Subtitle() const { return _tier ? _tier->sectionName : QString(); }
     QString Description() const { return _tier ? _tier->description : QString(); }
     QString TierIconUrl() const { return _tier ? _tier->logoUrl : QString(); }
-    QAbstractItemModel* Rows() { return &_rows; }
-    QAbstractItemModel* OwnRow() { return &_ownRow; }
+    QAbstractItemModel* Rows() { return _rows.get(); }
+    QAbstractItemModel* OwnRow() { return _ownRow.get(); }
 
     /// The signed-in player's own page, with its buttons to change, or another's.
     Q_INVOKABLE void OpenProfile(const QString& playerId);
@@ -36,7 +38,11 @@ signals:
     void changed();
 
 private:
+    using Board = RowModel<TierLeaderboardItem>;
+
+    std::unique_ptr<Popup> Successor() override;
+
     std::optional<CupTierDto> _tier;
-    RowModel<TierLeaderboardItem> _rows;
-    RowModel<TierLeaderboardItem> _ownRow;
+    std::unique_ptr<Board> _rows = std::make_unique<Board>();
+    std::unique_ptr<Board> _ownRow = std::make_unique<Board>();
 };
