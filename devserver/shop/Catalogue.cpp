@@ -25,7 +25,7 @@ const QList<Pack>& ShopPacks() {
         Pack starter = store("starter_pack", u"بسته شروع"_s, "kickvale.starter", 29'000,
                              {.coins = 1000, .cash = 10'000'000'000}, 0);
         starter.description = u"فقط یک بار، برای شروعی محکم"_s;
-        starter.badge = u"starter"_s;
+        starter.badge = u"ویژه"_s;
         starter.isOneTime = true;
         Pack popular = store("coins_1200", u"۱۲۰۰ سکه"_s, "kickvale.coins.1200", 99'000, {.coins = 1200}, 2);
         popular.badge = u"محبوب"_s;
