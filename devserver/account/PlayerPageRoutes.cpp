@@ -52,6 +52,28 @@ QJsonValue TeamDocument(const Seat& seat) {
     };
 }
 
+/// An invented coach of the ladder plays for the club that his row names, if any, in a season that the world doesn't
+/// hold.
+QJsonValue LadderTeamDocument(const LadderCoach& coach) {
+    if (coach.teamName.isEmpty()) {
+        return {};
+    }
+    Dice dice(coach.id);
+    const League& league = Leagues()[dice.Between(0, int(Leagues().size()) - 1)];
+    return QJsonObject{
+        {"team_instance_id", u"ladder-team-"_s + coach.id},
+        {"team_name", coach.teamName},
+        {"team_logo_url", CrestUrl(coach.kit)},
+        {"star_count", dice.Between(1, 5)},
+        {"power", dice.Between(55, 85)},
+        {"league_id", league.id},
+        {"league_name", league.name},
+        {"league_logo_url", BadgeUrl(league.tier)},
+        {"league_instance_id", u"ladder-season-"_s + league.id},
+        {"league_instance_status", u"active"_s},
+    };
+}
+
 /// The season's finished matches of the coach's team.
 QJsonObject CareerDocument(const Seat& seat, const QDateTime& now) {
     int wins = 0;
@@ -87,7 +109,8 @@ QJsonObject TrophiesDocument(const QStringList& leagueIds) {
 }
 
 QJsonObject PageDocument(const QString& id, const QString& name, const Avatar& avatar, const Progression& earned,
-                         const QStringList& championships, const Seat& seat, const QDateTime& now) {
+                         const QStringList& championships, const Seat& seat, const QDateTime& now,
+                         const QJsonValue& team) {
     const QJsonObject avatarDocument = AvatarDocument(avatar);
     return {
         {"id", id},
@@ -95,7 +118,7 @@ QJsonObject PageDocument(const QString& id, const QString& name, const Avatar& a
         {"progression", ProgressionDocument(earned)},
         {"career_stats", CareerDocument(seat, now)},
         {"trophies", TrophiesDocument(championships)},
-        {"current_team", TeamDocument(seat)},
+        {"current_team", team},
         {"equipped_avatar_currency_id", avatarDocument[u"id"]},
         {"equipped_avatar", avatarDocument},
     };
@@ -103,19 +126,22 @@ QJsonObject PageDocument(const QString& id, const QString& name, const Avatar& a
 
 QJsonValue OwnPage(const Call& call) {
     const Coach& coach = call.Caller();
+    const Seat seat = SeatOf(call.world, coach.id);
     return PageDocument(coach.id, coach.name, EquippedAvatar(call.world, coach), call.world.progressions[coach.id],
-                        call.world.championships[coach.id], SeatOf(call.world, coach.id), call.now);
+                        call.world.championships[coach.id], seat, call.now, TeamDocument(seat));
 }
 
 /// A coach who plays, or one of the clubs' coaches whom the server plays: their progress follows from their id.
 QJsonValue OtherPage(const Call& call) {
     const QString id = call.Argument("player");
     if (Coach* coach = FindById(call.world.coaches, id)) {
+        const Seat seat = SeatOf(call.world, id);
         return PageDocument(id, coach->name, EquippedAvatar(call.world, *coach), call.world.progressions[id],
-                            call.world.championships[id], SeatOf(call.world, id), call.now);
+                            call.world.championships[id], seat, call.now, TeamDocument(seat));
     }
     if (const LadderCoach* ladder = FindLadderCoach(id)) {
-        return PageDocument(id, ladder->name, DefaultAvatar(id), ladder->earned, {}, {}, call.now);
+        return PageDocument(id, ladder->name, DefaultAvatar(id), ladder->earned, {}, {}, call.now,
+                            LadderTeamDocument(*ladder));
     }
     const Seat seat = SeatOf(call.world, id);
     if (!seat.season) {
@@ -128,7 +154,7 @@ QJsonValue OtherPage(const Call& call) {
         championships.append(Leagues()[dice.Between(0, 2)].id);
     }
     return PageDocument(id, seat.season->teams[seat.team].coachName, DefaultAvatar(id), earned, championships, seat,
-                        call.now);
+                        call.now, TeamDocument(seat));
 }
 
 QJsonValue Policy(const Call& call) {

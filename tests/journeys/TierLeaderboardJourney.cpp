@@ -38,8 +38,10 @@ TEST_F(TierLeaderboardJourney, OpensTheOwnTierFromTheCupsAndACoachsProfileFromAR
     ScrollToward(Board + u"row49"_s);
     EXPECT_EQ(Find(Board + u"row50"_s), nullptr);
     const QString name = TextOf(Board + u"row49/displayName"_s);
+    const QString team = TextOf(Board + u"row49/teamName"_s);
     Tap(Board + u"row49"_s);
     AwaitText(u"ProfilePopup/displayName"_s, name);
+    EXPECT_EQ(TextOf(u"ProfilePopup/teamName"_s), team);
     EXPECT_EQ(Find(u"ProfilePopup/changeName"_s), nullptr);
     AwaitPictures();
     Screenshot(u"tier-leaderboard-coach"_s);
