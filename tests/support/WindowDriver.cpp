@@ -165,7 +165,12 @@ void WindowDriver::Type(const QString& path, const QString& text) {
     Tap(path);
     QTest::keyClick(&Window(), Qt::Key_A, Qt::ControlModifier);
     for (const QChar key : text) {
-        QTest::keyClick(&Window(), key.toLatin1());
+        // A key that the keyboard's map lacks, as a Persian letter, comes as its text alone.
+        if (key.unicode() < 0x80) {
+            QTest::keyClick(&Window(), key.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key_unknown, QString(key), Qt::NoModifier);
+        }
     }
 }
 
