@@ -59,7 +59,9 @@ TEST_F(SocialPopupLayoutTest, ThePanelIsCentredInTheBandThatTheSystemAndTheKeybo
         {{384, 680}, {}, 320, false, false, {356, 536, 41.8, true}},
         {{384, 680}, {}, 320, true, true, {356, 200, 81.6, false}},
         {{384, 680}, {}, 900, true, false, {356, 1, -108.9, false}},
-        {{384, 860}, {}, 0, true, false, {356, 536, 131.8, true}},
+        {{384, 860}, {}, 0, true, false, {356, 716, 41.8, true}},
+        {{384, 860}, {}, 0, true, true, {356, 200, 299.8, true}},
+        {{384, 860}, {0, 40, 0, 30}, 0, true, false, {356, 716, 61.8, true}},
         {{100, 680}, {}, 0, true, false, {80.8, 536, 41.8, true}},
         {{50, 680}, {}, 0, true, false, {40, 536, 41.8, true}},
     };

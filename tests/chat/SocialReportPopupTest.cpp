@@ -75,6 +75,9 @@ TEST_F(SocialReportPopupTest, AMessageIsReportedOnceAndAFailedReportGoesAgainAsI
     EXPECT_EQ(TextOf(Dialog + u"status"_s), Loading);
     EXPECT_EQ(http.Last(), u"GET /api/v1/reports/reasons?scope=message"_s);
     EXPECT_EQ(Find(Dialog + u"retry"_s), nullptr);
+    // Nothing to write or send until the reasons are in.
+    EXPECT_EQ(Find(Dialog + u"descriptionField"_s), nullptr);
+    EXPECT_EQ(Find(Dialog + u"submit"_s), nullptr);
     ScreenshotTallToo(u"chat-report-loading"_s);
 
     Answer(MessageReasons);
@@ -168,7 +171,8 @@ TEST_F(SocialReportPopupTest, AFailedReadOffersARetryAndNoReasonsLeaveNothingToS
     EXPECT_EQ(TextOf(Dialog + u"status"_s), NoReasons);
     EXPECT_FALSE(dialog->IsError());
     EXPECT_EQ(Find(Dialog + u"reason0"_s), nullptr);
-    EXPECT_FALSE(Enabled(u"submit"_s));
+    EXPECT_EQ(Find(Dialog + u"descriptionField"_s), nullptr);
+    EXPECT_EQ(Find(Dialog + u"submit"_s), nullptr);
     ScreenshotTallToo(u"chat-report-no-reasons"_s);
     const qsizetype sent = http.requests.size();
     dialog->OnSubmitClicked();

@@ -30,7 +30,7 @@ TEST_F(LongNamesJourney, TheChatShowsLongNamesAndMessages) {
     AwaitText(Chat + u"status"_s, u"متصل"_s);
     Await(u"writing to open"_s, [&] { return Find(Chat + u"messageInput"_s)->isEnabled(); });
     Picture(u"chat-room"_s);
-    Type(Chat + u"messageInput"_s, u"پیامی بلند که باید در جعبه نوشتن بشکند و تا چند خط بالا برود تا مربی همه "
+    Type(Chat + u"messageField"_s, u"پیامی بلند که باید در جعبه نوشتن بشکند و تا چند خط بالا برود تا مربی همه "
                                    u"آن چه نوشته را ببیند، بدون آن که چیزی بریده شود"_s);
     Picture(u"chat-composer"_s);
 

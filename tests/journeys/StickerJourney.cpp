@@ -70,7 +70,8 @@ TEST_F(StickerJourney, TheOtherCoachesStickersPlayWhileSeenAndStopOnceScrolledAw
         StickerInRoom(server, Coach(), id);
     }
     OpenRoom();
-    Window().resize(384, 860);
+    // At 680 points no more flipbooks are in view than may play at once.
+    Window().resize(384, 680);
     const auto seenPlay = [&] {
         const int seen = Count([](const StickerView& view) { return view.IsVisible(); });
         return seen > 0 && std::ranges::all_of(Stickers(), &StickerAssetLoaderView::Shown) &&
@@ -88,7 +89,7 @@ TEST_F(StickerJourney, TheOtherCoachesStickersPlayWhileSeenAndStopOnceScrolledAw
         const StickerView& view = Stickers()[at]->View();
         EXPECT_EQ(view.Frame() != frames[at], view.IsVisible()) << "only a flipbook in view moves";
     }
-    Screenshot(u"chat-stickers-860"_s);
+    Screenshot(u"chat-stickers-newest"_s);
 
     // Back to the older ones: those that leave stop, and those that come play.
     Drag(Chat + u"messages"_s, {0, 320});
@@ -96,10 +97,8 @@ TEST_F(StickerJourney, TheOtherCoachesStickersPlayWhileSeenAndStopOnceScrolledAw
     Await(u"the flipbooks now in view to play"_s, seenPlay);
     EXPECT_LE(StickerView::ActiveSlots(), StickerView::MaxAnimated);
 
-    Window().resize(384, 680);
     Tap(Chat + u"newest"_s);
     Await(u"the newest flipbooks to play"_s, seenPlay);
-    Screenshot(u"chat-stickers-680"_s);
 }
 
 TEST_F(StickerJourney, AManifestWithAWrongHashLeavesThePlaceholderAndNoFile) {

@@ -38,6 +38,7 @@ Task<> SocialReportPopup::LoadReasons(QPointer<SocialReportPopup> self) {
             self->_reasons = answer.items.value_or(QList<ReportReasonDto>());
             self->RenderReasons();
             self->SetStatus(self->_reasons.isEmpty() ? NoReasonsText : OptionalText, false);
+            emit self->formChanged();
         }
     } catch (const std::exception&) {
         if (self && self->Alive()) {

@@ -17,6 +17,7 @@ class SocialReportPopup : public SocialModal {
     Q_PROPERTY(QAbstractItemModel* reasons READ ReasonRows CONSTANT)
     Q_PROPERTY(QString description READ Description NOTIFY descriptionReplaced)
     Q_PROPERTY(int descriptionLength READ DescriptionLimit CONSTANT)
+    Q_PROPERTY(bool hasReasons READ HasReasons NOTIFY formChanged)
     Q_PROPERTY(bool canSubmit READ CanSubmit NOTIFY formChanged)
     Q_PROPERTY(bool isLocked READ IsLocked NOTIFY formChanged)
     Q_PROPERTY(bool isCompleted READ IsCompleted NOTIFY formChanged)
@@ -36,6 +37,8 @@ public:
     QAbstractItemModel* ReasonRows() { return &_reasonRows; }
     QString Description() const { return _description; }
     int DescriptionLimit() const { return DescriptionLength; }
+    /// The server has offered reasons, so there is a report to write.
+    bool HasReasons() const { return !_reasons.isEmpty(); }
     /// A reason is chosen and nothing is on its way.
     bool CanSubmit() const { return !_selected.isEmpty() && !_submitting && !_completed; }
     /// Sent once, the choice and the description stay as they went.

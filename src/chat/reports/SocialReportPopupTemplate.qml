@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Kickvale.Ui
 import Kickvale.Chat
 
-// The reasons as cards, the optional description and the submit button; once the report is in, only the thanks.
+// The reasons as cards, then the optional description and the submit button once there are reasons to choose from;
+// once the report is in, only the thanks.
 SocialSheet {
     id: root
 
@@ -45,7 +46,7 @@ SocialSheet {
         objectName: "descriptionField"
         Layout.fillWidth: true
         Layout.preferredHeight: 84
-        visible: !root.report.isCompleted
+        visible: root.report.hasReasons && !root.report.isCompleted
         radius: Theme.radiusSmall
         color: input.enabled ? Theme.white : Theme.sand
         border.color: input.activeFocus ? Theme.blue : Theme.creamEdge
@@ -81,7 +82,7 @@ SocialSheet {
     GameButton {
         objectName: "submit"
         Layout.fillWidth: true
-        visible: !root.report.isCompleted
+        visible: root.report.hasReasons && !root.report.isCompleted
         enabled: root.report.canSubmit
         icon: "flag"
         text: "ثبت گزارش"

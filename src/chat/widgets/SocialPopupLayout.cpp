@@ -13,6 +13,7 @@ constexpr qreal BottomGap = 6.4;
 constexpr qreal SideGaps = 19.2;
 constexpr qreal MinimumWidth = 40;
 constexpr qreal RoomyHeight = 360;
+constexpr qreal ShortestCanvas = 680;
 
 } // namespace
 
@@ -77,7 +78,8 @@ void SocialPopupLayout::Update() {
         bottom = std::max(bottom, keyboard * toRoot + BottomGap);
     }
     const qreal available = std::max<qreal>(1, _root->height() - top - bottom);
-    qreal height = std::min(_maximumHeight, available);
+    // A taller canvas gives its extra height to the panel, which keeps the margins that it has on the shortest.
+    qreal height = std::min(_maximumHeight + std::max<qreal>(0, _root->height() - ShortestCanvas), available);
     if (_fitContentHeight) {
         height = std::min(height, _panel->implicitHeight());
     }

@@ -13,6 +13,7 @@ class SocialPopupLayout : public QObject {
     Q_PROPERTY(QQuickItem* root READ Root WRITE SetRoot NOTIFY inputsChanged)
     Q_PROPERTY(QQuickItem* panel READ Panel WRITE SetPanel NOTIFY inputsChanged)
     Q_PROPERTY(qreal maximumWidth READ MaximumWidth WRITE SetMaximumWidth NOTIFY inputsChanged)
+    /// On the shortest canvas, 680 points tall; a taller one adds its extra height.
     Q_PROPERTY(qreal maximumHeight READ MaximumHeight WRITE SetMaximumHeight NOTIFY inputsChanged)
     Q_PROPERTY(bool keyboardAware READ IsKeyboardAware WRITE SetKeyboardAware NOTIFY inputsChanged)
     /// The panel is no taller than its implicit height.

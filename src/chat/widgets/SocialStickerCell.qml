@@ -70,11 +70,13 @@ Item {
                 manifest: root.manifest
             }
         }
+        // Clear of the tile's rounded corner.
         Chip {
             objectName: "discount"
             anchors.top: parent.top
             anchors.left: parent.left
-            anchors.margins: 3
+            anchors.topMargin: Theme.gapSmall
+            anchors.leftMargin: Theme.gap
             visible: root.discounted
             text: root.discountText
             tone: Theme.red

@@ -99,10 +99,10 @@ Item {
         size: Theme.textTiny
         tone: Theme.blue
     }
+    // Across the card's top edge, as the badge is, so that it leaves the card's rounded corner whole.
     ShopDiscountTag {
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.topMargin: Theme.gap + Theme.gapSmall
         anchors.leftMargin: Theme.gapSmall
         text: root.item.discount
     }
