@@ -204,4 +204,20 @@ TEST_F(LongNamesJourney, TheMatchesShowLongNamesAtEveryStage) {
     Picture(u"season-result"_s);
 }
 
+TEST_F(LongNamesJourney, ACoachBackAfterMonthsSeesTheRewardsOfEveryMatch) {
+    SeedClubToTheLimits();
+    devserver::RefusePresentations(server, Coach(), 100);
+    Pass(std::chrono::days(75));
+    Launch();
+    Await(u"MatchRewardsPopup/confirm"_s);
+    Picture(u"rewards-after-months"_s);
+    while (Find(u"MatchRewardsPopup"_s)) {
+        Tap(u"MatchRewardsPopup/confirm"_s);
+        ProcessEvents();
+    }
+    PutAside({{u"MarketOffersPopup"_s, u"close"_s}, {u"LimitedOfferPopup"_s, u"close"_s}});
+    Picture(u"home-after-months"_s);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
 } // namespace
