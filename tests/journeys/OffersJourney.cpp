@@ -15,9 +15,10 @@ TEST_F(OffersJourney, TheHomeButtonOpensTheOfferEndingFirstAndAnOfferBoughtInThe
     LaunchToMenu();
     Await(u"lastResultStrip"_s);
     Screenshot(u"home-offers-result"_s);
+    const int height = Window().height();
     Window().resize(384, 860);
     Screenshot(u"home-offers-860"_s);
-    Window().resize(384, 680);
+    Window().resize(384, height);
 
     Tap(u"HomePage/LimitedOfferHomeView"_s);
     Await(u"LimitedOfferPopup/buy"_s);
