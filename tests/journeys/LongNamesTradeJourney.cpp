@@ -145,4 +145,22 @@ TEST_F(LongNamesJourney, TheOffersShowLongNamesAndBigAmounts) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(LongNamesJourney, AShortfallShowsItsAlertAndItsOffer) {
+    SeedClubToTheLimits();
+    Wallet().coins = 5;
+    LaunchToMenu();
+    CloseSituationsOffer();
+    Tap(u"navTeam"_s);
+    Tap(u"TeamManagementPage/training"_s);
+    Tap(u"TeamTrainingPopup/goalkeeper/start"_s);
+    Tap(u"TrainingPlayerPickerPopup/player0"_s);
+    Tap(u"TeamTrainingPopup/goalkeeper/instantFinish"_s);
+    Await(u"AlertPopup/okay"_s);
+    Picture(u"shortfall-alert"_s);
+    Tap(u"AlertPopup/okay"_s);
+    Await(u"LimitedOfferPopup/buy"_s);
+    Picture(u"offer-shortfall"_s);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
 } // namespace

@@ -39,7 +39,7 @@ TEST_F(StartupJourney, SignsInAsGuestOnlyAtTheFirstLaunch) {
     server.Override({}, u"/game-configs"_s, devserver::Hold());
     Launch();
     AwaitText(u"SplashLoadingPopup"_s, u"در حال دریافت دیتا های بازی ...... 60%"_s);
-    Screenshot(u"splash"_s);
+    ScreenshotTallToo(u"splash"_s);
     server.Release();
 
     AwaitText(u"header/coins"_s, u"1250"_s);
@@ -49,7 +49,7 @@ TEST_F(StartupJourney, SignsInAsGuestOnlyAtTheFirstLaunch) {
     for (const QString& secret : {GuestDeviceIdentity::Current(), DataManager::Get<RefreshToken>()}) {
         EXPECT_FALSE(log.Contains(secret)) << secret.toStdString();
     }
-    Screenshot(u"menu"_s);
+    ScreenshotTallToo(u"menu"_s);
 
     DataManager::Set<ReportedDesignEvents>({});
     server.ExpireAccessTokens();
@@ -93,7 +93,7 @@ TEST_F(StartupJourney, RetriesOnceTheServerIsBack) {
     Launch();
     Await(u"AlertPopup"_s);
     TapBackground();
-    Screenshot(u"connection-alert"_s);
+    ScreenshotTallToo(u"connection-alert"_s);
     Retry();
 
     Await(u"AlertPopup"_s);
@@ -142,7 +142,7 @@ TEST_F(StartupJourney, AFullDiskAtTheFirstStartSignsNobodyInUntilTheDeviceIdIsKe
     EXPECT_EQ(server.Count(u"POST"_s, u"/auth/guest"_s), 0);
 
     full.reset();
-    Screenshot(u"full-disk-alert"_s);
+    ScreenshotTallToo(u"full-disk-alert"_s);
     Tap(u"AlertPopup/okay"_s);
     Await(u"Menu"_s);
     EXPECT_EQ(DataManager::Get<PlayerId>(), Coach().id);
@@ -163,7 +163,7 @@ TEST_F(StartupJourney, AnOptionalUpdateWaitsForLater) {
     Launch();
     Tap(u"UpdatePopup/update"_s);
     TapBackground();
-    Screenshot(u"update"_s);
+    ScreenshotTallToo(u"update"_s);
     EXPECT_THAT(OpenedUrls(), ElementsAre(u"bazaar://details?id=com.orvanta.kickvale"_s));
     EXPECT_EQ(server.Count({}, u"/me/team-instance"_s), 0);
 

@@ -64,15 +64,18 @@ Sheet {
         visible: !root.popup.isRewardSummary
         text: root.popup.message
     }
-    // A gift code's rewards and the new balances, a line each, under one another from the top.
+    // A gift code's rewards and the new balances, a line each, under one another from the top. The box fits them, and
+    // scrolls only past a third of the screen.
     Rectangle {
         Layout.fillWidth: true
-        Layout.preferredHeight: 96
+        Layout.preferredHeight: Math.min(summary.implicitHeight, root.maximumHeight / 3)
         visible: root.popup.isRewardSummary
         radius: Theme.radiusSmall
         color: Theme.sand
 
         ScrollColumn {
+            id: summary
+
             objectName: "rewardSummary"
             anchors.fill: parent
             padding: Theme.gap
