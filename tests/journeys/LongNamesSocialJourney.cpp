@@ -83,8 +83,9 @@ TEST_F(LongNamesJourney, TheAccountShowsLongNamesAndBigAmounts) {
     Tap(u"header/cups"_s);
     Await(u"TierLeaderboardPopup/row0"_s);
     Picture(u"tier-leaderboard"_s);
-    Tap(u"TierLeaderboardPopup/row0"_s);
-    Await(u"ProfilePopup/displayName"_s);
+    // The coach himself leads, with his hundred thousand cups.
+    Tap(u"TierLeaderboardPopup/row1"_s);
+    Await(u"ProfilePopup/reportPlayer"_s);
     Picture(u"profile-other"_s);
     Tap(u"ProfilePopup/close"_s);
     Tap(u"TierLeaderboardPopup/close"_s);
