@@ -109,6 +109,8 @@ void DevServer::Receive(const Request& request, const Connection& connection) {
         Answer(request);
     } else if (std::holds_alternative<Hold>(*mishap)) {
         _held.append({request, connection});
+    } else if (std::holds_alternative<CutOff>(*mishap)) {
+        connection.CutOff(Answer(request), WireTime(Now()).toString());
     } else if (const auto* tamper = std::get_if<Tamper>(&*mishap)) {
         Response answer = Answer(request);
         answer.body = tamper->change(answer.body);

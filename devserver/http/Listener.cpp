@@ -67,20 +67,31 @@ private:
     Listener::SocketHandlers _sockets;
 };
 
-} // namespace
-
-// Qt's responder must not outlive its request or its socket, so an answer that may come late is written by hand.
-void Connection::Send(const Response& response, const QString& serverTime) const {
-    if (!_socket || _socket->state() != QAbstractSocket::ConnectedState) {
-        return;
-    }
+QByteArray Head(const Response& response, const QString& serverTime) {
     QString head = u"HTTP/1.1 %1 %2\r\nContent-Type: %3\r\nContent-Length: %4\r\nX-Server-Time: %5\r\n"_s.arg(
         QString::number(response.status), response.status < 400 ? u"OK"_s : u"Error"_s,
         QString::fromLatin1(response.contentType), QString::number(response.body.size()), serverTime);
     for (const auto& [name, value] : response.headers.asKeyValueRange()) {
         head += name + u": "_s + value + u"\r\n"_s;
     }
-    _socket->write(head.toLatin1() + "\r\n" + response.body);
+    return head.toLatin1() + "\r\n";
+}
+
+} // namespace
+
+// Qt's responder must not outlive its request or its socket, so an answer that may come late is written by hand.
+void Connection::Send(const Response& response, const QString& serverTime) const {
+    if (_socket && _socket->state() == QAbstractSocket::ConnectedState) {
+        _socket->write(Head(response, serverTime) + response.body);
+    }
+}
+
+void Connection::CutOff(const Response& response, const QString& serverTime) const {
+    if (_socket && _socket->state() == QAbstractSocket::ConnectedState) {
+        _socket->write(Head(response, serverTime) + response.body.first(response.body.size() / 2));
+        // Unlike an abort, this lets what was written go out first.
+        _socket->disconnectFromHost();
+    }
 }
 
 void Connection::Drop() const {

@@ -20,6 +20,8 @@ public:
     explicit Connection(QTcpSocket* socket) : _socket(socket) {}
 
     void Send(const Response& response, const QString& serverTime) const;
+    /// Announces the whole answer, sends the head and half of the body, and closes.
+    void CutOff(const Response& response, const QString& serverTime) const;
     void Drop() const;
 
 private:

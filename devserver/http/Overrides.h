@@ -21,13 +21,15 @@ struct Silence {
 };
 /// Keeps the request, untouched, until DevServer::Release.
 struct Hold {};
+/// Lets the route act, and then closes the connection half way through the body of its answer.
+struct CutOff {};
 /// Lets the route act, and then changes the body of its answer.
 struct Tamper {
     QByteArray (*change)(const QByteArray& body);
 };
 
 /// What a request gets in place of its route's answer.
-using Mishap = std::variant<Response, Drop, Silence, Hold, Tamper>;
+using Mishap = std::variant<Response, Drop, Silence, Hold, CutOff, Tamper>;
 
 enum class Repeat { Once, UntilCleared };
 

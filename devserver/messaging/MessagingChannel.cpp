@@ -69,6 +69,14 @@ void MessagingChannel::Deliver() {
     }
 }
 
+void MessagingChannel::SendRaw(const QString& frame) {
+    for (Device& device : _devices) {
+        if (!device.registrationId.isEmpty()) {
+            device.socket->sendTextMessage(frame);
+        }
+    }
+}
+
 void MessagingChannel::DropAll() {
     for (Device& device : _devices) {
         device.socket->disconnect();

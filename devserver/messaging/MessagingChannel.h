@@ -28,6 +28,8 @@ public:
     void Accept(std::unique_ptr<QWebSocket> socket);
     /// Hands each listening device the pushes that wait for its id, oldest first.
     void Deliver();
+    /// Hands every listening device this text as a frame, as a broken service might.
+    void SendRaw(const QString& frame);
     /// Cuts every socket without a close frame.
     void DropAll();
     /// Some socket listens for that registration id.

@@ -92,6 +92,13 @@ TEST_F(ApiTest, TheTaskFormChecksReadsAndTellsOfChangesThatMayHaveBeenMade) {
     }
 }
 
+TEST_F(ApiTest, AChangeWhoseAnswerBreaksOffAfterAGoodStatusMayHaveBeenMade) {
+    const Outcome<Named> answer(Api::Fetch<Named>({u"POST"_s, u"/x"_s, Fallback}));
+    http.Answer(HttpReply{.status = 200, .error = u"Connection closed"_s});
+    EXPECT_THROW(answer.Get(), ApiError);
+    EXPECT_THAT(happened, ElementsAre(Unknown));
+}
+
 TEST_F(ApiTest, TheMainThreadGoesOnWhileALargeAnswerIsRead) {
     QTimer turns;
     QObject::connect(&turns, &QTimer::timeout, [] { ++mainThreadTurns; });

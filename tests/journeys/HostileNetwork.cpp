@@ -1,5 +1,7 @@
 #include "journeys/HostileNetwork.h"
 
+#include "platform/net/NetworkHttpClient.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +31,14 @@ QByteArray PutNullsInLists(const QByteArray& body) {
         .body;
 }
 
+/// One text, which would read as the wrong type if the game took it whole.
+QByteArray PastTheCap() {
+    QByteArray body(NetworkHttpClient::MaxAnswerSize + 1, 'x');
+    body.front() = '"';
+    body.back() = '"';
+    return body;
+}
+
 } // namespace
 
 QList<BadAnswer> UselessAnswers() {
@@ -37,12 +47,14 @@ QList<BadAnswer> UselessAnswers() {
             {"silence", devserver::Silence()},
             {"HTML", Response{.body = "<html>Sign in to the Wi-Fi</html>", .contentType = "text/html"}},
             {"null", Response{.body = "null"}, true},
-            {"{}", Response{.body = "{}"}, true}};
+            {"{}", Response{.body = "{}"}, true},
+            {"a body past the cap", Response{.body = PastTheCap()}}};
 }
 
 QList<BadAnswer> LostAnswers() {
     return {{"a dropped answer", devserver::Drop{.afterActing = true}},
-            {"a silenced answer", devserver::Silence{.afterActing = true}}};
+            {"a silenced answer", devserver::Silence{.afterActing = true}},
+            {"a cut-off answer", devserver::CutOff()}};
 }
 
 const devserver::Tamper NullsInLists{&PutNullsInLists};

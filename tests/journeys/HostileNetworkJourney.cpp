@@ -532,6 +532,13 @@ const Errand MenuErrands[]{
     {"DeclineOffer", "POST /decline", Career::Trader, "navMarket TransferMarketPage/tab1",
      "TransferMarketPage/listing/decline", "TransferMarketPage/listing", false, true,
      "TransferMarketPage/listing/highestOffer"},
+    // The page doesn't wait for the server's word: an update that stays unacknowledged is told again next time.
+    {.name = "AcknowledgeUpdates",
+     .request = "POST /market/updates/ack",
+     .career = Career::BackFromAway,
+     .taps = "navHome navMarket MarketUpdatesPopup/okay",
+     .shows = "TransferMarketPage/card",
+     .takesEmptyAsDone = true},
 };
 
 /// A coin pack bought through the store's sheet, where the row answers the store's registration of the payment or
@@ -900,6 +907,47 @@ TEST_P(HostileChatPresenceJourney, Survives) {
     ASSERT_EQ(Presence().size(), 1);
     EXPECT_TRUE(Presence().first().isForeground);
     QuitDuring(beat);
+}
+
+/// The notification settings send each switch to the chat's server. A switch that failed shows what it showed
+/// before, and its retry reads the server's word again.
+class HostileNotificationSettingsJourney : public HostileChatRootJourney {
+protected:
+    HostileNotificationSettingsJourney() {
+        Tap(u"header/settings"_s);
+        Tap(u"SettingsPopup/notificationSettingsButton"_s);
+    }
+
+    /// Ends with the switch showing what the server holds.
+    void AwaitServersWord() {
+        server.ClearOverrides();
+        if (Find(Retry)) {
+            Tap(Retry);
+        }
+        Await(u"the switch"_s, [this] {
+            const QQuickItem* toggle = Find(Toggle);
+            return toggle && toggle->isEnabled() && !Find(Retry);
+        });
+        EXPECT_EQ(Find(Toggle)->property("checked").toBool(), server.State().chatAccounts[Coach().id].chatEnabled);
+    }
+
+    static inline const QString Toggle = u"NotificationSettingsPopup/chatToggle"_s;
+    static inline const QString Retry = u"NotificationSettingsPopup/retryButton"_s;
+};
+
+TEST_P(HostileNotificationSettingsJourney, Survives) {
+    const auto flip = [this] { Tap(Toggle); };
+    AwaitServersWord();
+    for (const BadAnswer& answer : UselessAnswers() + LostAnswers()) {
+        SCOPED_TRACE(answer.name);
+        Send(flip, answer.mishap);
+        AwaitServersWord();
+    }
+    const bool wasOn = server.State().chatAccounts[Coach().id].chatEnabled;
+    Send(flip, NullsInLists);
+    AwaitServersWord();
+    EXPECT_NE(server.State().chatAccounts[Coach().id].chatEnabled, wasOn);
+    QuitDuring(flip);
 }
 
 /// The daily reward's card and the wheel's entry on the shop page, played through a video watched to its end. The
@@ -1276,6 +1324,8 @@ INSTANTIATE_TEST_SUITE_P(, HostileShopBadgeJourney, testing::ValuesIn(ShopBadgeE
 INSTANTIATE_TEST_SUITE_P(, HostileChatBadgeJourney, testing::Values(Errand{"ChatUnread", "GET /chat/unread"}), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileChatPreferencesJourney,
                          testing::Values(Errand{"ChatPreferences", "GET /notification-preferences"}), NameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileNotificationSettingsJourney,
+                         testing::Values(Errand{"NotificationSwitch", "PUT /notification-preferences"}), NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileChatPresenceJourney, testing::Values(Errand{"ChatPresence", "PUT /chat/presence"}),
                          NameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileFreeRewardJourney,

@@ -26,8 +26,9 @@ struct ApiFailure {
     /// The offer that could help, should the server have refused a paid action for lack of money.
     std::optional<ContextualOfferRequest> offer;
 
-    /// The server may have acted all the same: its answer was unusable, or lost on the way and so has no status.
-    bool MayHaveActed() const { return !refusal || refusal->StatusCode == 0; }
+    /// The server may have acted all the same: its answer was unusable, lost on the way and so has no status, or cut
+    /// off after a status that wasn't a refusal.
+    bool MayHaveActed() const { return !refusal || refusal->StatusCode < 400; }
 };
 
 /// Every operation reports its failure in this one shape; a screen tells special cases apart by the failure's code.

@@ -10,6 +10,8 @@ AdNetwork::AdNetwork(QString name) : _name(std::move(name)) {
             controls.neverReady = true;
         } else if (behaviour == _name + u":fail-show"_s) {
             controls.showFailure = u"The video stopped playing"_s;
+        } else if (behaviour == _name + u":twice"_s) {
+            controls.showNoticeRepeats = 2;
         }
     }
 }
@@ -37,7 +39,20 @@ bool AdNetwork::Play(RewardedClip::Listener listener) {
     if (_clip) {
         _clip->deleteLater(); // It may be ending the call that got here.
     }
-    _clip = new RewardedClip(_name, std::move(listener), controls.showFailure, this);
+    const int times = controls.showNoticeRepeats;
+    const auto repeated = [times]<class... Args>(Action<Args...> notice) {
+        return Action<Args...>([times, notice](const Args&... args) {
+            for (int time = 0; time < times; ++time) {
+                notice(args...);
+            }
+        });
+    };
+    _clip = new RewardedClip(_name,
+                             {.onStarted = repeated(std::move(listener.onStarted)),
+                              .onClicked = repeated(std::move(listener.onClicked)),
+                              .onEnded = repeated(std::move(listener.onEnded)),
+                              .onFailed = repeated(std::move(listener.onFailed))},
+                             controls.showFailure, this);
     return true;
 }
 

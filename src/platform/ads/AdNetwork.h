@@ -16,13 +16,16 @@ struct AdNetworkControls {
     QString loadFailure;
     /// Not empty: every show fails with this text a moment after it started.
     QString showFailure;
+    /// Each thing that a shown ad tells comes this many times, as a network may repeat itself.
+    int showNoticeRepeats = 1;
 };
 
 /// What both ad networks do alike: loads that take their time, and one clip at a time over the window.
 class AdNetwork final : public QObject {
 public:
     /// Takes the controls that the environment's KICKVALE_ADS sets for this network, such as
-    /// "tapsell:fail-load,adivery:not-ready" or "adivery:fail-show", so that a player can try each failure.
+    /// "tapsell:fail-load,adivery:not-ready", "adivery:fail-show" or "tapsell:twice", so that a player can try each
+    /// failure.
     explicit AdNetwork(QString name);
 
     AdNetworkControls controls;

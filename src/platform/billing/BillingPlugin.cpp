@@ -184,7 +184,7 @@ void BillingPlugin::QueryProductDetails(const QStringList& productIds) {
 
 void BillingPlugin::QueryPurchases() {
     if (Admit(BillingRequest::Purchases, &BillingPlugin::purchasesQueryFailed)) {
-        emit purchasesReceived(_held);
+        Notify(BillingRequest::Purchases, [this, told = Told(_held)] { emit purchasesReceived(told); });
     }
 }
 
@@ -206,6 +206,7 @@ void BillingPlugin::Purchase(const QString& productId, const QString& developerP
             Cancel();
             break;
         case BillingAnswer::PayAtOnce:
+        case BillingAnswer::PayWithoutNotice:
             Pay();
             break;
         default:
@@ -366,7 +367,29 @@ Task<> BillingPlugin::Register(BillingPurchase purchase) {
     }
     _held.append(purchase);
     Save();
-    emit purchaseSucceeded(purchase);
+    Notify(BillingRequest::Purchase, [this, told = Told(purchase)] { emit purchaseSucceeded(told); });
+}
+
+void BillingPlugin::Notify(BillingRequest request, const std::function<void()>& notify) const {
+    const BillingAnswer answer = _answers.at(Index(request)).first;
+    const int times = answer == BillingAnswer::PayWithoutNotice ? 0 : answer == BillingAnswer::Twice ? 2 : 1;
+    for (int time = 0; time < times; ++time) {
+        notify();
+    }
+}
+
+BillingPurchase BillingPlugin::Told(BillingPurchase purchase) const {
+    if (_noticeChange) {
+        _noticeChange(purchase);
+    }
+    return purchase;
+}
+
+QList<BillingPurchase> BillingPlugin::Told(QList<BillingPurchase> purchases) const {
+    for (BillingPurchase& purchase : purchases) {
+        purchase = Told(std::move(purchase));
+    }
+    return purchases;
 }
 
 void BillingPlugin::Load() {

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 /// The store's billing on this device, as the store's library gives it to an app. Every request is answered by a
@@ -40,6 +41,8 @@ public:
 
     /// From now on, until told otherwise.
     void SetAnswer(BillingRequest request, BillingAnswer answer, const QString& failure = {});
+    /// Changes each purchase that a notification tells of, as a broken store may; the store keeps its own copy.
+    void SetNoticeChange(void (*change)(BillingPurchase& purchase)) { _noticeChange = change; }
     /// As the store's server may change a held purchase later.
     void SetPurchaseState(const QString& productId, int state);
     bool IsSheetOpen() const { return _sheet != nullptr; }
@@ -79,6 +82,10 @@ private:
     Task<> Register(BillingPurchase purchase);
     void Load();
     void Save() const;
+    /// As the controls say: not at all, once or twice, and changed or not.
+    void Notify(BillingRequest request, const std::function<void()>& notify) const;
+    BillingPurchase Told(BillingPurchase purchase) const;
+    QList<BillingPurchase> Told(QList<BillingPurchase> purchases) const;
 
     QString _serverUrl;
     QString _packageName;
@@ -91,4 +98,5 @@ private:
     /// The store's server has the payment and hasn't answered yet.
     bool _isPaying = false;
     QPointer<QQuickItem> _sheet;
+    void (*_noticeChange)(BillingPurchase&) = nullptr;
 };

@@ -56,4 +56,8 @@ enum class BillingAnswer {
     Cancel,
     /// A purchase that the player pays at once, without the sheet.
     PayAtOnce,
+    /// The store's server takes the payment and the store keeps the purchase, but no notification comes of it.
+    PayWithoutNotice,
+    /// Each notification of success comes twice.
+    Twice,
 };
