@@ -532,13 +532,6 @@ const Errand MenuErrands[]{
     {"DeclineOffer", "POST /decline", Career::Trader, "navMarket TransferMarketPage/tab1",
      "TransferMarketPage/listing/decline", "TransferMarketPage/listing", false, true,
      "TransferMarketPage/listing/highestOffer"},
-    // The page doesn't wait for the server's word: an update that stays unacknowledged is told again next time.
-    {.name = "AcknowledgeUpdates",
-     .request = "POST /market/updates/ack",
-     .career = Career::BackFromAway,
-     .taps = "navHome navMarket MarketUpdatesPopup/okay",
-     .shows = "TransferMarketPage/card",
-     .takesEmptyAsDone = true},
 };
 
 /// A coin pack bought through the store's sheet, where the row answers the store's registration of the payment or

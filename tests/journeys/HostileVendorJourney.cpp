@@ -49,6 +49,13 @@ struct StoreMishap {
 /// stops waiting, the store is paid at most once, and a paid purchase is credited once: at once, or by the next start.
 class HostileStoreJourney : public HubJourney, public testing::WithParamInterface<StoreMishap> {
 protected:
+    HostileStoreJourney() {
+        // The store's bound takes the clock on by minutes, in which no match may kick off and end in a popup.
+        for (devserver::Fixture& fixture : Season().fixtures) {
+            fixture.kickoff = fixture.kickoff + 1h;
+        }
+    }
+
     int Payments() const { return server.Count(u"POST"_s, u"/vendor/store/purchases"_s); }
 
     void ExpectHeaderShowsServersWallet() {
@@ -107,14 +114,16 @@ const StoreMishap StoreMishaps[]{
     {.name = "CanceledAtOnce", .answer = BillingAnswer::Cancel, .isPaid = false},
     {.name = "PaidWithoutNotice", .answer = BillingAnswer::PayWithoutNotice},
     {.name = "ToldTwice", .answer = BillingAnswer::Twice, .isCreditedAtOnce = true},
-    {.name = "MalformedReceipt", .answer = BillingAnswer::Normal, .receipt = &GarbleReceipt},
+    // The server asks the store's server about the token, whatever the signed text says.
+    {.name = "MalformedReceipt", .answer = BillingAnswer::Normal, .receipt = &GarbleReceipt, .isCreditedAtOnce = true},
     {.name = "NullReceipt", .answer = BillingAnswer::Normal, .receipt = &EmptyReceipt},
-    {.name = "HugeReceipt", .answer = BillingAnswer::Normal, .receipt = &HugeReceipt},
+    {.name = "HugeReceipt", .answer = BillingAnswer::Normal, .receipt = &HugeReceipt, .isCreditedAtOnce = true},
 };
 
 /// How both ad networks misbehave while the coach watches a video for the daily reward.
 struct AdMishap {
     const char* name;
+    /// Sets both networks before the game starts, and so before their first loads.
     void (*set)(AdNetworkControls& controls);
     /// The video plays to its end and the reward is granted.
     bool isRewarded = false;
@@ -125,6 +134,8 @@ struct AdMishap {
 class HostileAdsJourney : public HubJourney, public testing::WithParamInterface<AdMishap> {
 protected:
     HostileAdsJourney() {
+        GetParam().set(TapsellSdk::Instance()->Controls());
+        GetParam().set(AdiverySdk::Instance()->Controls());
         // The videos take the clock on by minutes, in which no match may kick off and end in a popup.
         for (devserver::Fixture& fixture : Season().fixtures) {
             fixture.kickoff = fixture.kickoff + 1h;
@@ -136,8 +147,6 @@ protected:
 
 TEST_P(HostileAdsJourney, TellsTheCoachAndClaimsAtMostOnce) {
     LaunchToMenu();
-    GetParam().set(TapsellSdk::Instance()->Controls());
-    GetParam().set(AdiverySdk::Instance()->Controls());
     Tap(u"navShop"_s);
     ScrollToward(u"ShopPage/freeReward/claim"_s);
     DoubleTap(u"ShopPage/freeReward/claim"_s);
