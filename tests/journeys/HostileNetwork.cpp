@@ -48,7 +48,7 @@ QList<BadAnswer> UselessAnswers() {
             {"HTML", Response{.body = "<html>Sign in to the Wi-Fi</html>", .contentType = "text/html"}},
             {"null", Response{.body = "null"}, true},
             {"{}", Response{.body = "{}"}, true},
-            {"a body past the cap", Response{.body = PastTheCap()}}};
+            {"a body past the cap", Response{.body = PastTheCap()}, false, true}};
 }
 
 QList<BadAnswer> LostAnswers() {

@@ -16,6 +16,7 @@ struct BadAnswer {
     const char* name;
     devserver::Mishap mishap;
     bool isEmpty = false;
+    bool isPastTheCap = false;
 };
 
 /// A server in trouble, or a network in the way.
