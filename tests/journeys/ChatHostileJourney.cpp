@@ -292,10 +292,6 @@ private:
 TEST_P(HostileChatJourney, Survives) {
     Begin();
     for (const BadAnswer& answer : UselessAnswers()) {
-        // In an open room the status line keeps telling of that failure after the good answers that follow.
-        if (answer.isPastTheCap) {
-            continue;
-        }
         SCOPED_TRACE(answer.name);
         Log::Info(u"Answering with "_s + QLatin1StringView(answer.name));
         AnswerWith(answer.mishap);

@@ -153,10 +153,11 @@ void SocialPopup::OnRoomClicked(int row) {
     }
 }
 
-void SocialPopup::Failure(const std::exception_ptr& error, Action<> retry) {
-    _failureOf.clear();
+void SocialPopup::Failure(const std::exception_ptr& error, Action<> retry, const QString& key) {
     SetStatus(SocialPresentation::Error(error), true);
     SetRetry(std::move(retry));
+    _failureOf = key;
+    _failureText = Status();
 }
 
 void SocialPopup::SetEmpty(bool shown, const QString& text) {

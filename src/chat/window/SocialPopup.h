@@ -207,8 +207,9 @@ private:
     static Task<> LoadRooms(QPointer<SocialPopup> self, bool reset);
     void RenderRooms();
     void FilterRooms(bool showArchives);
-    /// An error status with the words for `error`, and a retry button while `retry` is set.
-    void Failure(const std::exception_ptr& error, Action<> retry);
+    /// An error status with the words for `error`, and a retry button while `retry` is set. Under a `key`, the work's
+    /// next success takes it down by EndFailureOf; else the status line of the work that follows replaces it.
+    void Failure(const std::exception_ptr& error, Action<> retry, const QString& key = {});
     void SetEmpty(bool shown, const QString& text);
     /// Whether the window still stands: not closing nor closed.
     bool Alive() const { return !IsClosing() && !IsClosed(); }

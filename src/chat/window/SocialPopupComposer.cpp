@@ -42,6 +42,8 @@ QString DeleteKey(const QString& messageId) {
     return u"d:"_s + messageId;
 }
 
+const QString QuoteKey = u"quote"_s;
+
 bool IsWriteClosed(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -463,17 +465,21 @@ Task<> SocialPopup::OpenQuoteAsync(QPointer<SocialPopup> self, QString id) {
         // Always the server's copy: the room may hold an older one, or none.
         const MessageDto message = co_await self->_api->GetMessageAsync(self->_room->id, id);
         if (self && self->Current(request)) {
+            self->EndFailureOf(QuoteKey);
             if (auto* viewer = PopupManager::Show<SocialMessageActionsPopup>()) {
                 viewer->ShowReference(message);
             }
         }
     } catch (const std::exception&) {
         if (self && self->Current(request)) {
-            self->Failure(std::current_exception(), [self, id] {
-                if (self) {
-                    self->OpenQuote(id);
-                }
-            });
+            self->Failure(
+                std::current_exception(),
+                [self, id] {
+                    if (self) {
+                        self->OpenQuote(id);
+                    }
+                },
+                QuoteKey);
         }
     }
 }

@@ -45,13 +45,14 @@ Task<> SocialPopup::LoadManifest(QPointer<SocialPopup> self, QString id, int ver
             }
             self->_failedAssets.append(key);
             if (self->Alive()) {
-                self->Failure(std::current_exception(), [self, key] {
-                    self->_failedAssets.removeAll(key);
-                    self->RenderMessages(false);
-                });
                 // Its words go once a fetch of the same manifest succeeds.
-                self->_failureOf = ManifestFailure(key);
-                self->_failureText = self->Status();
+                self->Failure(
+                    std::current_exception(),
+                    [self, key] {
+                        self->_failedAssets.removeAll(key);
+                        self->RenderMessages(false);
+                    },
+                    ManifestFailure(key));
             }
         }
     }

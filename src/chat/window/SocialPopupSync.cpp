@@ -25,6 +25,10 @@ constexpr auto Archived = "archived"_L1;
 constexpr auto ArchivedEvent = "chat.room.archived"_L1;
 constexpr auto NotMemberCode = "chat_not_member"_L1;
 constexpr int EventsGone = 410;
+// The keys of the failures that the same work's success takes down.
+const QString ReplayKey = u"replay"_s;
+const QString SnapshotKey = u"snapshot"_s;
+const QString OlderKey = u"older"_s;
 
 bool IsArchived(const RoomDto& room) {
     return room.status == Archived;
@@ -290,6 +294,7 @@ Task<> SocialPopup::Replay(QPointer<SocialPopup> self) {
             if (!self || !self->Current(request) || self->_state != state) {
                 break;
             }
+            self->EndFailureOf(ReplayKey);
             for (const ChatEventDto& ev : page.items) {
                 self->OnChatEvent(ev);
             }
@@ -317,7 +322,7 @@ Task<> SocialPopup::Replay(QPointer<SocialPopup> self) {
             if (gone) {
                 co_await ResetSnapshot(self);
             } else {
-                self->Failure(failure, [self] { Start(Replay(self)); });
+                self->Failure(failure, [self] { Start(Replay(self)); }, ReplayKey);
             }
         }
     }
@@ -343,6 +348,7 @@ Task<> SocialPopup::ResetSnapshot(QPointer<SocialPopup> self) {
         const ItemsDto<MessageDto> page =
             co_await self->_api->GetHistoryAsync(selected->id, std::nullopt, HistoryPageSize);
         if (self && self->Current(request) && self->_state == state) {
+            self->EndFailureOf(SnapshotKey);
             ResetKeepingPending(*state, page);
             self->RemoveConfirmedPending(*state, selected->id);
             self->_beforeMessage = self->_latestBeforeMessage = page.hasMore ? page.nextBeforeSeq : 0;
@@ -359,7 +365,7 @@ Task<> SocialPopup::ResetSnapshot(QPointer<SocialPopup> self) {
         co_return;
     }
     if (failure && self->Current(request)) {
-        self->Failure(failure, [self] { Start(ResetSnapshot(self)); });
+        self->Failure(failure, [self] { Start(ResetSnapshot(self)); }, SnapshotKey);
     }
     self->_resetting = false;
     // Replays were refused while this ran.
@@ -380,6 +386,7 @@ Task<> SocialPopup::LoadOlder(QPointer<SocialPopup> self) {
         const ItemsDto<MessageDto> page =
             co_await self->_api->GetHistoryAsync(selected->id, self->_beforeMessage, HistoryPageSize);
         if (self && self->Current(request)) {
+            self->EndFailureOf(OlderKey);
             self->_olderWindow = page.items;
             self->_beforeMessage = page.hasMore ? page.nextBeforeSeq : 0;
             self->RenderMessages(false);
@@ -387,7 +394,7 @@ Task<> SocialPopup::LoadOlder(QPointer<SocialPopup> self) {
         }
     } catch (const std::exception&) {
         if (self && self->Current(request)) {
-            self->Failure(std::current_exception(), [self] { Start(LoadOlder(self)); });
+            self->Failure(std::current_exception(), [self] { Start(LoadOlder(self)); }, OlderKey);
         }
     }
     if (self) {
