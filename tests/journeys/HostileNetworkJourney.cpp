@@ -846,14 +846,17 @@ TEST_P(HostileChatBadgeJourney, Survives) {
     const auto refresh = [] {};
     devserver::SayInRoom(server, Coach(), u"سلام"_s);
     Send(refresh, NullsInLists);
-    const QString shown = Badge();
+    QString shown = Badge();
     EXPECT_EQ(shown, ServersCount());
     for (const BadAnswer& answer : UselessAnswers()) {
         SCOPED_TRACE(answer.name);
         devserver::SayInRoom(server, Coach(), u"پیام تازه"_s);
         Send(refresh, answer.mishap);
-        // A record that lacks the count has none.
-        EXPECT_EQ(Badge(), answer.name == std::string_view("{}") ? u"0"_s : shown) << "The badge keeps its count";
+        // A record that lacks the count has none, which is what the badge keeps after it.
+        if (answer.name == std::string_view("{}")) {
+            shown = u"0"_s;
+        }
+        EXPECT_EQ(Badge(), shown) << "The badge keeps its count";
     }
     Send(refresh, NullsInLists);
     EXPECT_EQ(Badge(), ServersCount());
