@@ -753,10 +753,20 @@ class HostilePictureJourney : public HostileBackgroundJourney {};
 TEST_P(HostilePictureJourney, Survives) {
     // Each visit must ask for the crests again, so no useless answer may have been kept.
     const auto openTable = [this] { Tap(u"leagueTable"_s); };
-    AnswerUselessly(openTable, [this] {
+    const auto failures = [this] {
+        return log.lines.filter(u"Failed to load team logo /images/crests/3.png"_s).size();
+    };
+    qsizetype failed = failures();
+    AnswerUselessly(openTable, [&] {
+        // The next visit would wait on the same download while it lasts: a silence is given twice the deadline, and
+        // a body past the cap takes a while to come as far as the cap.
+        Await(u"the crest to fail"_s, [&] {
+            Pass(100ms);
+            return failures() > failed;
+        });
+        failed = failures();
         Tap(u"LeagueLeaderboardPopup/close"_s);
         AwaitGone(u"LeagueLeaderboardPopup"_s);
-        Pass(Deadline); // A picture is given twice as long.
     });
     QuitDuring(openTable);
 }
