@@ -486,6 +486,7 @@ TEST_F(SocialComposerTest, AQuoteIsReadFromTheServerAndAFailedReadCanBeTriedAgai
     Reply(u"/rooms/r1/messages/m1"_s, Held(1, u"p1"_s, u"an old question"_s));
     EXPECT_EQ(TextOf(u"SocialMessageActionsPopup/preview"_s), u"an old question"_s);
     EXPECT_EQ(Find(u"SocialMessageActionsPopup/reply"_s), nullptr);
+    EXPECT_FALSE(window->IsError()) << "The failure is over";
 }
 
 TEST_F(SocialComposerTest, AQuoteNamesItsAuthorAndACoachOnlyWhenTheServerGaveNoName) {

@@ -314,6 +314,7 @@ TEST_F(SocialPopupTest, AFailedReplayOffersARetryAndAVanishedEventListReloadsThe
     EXPECT_EQ(Bodies(), (QStringList{u"11 دی 1402"_s, u"پیام 20"_s, u"پیام 21"_s, u"پیام 22"_s}));
     EXPECT_EQ(Frames(sent), QStringList{uR"({"type":"subscribe","room_id":"r1","after_seq":40})"_s});
     EXPECT_NE(Find(u"SocialPopup/older"_s), nullptr);
+    EXPECT_FALSE(window->IsError()) << "The failed replay is over";
 }
 
 TEST_F(SocialPopupTest, AReloadAfterTheEventListIsGoneKeepsTheMessagesThatTheServerHasNotTaken) {

@@ -320,6 +320,8 @@ Task<> SocialPopup::Replay(QPointer<SocialPopup> self) {
         self->_replayAgain = false;
         if (self->Current(request)) {
             if (gone) {
+                // The server has answered: the room's fresh snapshot takes over, and its own failure shows instead.
+                self->EndFailureOf(ReplayKey);
                 co_await ResetSnapshot(self);
             } else {
                 self->Failure(failure, [self] { Start(Replay(self)); }, ReplayKey);
