@@ -34,7 +34,8 @@ QJsonValue Purchase(const Call& call) {
     if (!pack || pack->IsSoldInStore()) {
         throw Refusal{404, u"shop_package_not_found"_s};
     }
-    QStringList& avatars = call.world.shoppers[call.Caller().id].avatars;
+    Shopper& shopper = call.world.shoppers[call.Caller().id];
+    QStringList& avatars = shopper.avatars;
     if (avatar && avatars.contains(avatar->avatar)) {
         throw Refusal{409, u"avatar_already_owned"_s};
     }
@@ -43,6 +44,8 @@ QJsonValue Purchase(const Call& call) {
     wallet.Add(pack->grants);
     if (avatar) {
         avatars.append(avatar->avatar);
+    } else {
+        ++shopper.packsPaidInGame[code];
     }
     return QJsonObject{{"shop", AvatarShop(call)}, {"profile", ProfileDocument(call)}};
 }

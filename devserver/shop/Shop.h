@@ -17,6 +17,8 @@ struct Shopper {
     /// Empty for the default one.
     QString equippedAvatar;
     QStringList giftCodes;
+    /// By code, how often each pack of the shop page that is paid in the game's money has been sold to him.
+    QMap<QString, int> packsPaidInGame;
     /// Invalid while ready.
     QDateTime nextDailyReward;
     QDateTime nextSpin;
@@ -28,6 +30,7 @@ struct Shopper {
         field("avatars", self.avatars);
         field("equippedAvatar", self.equippedAvatar);
         field("giftCodes", self.giftCodes);
+        field("packsPaidInGame", self.packsPaidInGame);
         field("nextDailyReward", self.nextDailyReward);
         field("nextSpin", self.nextSpin);
         field("spins", self.spins);
