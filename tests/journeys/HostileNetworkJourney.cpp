@@ -567,14 +567,14 @@ protected:
         EXPECT_FALSE(TextOf(u"PurchaseResultPopup"_s).contains(u"خرید با موفقیت انجام شد!"_s));
         LeavePopups();
         EXPECT_TRUE(Await(u"ShopPage/coinPacks/pack0/buy"_s).isEnabled());
-        ExpectSettledByNextRun(coinsBefore + (IsVerification() ? PackCoins : 0));
+        ExpectSettledByNextRun(coinsBefore + (IsVerification() ? PackCoins : 0), IsVerification());
     }
 
     /// The next run verifies a purchase that the store holds, once, and tells of it.
-    void ExpectSettledByNextRun(qint64 coins) {
+    void ExpectSettledByNextRun(qint64 coins, bool isHeld) {
         Quit();
         LaunchToMenu();
-        if (IsVerification()) {
+        if (isHeld) {
             AwaitText(u"PurchaseResultPopup"_s, PendingIapPurchaseResolver::SuccessMessage);
             Tap(u"PurchaseResultPopup/okay"_s);
             EXPECT_EQ(BillingPlugin::Instance()->Requests(BillingRequest::Consume), 1);
@@ -606,7 +606,8 @@ TEST_P(HostilePurchaseJourney, Survives) {
     server.Release();
     ProcessEvents();
     server.ClearOverrides();
-    ExpectSettledByNextRun(coinsBefore + (IsVerification() ? PackCoins : 0));
+    // Whichever answer the quit cut off, the payment was made: the store tells its server again at the next start.
+    ExpectSettledByNextRun(coinsBefore + PackCoins, true);
 }
 
 const Errand PurchaseErrands[]{

@@ -89,6 +89,34 @@ INSTANTIATE_TEST_SUITE_P(, KilledPurchaseJourney,
                                          Aftermath{"AfterTheServerCreditedIt", true}),
                          [](const auto& aftermath) { return aftermath.param.name; });
 
+class KilledPaymentJourney : public StorePurchaseRecoveryJourney, public testing::WithParamInterface<Aftermath> {};
+
+/// The store on the phone dies while it tells its server of the payment: the next start tells it again, and the
+/// game recovers the purchase as it does one that it never verified.
+TEST_P(KilledPaymentJourney, IsTakenAgainCreditedOnceAtTheNextStartAndConsumed) {
+    server.Override(u"POST"_s, u"/vendor/store/purchases"_s, devserver::Hold());
+    LaunchToMenu();
+    PayForACoinPack();
+    Await(u"the payment to reach the store's server"_s, [this] { return server.HeldCount() == 1; });
+    Kill();
+    if (GetParam().serverActs) {
+        server.Release();
+    }
+    server.ClearOverrides();
+    EXPECT_EQ(Verifications(), 0);
+
+    AwaitRecovery(true);
+    ExpectCoins(600);
+    EXPECT_TRUE(HeldInTheStore().isEmpty());
+    EXPECT_EQ(server.State().storePurchases.size(), 1);
+    EXPECT_EQ(Verifications(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledPaymentJourney,
+                         testing::Values(Aftermath{"BeforeTheStoresServerHadIt", false},
+                                         Aftermath{"AfterTheStoresServerTookIt", true}),
+                         [](const auto& aftermath) { return aftermath.param.name; });
+
 TEST_F(StorePurchaseRecoveryJourney, AFailedVerificationIsToldKeptAndCreditedOnceAtALaterStart) {
     // The purchase's own verification fails, and so does the first retry at the next start.
     devserver::FailVerifications(server, 2);

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QMetaMethod>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <sodium.h>
@@ -107,8 +108,12 @@ bool IsTaken(const HttpReply& reply, const BillingPurchase& purchase) {
 
 struct HeldPurchases {
     QList<BillingPurchase> purchases;
+    QList<BillingPurchase> untold;
 
-    static void Fields(auto& field, auto& self) { field("purchases", self.purchases); }
+    static void Fields(auto& field, auto& self) {
+        field("purchases", self.purchases);
+        field("untold", self.untold);
+    }
 };
 
 /// The store's signing key. Any verifier may know its public half.
@@ -167,6 +172,9 @@ void BillingPlugin::Initialize(const QString& publicKey) {
     }
     _isInitialized = true;
     emit billingSupported();
+    for (const BillingPurchase& purchase : std::as_const(_untold)) {
+        Start(Retell(purchase));
+    }
 }
 
 void BillingPlugin::QueryProductDetails(const QStringList& productIds) {
@@ -183,8 +191,14 @@ void BillingPlugin::QueryProductDetails(const QStringList& productIds) {
 }
 
 void BillingPlugin::QueryPurchases() {
-    if (Admit(BillingRequest::Purchases, &BillingPlugin::purchasesQueryFailed)) {
-        Notify(BillingRequest::Purchases, [this, told = Told(_held)] { emit purchasesReceived(told); });
+    if (!Admit(BillingRequest::Purchases, &BillingPlugin::purchasesQueryFailed)) {
+        return;
+    }
+    // A payment that is being told again is the player's already: the answer waits for it.
+    if (_retelling > 0) {
+        _isQueryWaiting = true;
+    } else {
+        AnswerPurchases();
     }
 }
 
@@ -346,6 +360,29 @@ BillingPurchase BillingPlugin::NewPurchase(const QString& productId, const QStri
 }
 
 Task<> BillingPlugin::Register(BillingPurchase purchase) {
+    _untold.append(purchase);
+    Save();
+    const HttpReply reply = co_await Tell(purchase);
+    CloseSheet();
+    if (IsTaken(reply, purchase)) {
+        Notify(BillingRequest::Purchase, [this, told = Told(purchase)] { emit purchaseSucceeded(told); });
+    } else {
+        // The network's own error text could mention a cancellation, which an app takes for the player's.
+        emit purchaseFailed(u"Payment failed (status %1)."_s.arg(reply.status));
+    }
+}
+
+Task<> BillingPlugin::Retell(BillingPurchase purchase) {
+    ++_retelling;
+    const auto answerWaitingQuery = qScopeGuard([this] {
+        if (--_retelling == 0 && std::exchange(_isQueryWaiting, false)) {
+            AnswerPurchases();
+        }
+    });
+    co_await Tell(purchase);
+}
+
+Task<HttpReply> BillingPlugin::Tell(BillingPurchase purchase) {
     const PaymentDto payment{.productId = purchase.productId,
                              .purchaseToken = purchase.purchaseToken,
                              .orderId = purchase.orderId,
@@ -358,16 +395,20 @@ Task<> BillingPlugin::Register(BillingPurchase purchase) {
                                                .headers = {{u"Content-Type"_s, u"application/json"_s}},
                                                .body = Json::Serialize(payment).toUtf8(),
                                                .deadline = 30s});
-    CloseSheet();
+    _untold.removeIf([&](const BillingPurchase& untold) { return untold.purchaseToken == purchase.purchaseToken; });
+    const bool isHeld =
+        std::ranges::find(_held, purchase.purchaseToken, &BillingPurchase::purchaseToken) != _held.end();
     if (!IsTaken(reply, purchase)) {
-        // The network's own error text could mention a cancellation, which an app takes for the player's.
         Log::Warning(u"[Store] The payment of %1 failed: %2"_s.arg(purchase.productId, reply.error));
-        emit purchaseFailed(u"Payment failed (status %1)."_s.arg(reply.status));
-        co_return;
+    } else if (!isHeld) {
+        _held.append(purchase);
     }
-    _held.append(purchase);
     Save();
-    Notify(BillingRequest::Purchase, [this, told = Told(purchase)] { emit purchaseSucceeded(told); });
+    co_return reply;
+}
+
+void BillingPlugin::AnswerPurchases() {
+    Notify(BillingRequest::Purchases, [this, told = Told(_held)] { emit purchasesReceived(told); });
 }
 
 void BillingPlugin::Notify(BillingRequest request, const std::function<void()>& notify) const {
@@ -398,12 +439,14 @@ void BillingPlugin::Load() {
         return;
     }
     try {
-        _held = Json::Parse<HeldPurchases>(QString::fromUtf8(saved)).purchases;
+        HeldPurchases kept = Json::Parse<HeldPurchases>(QString::fromUtf8(saved));
+        _held = std::move(kept.purchases);
+        _untold = std::move(kept.untold);
     } catch (const std::exception& error) {
         Log::Warning(u"[Store] Can't read the held purchases: "_s + QString::fromUtf8(error.what()));
     }
 }
 
 void BillingPlugin::Save() const {
-    DataFolder::WriteFile(FileName, Json::Serialize(HeldPurchases{_held}).toUtf8());
+    DataFolder::WriteFile(FileName, Json::Serialize(HeldPurchases{_held, _untold}).toUtf8());
 }

@@ -3,6 +3,7 @@
 #include "platform/async/Task.h"
 #include "platform/billing/BillingRecords.h"
 #include "platform/core/ScopedInstance.h"
+#include "platform/net/HttpClient.h"
 
 #include <QList>
 #include <QObject>
@@ -80,8 +81,15 @@ private:
     BillingPurchase NewPurchase(const QString& productId, const QString& developerPayload) const;
     /// The store's server takes the payment before the store reports it.
     Task<> Register(BillingPurchase purchase);
+    /// Tells the store's server again of a payment whose answer the store never heard, as it was closed meanwhile.
+    Task<> Retell(BillingPurchase purchase);
+    /// Keeps the payment among the untold ones until the store's server answers, and holds it once the server has
+    /// taken it.
+    Task<HttpReply> Tell(BillingPurchase purchase);
     void Load();
     void Save() const;
+    /// The held purchases, as the controls say.
+    void AnswerPurchases();
     /// As the controls say: not at all, once or twice, and changed or not.
     void Notify(BillingRequest request, const std::function<void()>& notify) const;
     BillingPurchase Told(BillingPurchase purchase) const;
@@ -91,6 +99,10 @@ private:
     QString _packageName;
     bool _isInitialized = false;
     QList<BillingPurchase> _held;
+    /// Paid on the sheet, and not yet answered by the store's server: told again once the app connects.
+    QList<BillingPurchase> _untold;
+    int _retelling = 0;
+    bool _isQueryWaiting = false;
     std::array<int, Kinds> _requests{};
     std::array<std::pair<BillingAnswer, QString>, Kinds> _answers{};
     /// What the sheet is selling; it stays until the store's server has answered.
