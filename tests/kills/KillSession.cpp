@@ -21,6 +21,9 @@ constexpr auto Usage = "usage: kill-session seed STATE_FILE DATA_DIR COINS\n"
                        "       kill-session finish JOURNAL SEED GAME_OPTION...\n"
                        "       kill-session check STATE_FILE DATA_DIR JOURNAL COINS\n";
 
+/// The chat's first sockets that the server refuses, a few for each session that opens the chat.
+constexpr int SocketsRefused = 40;
+
 /// A new device whose coach has a club and so many coins, and whose matches are days away, so that no reward moves
 /// his coins during the sessions. The league's other coaches keep quiet.
 void Seed(const QString& stateFile, const QString& dataDir, qint64 coins) {
@@ -35,8 +38,11 @@ void Seed(const QString& stateFile, const QString& dataDir, qint64 coins) {
             fixture.kickoff = fixture.kickoff.addDays(2);
             fixture.liveUntil = fixture.liveUntil.addDays(2);
         }
-        server.State().wallets[server.CoachOf(QString::fromLatin1(deviceId)).id].coins = coins;
+        const devserver::Coach& coach = server.CoachOf(QString::fromLatin1(deviceId));
+        server.State().wallets[coach.id].coins = coins;
         devserver::QuietOtherCoaches(server);
+        // The first sessions that open the chat write while its socket is refused.
+        devserver::RefuseChatTickets(server, coach, SocketsRefused);
     }
     // A returning player, through every tour and past the prompt to rate the game.
     const Platform platform(dataDir);
