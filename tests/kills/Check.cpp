@@ -48,6 +48,7 @@ public:
         CheckPayments(seededCoins);
         CheckMessages();
         CheckName();
+        CheckNothingDoubled();
         return _faults;
     }
 
@@ -147,6 +148,19 @@ private:
         if (_world.nameChanges[_coach->id] > 0 && !given.contains(_coach->name)) {
             Fault(u"The coach is called \"%1\", which no session gave."_s.arg(_coach->name));
         }
+    }
+
+    /// The server took no paid action more often than the sessions began it: none was sent twice.
+    void CheckNothingDoubled() {
+        const auto atMost = [this](const QString& what, qsizetype done, const QString& kind) {
+            if (const qsizetype begun = Journal::Details(_journal, kind).size(); done > begun) {
+                Fault(u"The server has %1 %2, and the sessions began %3."_s.arg(done).arg(what).arg(begun));
+            }
+        };
+        atMost(u"payments in the store"_s, _world.storePurchases.size(), u"store"_s);
+        atMost(u"packs paid in coins"_s, _world.shoppers[_coach->id].packsPaidInGame.value(u"cash_for_coins"_s),
+               u"coins"_s);
+        atMost(u"renames"_s, _world.nameChanges[_coach->id], u"rename"_s);
     }
 
     devserver::World _world;
