@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QMetaMethod>
 #include <QQuickItem>
-#include <QScopeGuard>
 #include <QUuid>
 
 #include <sodium.h>
@@ -374,12 +373,15 @@ Task<> BillingPlugin::Register(BillingPurchase purchase) {
 
 Task<> BillingPlugin::Retell(BillingPurchase purchase) {
     ++_retelling;
-    const auto answerWaitingQuery = qScopeGuard([this] {
-        if (--_retelling == 0 && std::exchange(_isQueryWaiting, false)) {
-            AnswerPurchases();
-        }
-    });
-    co_await Tell(purchase);
+    try {
+        co_await Tell(purchase);
+    } catch (...) {
+        --_retelling; // The app is quitting: nobody waits for the query's answer.
+        throw;
+    }
+    if (--_retelling == 0 && std::exchange(_isQueryWaiting, false)) {
+        AnswerPurchases();
+    }
 }
 
 Task<HttpReply> BillingPlugin::Tell(BillingPurchase purchase) {
