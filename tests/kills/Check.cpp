@@ -133,12 +133,24 @@ private:
                 held.append(message.body);
             }
         }
-        for (const QString& body : Journal::Details(_journal, u"chat"_s)) {
-            // A message that the server took as the game died is still on the device until it is sent again.
-            if (held.count(body) > 1 || _unsent.count(body) > 1 || held.count(body) + _unsent.count(body) == 0) {
+        const QStringList written = Journal::Details(_journal, u"chat"_s);
+        for (const QString& body : held) {
+            if (!written.contains(body)) {
+                Fault(u"The server has the message \"%1\", which no session wrote."_s.arg(body));
+            }
+        }
+        // A kill between the note and the tap on send may lose a message that was never queued; once queued, it
+        // stays on the device until the server has it, and the server takes it once.
+        for (const QString& body : written) {
+            if (held.count(body) > 1 || _unsent.count(body) > 1) {
                 Fault(u"The message \"%1\" is on the server %2 times and on the device %3 times."_s.arg(body)
                           .arg(held.count(body))
                           .arg(_unsent.count(body)));
+            }
+        }
+        for (const QString& body : Journal::Details(_journal, u"queued"_s)) {
+            if (held.count(body) + _unsent.count(body) == 0) {
+                Fault(u"The message \"%1\" was queued, and is neither on the server nor on the device."_s.arg(body));
             }
         }
     }

@@ -166,6 +166,8 @@ void Session::Write() {
     Type(u"SocialPopup/messageField"_s, body);
     _journal.Note(u"chat"_s, body);
     Tap(u"SocialPopup/send"_s);
+    // The game has queued it on the device by the end of the tap: from now on it must not be lost.
+    _journal.Note(u"queued"_s, body);
     Settle();
     CloseRoom();
 }
