@@ -17,6 +17,7 @@ T Take(QList<T>& items, const QString& id) {
     return items.takeAt(FindById(items, id) - items.data());
 }
 
+/// Not with an id that lives in the footballer's own record, which goes before his training is looked for.
 void Depart(Trader& trader, const QString& footballerId) {
     Team& team = trader.Own();
     team.squad.removeAt(team.PlaceOf(footballerId));
@@ -149,7 +150,7 @@ MarketUpdate Sell(Trader& trader, const QString& saleId, const RivalOffer& offer
         .occurredAt = at,
     };
     trader.wallet.cash += update.credit;
-    Depart(trader, footballer.id);
+    Depart(trader, sale.footballerId);
     return update;
 }
 

@@ -223,6 +223,18 @@ TEST_F(DevServerMarketTest, WhileTheCoachIsAwayHisListingsSellEndOrClose) {
     EXPECT_EQ(client.Get(MarketPath(u"/listings"_s)).json, QJsonArray());
 }
 
+// The footballer after him in the squad keeps his training, and the hub still has a record of each trainee.
+TEST_F(DevServerMarketTest, AFootballerSoldInTrainingTakesHisOwnTrainingAlongAndNoOther) {
+    const Footballer trainee = Reserve(0);
+    OwnSeason().trainings = {{u"forward"_s, {.footballerId = trainee.id, .startedAt = server.Now()}},
+                             {u"defender"_s, {.footballerId = Reserve(1).id, .startedAt = server.Now()}}};
+    List(trainee, Ask(trainee, "min_ask"));
+    server.AdvanceClock(5min);
+    ASSERT_FALSE(IsInSquad(trainee.id));
+    EXPECT_EQ(OwnSeason().trainings.keys(), QStringList{u"defender"_s});
+    EXPECT_EQ(client.Get(TeamPath(u"/hub"_s)).status, 200);
+}
+
 TEST_F(DevServerMarketTest, OffersOnAListingComeHighestFirstAndAreTakenOrTurnedDown) {
     const Footballer reserve = Reserve(0);
     List(reserve, Ask(reserve, "max_ask"));
