@@ -1,7 +1,7 @@
 #include "foundation/http/HttpManager.h"
 #include "journeys/HubJourney.h"
+#include "journeys/MarketSteps.h"
 
-#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace {
@@ -12,38 +12,12 @@ const QString Updates = u"MarketUpdatesPopup/"_s;
 class MarketUpdatesJourney : public HubJourney {
 protected:
     devserver::Market& ClubMarket() { return server.State().markets[Club().id]; }
-
-    /// Lists the first footballer of the squad who may be sold, at the lowest ask, and gives his name.
-    QString ListAPlayer() {
-        Tap(Market + u"tabs/tab1"_s);
-        const QString squad = Market + u"squad"_s;
-        Await(squad + u"/player"_s);
-        for (int drag = 0; drag < 12; ++drag) {
-            const QList<QQuickItem*> rows = FindAll(squad + u"/player"_s);
-            for (int row = 0; row < rows.size(); ++row) {
-                const QString path = u"%1/player#%2"_s.arg(squad).arg(row);
-                if (QQuickItem* sell = Find(path + u"/sell"_s); sell && sell->isEnabled()) {
-                    const QString name = TextOf(path + u"/name"_s);
-                    Tap(path + u"/sell"_s);
-                    AwaitText(u"SellSheetPopup/name"_s, name);
-                    while (Await(u"SellSheetPopup/minus"_s).isEnabled()) {
-                        Tap(u"SellSheetPopup/minus"_s);
-                    }
-                    Tap(u"SellSheetPopup/list"_s);
-                    AwaitGone(u"SellSheetPopup"_s);
-                    return name;
-                }
-            }
-            Drag(squad, {0, -200});
-        }
-        throw std::runtime_error("Nobody in the squad may be sold.");
-    }
 };
 
 TEST_F(MarketUpdatesJourney, AListingThatSoldWhileTheCoachWasAwayIsToldOnceAndSeen) {
     LaunchToMenu();
     Tap(u"navMarket"_s);
-    const QString name = ListAPlayer();
+    const QString name = ListAPlayerAtTheLowestAsk(*this);
     ASSERT_EQ(ClubMarket().sales.size(), 1);
     // A club of the league meets the ask.
     devserver::Sale& sale = ClubMarket().sales[0];

@@ -1,12 +1,10 @@
 #include "account/messaging/FirebaseService.h"
-#include "account/push/FirebasePushStorage.h"
 #include "chat/window/SocialPopup.h"
 #include "devserver/chat/ChatSeed.h"
 #include "journeys/ChatConversation.h"
 #include "journeys/Journey.h"
-#include "platform/json/JsonValue.h"
+#include "journeys/PushInstallation.h"
 #include "platform/messaging/MessagingSdk.h"
-#include "platform/storage/DataFolder.h"
 #include "support/FakeNotificationCenter.h"
 #include "support/Outcome.h"
 
@@ -22,23 +20,17 @@ protected:
         SeedClub();
     }
 
-    static QString InstallationId() {
-        const JsonValue state =
-            JsonValue::Parse(QString::fromUtf8(DataFolder::ReadFile(FirebasePushFileStorage::FileName)));
-        return state["InstallationId"].Text();
-    }
-
     static MessagingSdk& Messaging() { return *MessagingSdk::Instance(); }
 
     /// The server's binding of this installation, once it names the coach and the messaging client's id.
     const PushBinding& AwaitBinding() {
         Await(u"the binding"_s, [this] {
-            const auto binding = server.State().push.bindings.constFind(InstallationId());
+            const auto binding = server.State().push.bindings.constFind(PushInstallationId());
             return binding != server.State().push.bindings.cend() && binding->coachId == Coach().id &&
                    !Messaging().RegistrationId().isEmpty() && binding->fid == Messaging().RegistrationId() &&
                    Messaging().IsListening();
         });
-        return server.State().push.bindings[InstallationId()];
+        return server.State().push.bindings[PushInstallationId()];
     }
 };
 

@@ -1,47 +1,14 @@
 #include "devserver/leagues/Contracts.h"
-#include "foundation/store/Keys.h"
-#include "journeys/Journey.h"
+#include "journeys/TutorialJourney.h"
 #include "platform/device/Device.h"
 #include "ui/menu/MenuManager.h"
-#include "ui/tutorial/TutorialIds.h"
-#include "ui/tutorial/TutorialSequence.h"
 
 using testing::IsEmpty;
 
 namespace {
 
-const QString Catcher = u"TutorialOverlay/catcher"_s;
-
-class NewPlayerJourney : public Journey {
+class NewPlayerJourney : public TutorialJourney {
 protected:
-    NewPlayerJourney() { DataManager::Set<TutorialProgress>({}); }
-
-    static int ProgressOf(const TutorialSequence& sequence) {
-        return DataManager::Get<TutorialProgress>().value(sequence.id);
-    }
-
-    /// What a new player takes over a step: reading at 150 words a minute, and two seconds to find the place to tap.
-    static TimeSpan ReadingTimeOf(const TutorialStep& step) {
-        return 2s + step.message.split(u' ', Qt::SkipEmptyParts).size() * 400ms;
-    }
-
-    /// Taps nothing but what the tutorial offers, once it points at the step's control, at a new player's pace.
-    void FollowThePointer(const TutorialSequence& sequence, bool takesPictures = false) {
-        for (int index = 0; index < sequence.steps.size(); ++index) {
-            const TutorialStep& step = sequence.steps.at(index);
-            AwaitText(u"TutorialOverlay"_s, step.message);
-            if (!step.targetId.isEmpty()) {
-                Await(u"TutorialOverlay/pointer"_s);
-            }
-            if (takesPictures) {
-                Screenshot(u"%1-%2"_s.arg(sequence.id).arg(index));
-            }
-            Pass(ReadingTimeOf(step));
-            Tap(Catcher);
-        }
-        EXPECT_EQ(ProgressOf(sequence), TutorialProgress::Completed);
-    }
-
     /// After a restart at each step, a tap leads on or the screen is free.
     void ResumeAtEveryStep(const TutorialSequence& sequence) {
         for (int index = 0; index < sequence.steps.size(); ++index) {
@@ -62,20 +29,6 @@ protected:
             }
         }
     }
-
-    void WatchToTheEnd() {
-        Tap(u"LiveMatchPopup/skip"_s);
-        Tap(u"LiveMatchPopup/continue"_s);
-    }
-
-    void ExpectFixturesAgainst(const QString& club) {
-        Tap(u"leagueCalendar"_s);
-        AwaitText(u"MatchListPopup/myMatches"_s, club);
-        Tap(u"MatchListPopup/close"_s);
-    }
-
-    const TutorialSequence onboarding = TutorialSequence::Load(TutorialIds::OnboardingSequencePath).value();
-    const TutorialSequence teamHub = TutorialSequence::Load(TutorialIds::TeamHubSequencePath).value();
 };
 
 TEST_F(NewPlayerJourney, ThePointerLeadsToAClubAndCostsNothing) {
