@@ -356,12 +356,37 @@ protected:
         Enter(u"the bid topped by another club, given back"_s, {.cash = outbid.amount});
         Enter(u"the reserve sold while away"_s, {.cash = proceeds});
         ComeBack();
+        BuyTheOfferOfTheStart();
 
         Navigate(u"navMarket"_s);
         AwaitText(u"MarketUpdatesPopup/updates"_s, soldName);
         Tap(u"MarketUpdatesPopup/okay"_s);
         AwaitGone(u"MarketUpdatesPopup"_s);
         Await(u"the acknowledgement"_s, [this] { return ClubMarket().updates.isEmpty(); });
+    }
+
+    /// The shop's limited offer opens with the menu, and the coach buys it in the store; then the tired line-up
+    /// brings an offer of its own, which he closes.
+    void BuyTheOfferOfTheStart() {
+        const QStringList credited = server.State().credits.keys();
+        Await(u"the offer's price"_s,
+              [this] { return Find(Offer + u"/buy"_s) && Find(Offer + u"/buy"_s)->isEnabled(); });
+        Tap(Offer + u"/buy"_s);
+        Tap(u"storePay"_s);
+        AwaitText(u"PurchaseResultPopup"_s, u"خرید با موفقیت انجام شد!"_s);
+        Tap(u"PurchaseResultPopup/okay"_s);
+        AwaitGone(u"PurchaseResultPopup"_s);
+        QStringList bought;
+        for (const auto& [token, credit] : server.State().credits.asKeyValueRange()) {
+            if (!credited.contains(token)) {
+                bought.append(credit.packageCode);
+            }
+        }
+        ASSERT_EQ(bought.size(), 1);
+        const LimitedOffer* offer = FindOffer(bought.first());
+        ASSERT_NE(offer, nullptr) << bought.first().toStdString();
+        Book(u"the limited offer of the start"_s, offer->pack.grants);
+        CloseSituationsOffer();
     }
 
     QString soldName;

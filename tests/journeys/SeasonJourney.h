@@ -84,15 +84,20 @@ protected:
         Book(u"the league's rewards"_s, due);
     }
 
-    /// Starts the game again after time away: the matches played meanwhile pay as the menu opens, and the other
-    /// start-up popups are put aside.
+    /// Starts the game again after time away: the matches played meanwhile pay as the menu opens, and the market's
+    /// offers are put aside. Ends once the start-up popups are through, or with the offer that the team's situation
+    /// brings.
     void ComeBack() {
+        const auto startupsThrough = [this] { return log.lines.filter(u"The start-up popups are through"_s).size(); };
+        const qsizetype throughBefore = startupsThrough();
         const devserver::Wallet due = Unclaimed();
         Launch();
         Await(u"Menu"_s);
         Await(u"the pager to rest"_s, [] { return !MenuManager::Instance()->IsAnimating(); });
         ClaimMatchRewards(due);
         PutAside({{u"MarketOffersPopup"_s, u"close"_s}});
+        Await(u"the start-up popups"_s,
+              [&] { return startupsThrough() > throughBefore || Find(u"LimitedOfferPopup"_s); });
     }
 
     devserver::Wallet opening;
