@@ -1,5 +1,6 @@
 #include "journeys/SeasonJourney.h"
 
+#include "devserver/chat/ChatRooms.h"
 #include "devserver/leagues/Contracts.h"
 #include "devserver/market/Trading.h"
 #include "devserver/season/Table.h"
@@ -166,6 +167,7 @@ protected:
         Await(u"the chat's badge"_s,
               [&] { return Find(u"header/unreadBadge"_s) && TextOf(u"header/unreadBadge"_s) == u"2"_s; });
 
+        roomId = Room().id;
         Tap(u"chat"_s);
         Tap(Chat + u"room0"_s);
         AwaitText(Chat + u"status"_s, u"متصل"_s);
@@ -389,7 +391,139 @@ protected:
         CloseSituationsOffer();
     }
 
+    /// The shop's limited offer and the one that the team's situation brings, as they come.
+    void CloseTheOffers() {
+        for (Settle(); Find(Offer); Settle()) {
+            CloseSituationsOffer();
+        }
+    }
+
+    /// Away until the last round's live window has ended.
+    void PlayOutTheSeason() {
+        Quit();
+        Pass(server.Now().msecsTo(Season().fixtures.last().liveUntil) * 1ms + 1s);
+        ComeBack();
+        CloseTheOffers();
+        Navigate(u"navHome"_s);
+        Await(u"finishLeague"_s);
+        CloseTheOffers();
+    }
+
+    /// What the player sees of the league agrees with the server: the table and the results of his matches.
+    void ExpectTheLeagueAsTheServerHasIt() {
+        const QList<Standing> table = TableOf(Season(), server.Now());
+        Tap(u"leagueTable"_s);
+        for (int place = 0; place < table.size(); ++place) {
+            SCOPED_TRACE(place);
+            const QString row = u"LeagueLeaderboardPopup/standing%1"_s.arg(place);
+            ScrollToward(row);
+            const QString shown = TextOf(row);
+            EXPECT_TRUE(shown.contains(Season().teams[table[place].team].name)) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QString::number(table[place].Points()))) << shown.toStdString();
+        }
+        Tap(u"LeagueLeaderboardPopup/close"_s);
+        AwaitGone(u"LeagueLeaderboardPopup"_s);
+
+        Tap(u"leagueCalendar"_s);
+        int match = 0;
+        for (const Fixture& fixture : Season().fixtures) {
+            if (fixture.Involves(Season().own)) {
+                SCOPED_TRACE(fixture.round);
+                const QString result = u"myMatches/match%1/result"_s.arg(match++);
+                ScrollToward(result);
+                AwaitText(result, u"%1 - %2"_s.arg(fixture.report->awayGoals).arg(fixture.report->homeGoals));
+            }
+        }
+        EXPECT_EQ(match, 7);
+        Tap(u"MatchListPopup/close"_s);
+        AwaitGone(u"MatchListPopup"_s);
+    }
+
+    /// The hub's cards show the server's squad, each footballer with his energy.
+    void ExpectTheSquadAsTheServerHasIt() {
+        Navigate(u"navTeam"_s);
+        Settle();
+        auto* page = Await(u"TeamManagementPage"_s).property("page").value<TeamManagementPage*>();
+        ASSERT_NE(page, nullptr);
+        QMap<QString, QString> shown;
+        for (const TeamHubPlayerCardItem& card :
+             static_cast<RowModel<TeamHubPlayerCardItem>*>(page->Players())->Rows()) {
+            shown.insert(card.player.name, card.condition.energyText);
+        }
+        QMap<QString, QString> held;
+        for (const Footballer& footballer : Club().squad) {
+            held.insert(footballer.name, QString::number(footballer.energy) + u'٪');
+        }
+        EXPECT_EQ(shown, held);
+    }
+
+    /// The room holds each message once, in the order written, and the coach's report of the advertisement.
+    void ExpectTheChatAsTheServerHasIt(const ChatRoom& room) {
+        QStringList bodies;
+        for (const ChatMessage& message : room.messages) {
+            bodies.append(message.kind == u"sticker" ? u"sticker "_s + message.stickerId : message.body);
+        }
+        EXPECT_EQ(bodies, (QStringList{u"سلام به لیگ"_s, u"این سکه ارزان بخرید"_s, u"good luck everyone"_s,
+                                       u"تو هم همینطور"_s, u"sticker "_s + Bought}));
+        const QList<ChatReport>& reports = server.State().chatReports[Coach().id];
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(reports.first().targetId, room.messages.at(1).id);
+        EXPECT_EQ(server.State().stickers[Coach().id].stickerIds, QStringList{Bought});
+    }
+
+    void ExpectTheAccountAsTheServerHasIt() {
+        EXPECT_EQ(Coach().name, PaidName);
+        EXPECT_EQ(server.State().nameChanges[Coach().id], 2);
+        EXPECT_EQ(Shop().avatars, (QStringList{u"AVATAR_FALCON"_s, u"AVATAR_LION"_s}));
+        EXPECT_EQ(Shop().equippedAvatar, u"AVATAR_LION"_s);
+        EXPECT_EQ(Shop().giftCodes, QStringList{u"KICKVALE-WELCOME"_s});
+        Tap(u"header/profile"_s);
+        AwaitText(Profile + u"displayName"_s, PaidName);
+        EXPECT_TRUE(Find(Profile + u"avatar"_s)->property("url").toString().contains(u"AVATAR_LION"_s));
+        Tap(Profile + u"close"_s);
+        AwaitGone(u"ProfilePopup"_s);
+
+        const auto binding = server.State().push.bindings.constFind(PushInstallationId());
+        ASSERT_NE(binding, server.State().push.bindings.cend());
+        EXPECT_EQ(binding->coachId, Coach().id);
+        EXPECT_EQ(binding->fid, MessagingSdk::Instance()->RegistrationId());
+    }
+
+    /// Takes the season's prize, and signs with the first club of the league on offer for the next.
+    void StartTheNextSeason() {
+        const League& league = LeagueOf(Season());
+        const devserver::Wallet prize = SeasonPrize(league, Season().targetRank, OwnRank(Season(), server.Now()));
+        Navigate(u"navHome"_s);
+        Tap(u"finishLeague"_s);
+        Tap(u"LeagueResultPopup/finish"_s);
+        Tap(u"AlertPopup/okay"_s);
+        AwaitGone(u"LeagueResultPopup"_s);
+        Book(u"the season's prize"_s, prize);
+
+        Tap(u"HomePage/play"_s);
+        Tap(u"league1"_s);
+        Tap(u"team0/openContract"_s);
+        Tap(u"accept"_s);
+        AwaitText(u"AlertPopup"_s, u"قرارداد با موفقیت امضا شد."_s);
+        Tap(u"AlertPopup/okay"_s);
+        AwaitGone(u"AlertPopup"_s);
+        const auto club = std::ranges::find(LeagueOf(Season()).clubs, Club().name, &devserver::Club::name);
+        ASSERT_NE(club, LeagueOf(Season()).clubs.end());
+        Book(u"the new contract, its fee paid and the club's budget given"_s,
+             {.coins = -LeagueOf(Season()).signingFee, .cash = BudgetOf(*club)});
+
+        Tap(u"leagueCalendar"_s);
+        const Fixture& first =
+            *std::ranges::find_if(Season().fixtures, [&](const Fixture& one) { return one.Involves(Season().own); });
+        AwaitText(u"MatchListPopup/myMatches/match0"_s, Season().teams[first.OpponentOf(Season().own)].name);
+        EXPECT_TRUE(std::ranges::none_of(Season().fixtures, [](const Fixture& one) { return one.report.has_value(); }));
+        Tap(u"MatchListPopup/close"_s);
+        AwaitGone(u"MatchListPopup"_s);
+    }
+
     QString soldName;
+    /// The room of the season.
+    QString roomId;
 };
 
 TEST_F(SeasonOfEverything, PlaysASeasonWithEveryFeatureAndTheServerHoldsWhatThePlayerSees) {
@@ -400,6 +534,22 @@ TEST_F(SeasonOfEverything, PlaysASeasonWithEveryFeatureAndTheServerHoldsWhatTheP
     TalkInTheChat();
     TrainAndPlayAFriendly();
     TradeAndGoAway();
+    PlayOutTheSeason();
+    ExpectTheLeagueAsTheServerHasIt();
+    ExpectTheSquadAsTheServerHasIt();
+    ASSERT_TRUE(server.State().chatRooms.contains(roomId));
+    ExpectTheChatAsTheServerHasIt(server.State().chatRooms[roomId]);
+    ExpectTheAccountAsTheServerHasIt();
+    StartTheNextSeason();
+
+    // The last season's room is kept, read-only, with its messages; the new one is the coach's live room.
+    EXPECT_TRUE(server.State().chatRooms[roomId].isArchived);
+    ExpectTheChatAsTheServerHasIt(server.State().chatRooms[roomId]);
+    const ChatRoom* next = LiveRoomOf(server.State(), Coach().id);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next->id, roomId);
+    EXPECT_TRUE(next->messages.isEmpty());
+    ExpectTheBooksToBalance(u"the start of the next season"_s);
 }
 
 } // namespace
