@@ -677,6 +677,9 @@ protected:
     /// Ends with the server well again, though with nulls in the lists of its answers.
     void AnswerUselessly(const std::function<void()>& send, const std::function<void()>& conclude) {
         for (const BadAnswer& answer : UselessAnswers()) {
+            if (answer.isPastTheCap && !takesBodiesPastTheCap) {
+                continue;
+            }
             SCOPED_TRACE(answer.name);
             AnswerWith(answer.mishap);
             const int sentBefore = Sent();
@@ -687,13 +690,20 @@ protected:
         }
         AnswerWith(NullsInLists);
     }
+
+    bool takesBodiesPastTheCap = true;
 };
 
 class HostileRenewalJourney : public HostileBackgroundJourney {
 protected:
     // Each request that meets a 401 renews, a request at a time, with deadlines and pauses on the game's clock. The
     // renewals of another request go on after the game has given up on the table, and the next one queues behind them.
-    HostileRenewalJourney() { pace = 500ms; }
+    // Some eighty renewals would each read 32 MB before the table gives up, which takes longer than a test waits; the
+    // start-up's table answers the sign-in so once.
+    HostileRenewalJourney() {
+        pace = 500ms;
+        takesBodiesPastTheCap = false;
+    }
 };
 
 TEST_P(HostileRenewalJourney, Survives) {
