@@ -94,9 +94,15 @@ QStringList IdsOf(const QJsonValue& roster) {
     return ids;
 }
 
+/// A player who joined after the coach's copy of the roster was read is not in it: he goes to the reserves.
 QList<Footballer> Arranged(const Team& team, QStringList ids) {
-    if (ids.removeDuplicates() > 0 || ids.size() != team.squad.size()) {
+    if (ids.removeDuplicates() > 0 || ids.size() > team.squad.size()) {
         throw Refusal{422, u"invalid_arrangement"_s};
+    }
+    for (const Footballer& footballer : team.squad) {
+        if (!ids.contains(footballer.id)) {
+            ids.append(footballer.id);
+        }
     }
     QList<Footballer> squad;
     for (const QString& id : std::as_const(ids)) {

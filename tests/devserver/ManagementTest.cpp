@@ -89,6 +89,27 @@ TEST_F(DevServerManagementTest, OneChangeIsFreeAndTheNextIsPaidUntilTheCountdown
               u"tactic_change_requires_payment"_s);
 }
 
+TEST_F(DevServerManagementTest, APlayerWhoJoinedSinceTheRosterWasReadIsKeptOnTheReserves) {
+    const Answer before = client.Get(TeamPath(u"/formation-setup"_s));
+    Footballer newcomer = Own().squad.last();
+    newcomer.id = u"newcomer"_s;
+    Own().squad.insert(Team::Starters, newcomer);
+
+    const QJsonObject request{
+        {"formation_id", before["current_formation_id"]}, {"spend_paid", false}, {"roster", before["roster"]}};
+    const Answer saved = client.Put(TeamPath(u"/formation-setup"_s), request);
+    ASSERT_EQ(saved.status, 200) << saved.body.toStdString();
+    EXPECT_EQ(saved["roster"]["reserves"].toArray().last()["instance_id"], "newcomer");
+
+    QJsonObject twice = request;
+    QJsonObject roster = before["roster"].toObject();
+    QJsonArray reserves = roster[u"reserves"].toArray();
+    reserves.append(reserves.first());
+    roster[u"reserves"] = reserves;
+    twice[u"roster"] = roster;
+    EXPECT_EQ(client.Put(TeamPath(u"/formation-setup"_s), twice).Code(), u"invalid_arrangement"_s);
+}
+
 TEST_F(DevServerManagementTest, ALineupIsCheckedBeforeItIsTaken) {
     const QJsonValue locked = client.Get(TeamPath(u"/formation-setup"_s))["formations"][4];
     const QString formation = locked["id"].toString();
