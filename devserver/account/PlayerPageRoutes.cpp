@@ -182,6 +182,14 @@ QJsonValue ChangeName(const Call& call) {
     ++changes;
     const QString name = Censored(asked);
     call.Caller().name = name;
+    // The documents of his matches name the coach of each side from the team's seat.
+    for (auto& [holder, season] : call.world.seasons) {
+        for (Team& team : season.teams) {
+            if (team.coachId == call.Caller().id) {
+                team.coachName = name;
+            }
+        }
+    }
     return QJsonObject{{"profile", ProfileDocument(call)}, {"name_censored", name != asked}, {"charged", charged}};
 }
 

@@ -89,6 +89,13 @@ TEST_F(DevServerManagementTest, OneChangeIsFreeAndTheNextIsPaidUntilTheCountdown
               u"tactic_change_requires_payment"_s);
 }
 
+TEST_F(DevServerManagementTest, ARenamedCoachIsNamedSoByTheDocumentsOfHisMatches) {
+    ASSERT_EQ(client.Put(u"/api/v1/player/display-name"_s, {{"display_name", "Renamed"}}).status, 200);
+    const Answer matches = client.Get(TeamPath(u"/my-matches"_s));
+    EXPECT_EQ(matches["matches"][0]["team_coach_name"], "Renamed");
+    EXPECT_EQ(matches["matches"][0]["team_coach"]["display_name"], "Renamed");
+}
+
 TEST_F(DevServerManagementTest, APlayerWhoJoinedSinceTheRosterWasReadIsKeptOnTheReserves) {
     const Answer before = client.Get(TeamPath(u"/formation-setup"_s));
     Footballer newcomer = Own().squad.last();
