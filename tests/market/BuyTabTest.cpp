@@ -373,10 +373,10 @@ TEST_F(BuyTabTest, AListingToFocusThatHasGoneIsSaidToHaveGone) {
     EXPECT_THAT(Toasts(), ElementsAre(u"این پیشنهاد دیگر در بازار فعال نیست؛ فهرست تازه شد."_s));
 }
 
-TEST_F(BuyTabTest, AFocusedListingIsScrolledToTheTopAndFlashes) {
+TEST_F(BuyTabTest, AFocusedListingIsScrolledToTheTopWithItsRibbonInViewAndFlashes) {
     QStringList listings;
     for (int index = 0; index < 12; ++index) {
-        listings.append(Slot({}, u"L%1"_s.arg(index)));
+        listings.append(Slot(index == 5 ? uR"(,"is_superstar":true)"_s : QString(), u"L%1"_s.arg(index)));
     }
     tab.FocusListing(u"L5"_s, u"T"_s);
     http.Answer(BuyList(listings));
@@ -389,8 +389,13 @@ TEST_F(BuyTabTest, AFocusedListingIsScrolledToTheTopAndFlashes) {
     Await(u"the sixth card at the top"_s, [&] {
         const QList<QQuickItem*> cards = FindAll(u"card"_s);
         const auto card = std::ranges::find(cards, 5, [](const QQuickItem* each) { return each->property("index"); });
-        return card != cards.end() && qAbs((*card)->mapToItem(&list, {}).y()) < 12;
+        return card != cards.end() && qAbs((*card)->mapToItem(&list, {}).y() - list.property("topMargin").toReal()) < 1;
     });
+    const QList<QQuickItem*> ribbons = FindAll(u"ribbon"_s);
+    const auto ribbon = std::ranges::find_if(ribbons, &QQuickItem::isVisible);
+    ASSERT_NE(ribbon, ribbons.end());
+    EXPECT_GE((*ribbon)->mapToItem(&list, {}).y(), 0) << "the list cuts off the top of the card's ribbon";
+    Screenshot(u"market-buy-focused"_s);
     Pass(1200ms);
     EXPECT_FALSE(flashing());
 }

@@ -20,6 +20,8 @@ VerticalList {
 
         function onFocusRequested(index: int) {
             root.positionViewAtIndex(index, ListView.Beginning);
+            // That puts the card's top at the view's, and its ribbon stands above it.
+            root.contentY -= root.topMargin;
         }
     }
 
