@@ -67,23 +67,23 @@ protected:
     std::unique_ptr<QQuickItem> list;
 };
 
-TEST_F(SocialMessageRowTest, ACoachsWordsArePlainTextAndTheirNumbersReadAsTyped) {
+TEST_F(SocialMessageRowTest, ACoachsWordsArePlainTextAndAScoreReadsFromRightToLeft) {
     const struct {
         QString body;
         QString seen;
     } cases[] = {
-        // The standard layout alone would show "1-2" and "3-3-4" here.
-        {u"# 2-1"_s, u"2-1#"_s},
-        {u"# 4-3-3 #"_s, u"#4-3-3#"_s},
-        {u"#! # 2-1 # #، # 4-3-3"_s, u"4-3-3#،##2-1#!#"_s},
+        // A score's first number stands on the right, where a Persian reader starts; its digits still read as typed.
+        {u"# 2-1"_s, u"1-2#"_s},
+        {u"# 13-10 #"_s, u"#10-13#"_s},
+        {u"#! # 2-1 # #، # 4-3-3"_s, u"3-3-4#،##1-2#!#"_s},
+        {u"2-1 #"_s, u"#1-2"_s},
         {u"# 18:30"_s, u"18:30#"_s},
         {u"# 1,250 #"_s, u"#1,250#"_s},
         {u"# -5"_s, u"-5#"_s},
-        {u"2-1 #"_s, u"#2-1"_s},
         {u"Ali 2-1"_s, u"Ali2-1"_s},
         {u"<b>x</b> &amp; #"_s, u"<b>x</b>&amp;#"_s},
         // A mark of the coach's own can't carry the rest of the row away with it.
-        {u"\u2069# 2-1\u2066"_s, u"2-1#"_s},
+        {u"\u2069# 2-1\u2066"_s, u"1-2#"_s},
     };
     for (auto [body, seen] : cases) {
         body.replace(u'#', Word);
@@ -149,7 +149,7 @@ TEST_F(SocialMessageRowTest, TapsTellTheMessageTheAuthorAndTheQuotedMessage) {
     removed.deleted = true;
     QSignalSpy tapped(&ShowRows({quoting, SocialMessageItem::Message(removed, false, {})}), SIGNAL(tapped(QString)));
 
-    EXPECT_EQ(TextOf(u"message#0/quoteText"_s), u"Arash\nفردا \u20662-1 می‌بریم"_s);
+    EXPECT_EQ(TextOf(u"message#0/quoteText"_s), u"Arash\nفردا \u20662-\u20661 می‌بریم"_s);
     Tap(u"message#0/quote"_s);
     Tap(u"message#0/authorName"_s);
     Tap(u"message#0/body"_s);

@@ -122,7 +122,8 @@ TEST(SocialPresentation, CountsAndPricesAreWrittenForTheLabel) {
 // Each line keeps its own layout; an empty text, or an empty line, stays empty, so that a label of it shows nothing.
 TEST(SocialPresentation, WhatACoachWroteIsIsolatedLineByLine) {
     EXPECT_EQ(AsWritten({}), QString());
-    EXPECT_EQ(AsWritten(u"Ali\n\n\u2069سلام 2-1"_s), u"\u2068Ali\u2069\n\n\u2068سلام \u20662-1\u2069\u2069"_s);
+    EXPECT_EQ(AsWritten(u"Ali\n\n\u2069سلام 2-1"_s),
+              u"\u2068Ali\u2069\n\n\u2068سلام \u20662\u2069-\u20661\u2069\u2069"_s);
 }
 
 } // namespace

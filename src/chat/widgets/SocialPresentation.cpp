@@ -15,8 +15,9 @@ namespace {
 
 constexpr QChar Ellipsis = u'\u2026';
 constexpr QStringView Signs = u"+-";
-// Between two digits these keep a number whole, as "2-1", "4-3-3", "18:30", "1,250" or "2/3".
-constexpr QStringView Joiners = u"-+:.,/\u066B\u066C";
+// Between two digits these keep a number whole, as "18:30", "1,250" or "2/3". A hyphen parts two numbers, so that a
+// score "3-1" in a Persian sentence reads from right to left, its first number first, as the game's own scores do.
+constexpr QStringView Joiners = u":.,/\u066B\u066C";
 
 const QHash<QString, QString> TextsByCode{
     {u"session_expired"_s, ErrorText::SessionChanged},
@@ -77,11 +78,21 @@ qsizetype NumberEnd(QStringView line, qsizetype start) {
     return end;
 }
 
-// The standard layout takes a number that follows a Persian word for an Arabic number, which turns "2-1" into "1-2"
-// there. Such a number gets an isolate of its own, in which it runs left to right as it was typed.
+bool IsStrong(QChar::Direction direction) {
+    return direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL;
+}
+
+/// Whether the line's first strong character runs from right to left, as its paragraph then does.
+bool StartsRightToLeft(QStringView line) {
+    const auto strong = std::ranges::find_if(line, [](QChar c) { return IsStrong(c.direction()); });
+    return strong != line.end() && strong->direction() != QChar::DirL;
+}
+
+// In a right-to-left sentence each number gets an isolate of its own, in which it runs left to right as it was typed,
+// a sign and its digits together, "18:30" whole; the numbers themselves follow the sentence from right to left.
 QString WithNumbersAsTyped(QStringView line) {
     QString result;
-    bool followsRightToLeft = false;
+    bool followsRightToLeft = StartsRightToLeft(line);
     for (qsizetype position = 0; position < line.size();) {
         if (const qsizetype end = NumberEnd(line, position); end > position) {
             const QStringView number = line.sliced(position, end - position);
@@ -89,8 +100,7 @@ QString WithNumbersAsTyped(QStringView line) {
             position = end;
             continue;
         }
-        const QChar::Direction direction = line[position].direction();
-        if (direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL) {
+        if (const QChar::Direction direction = line[position].direction(); IsStrong(direction)) {
             followsRightToLeft = direction != QChar::DirL;
         }
         result += line[position++];

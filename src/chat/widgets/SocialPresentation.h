@@ -60,7 +60,8 @@ QString Snippet(const std::optional<MessageDto>& message, std::optional<int> max
 QString Error(const std::exception_ptr& error);
 
 /// What a coach wrote, for the game's label: each line keeps its own standard layout within the right-to-left
-/// paragraph, as plain text; a number after a Persian word still reads as written, "2-1" and "18:30" alike.
+/// paragraph, as plain text; in a Persian line each number keeps its digits as typed, "18:30" and "-5" alike, and the
+/// numbers of a score "3-1" follow the line from right to left.
 QString AsWritten(const QString& text);
 
 } // namespace SocialPresentation
