@@ -76,7 +76,7 @@ const QList<LimitedOffer>& LimitedOffers() {
         return LimitedOffer{
             .pack = {.code = QString::fromLatin1(code),
                      .name = name,
-                     .description = u"تا پایان زمان پیشنهاد"_s,
+                     // None, so that the coach's assistant speaks of the offer and of the time left for it.
                      .type = u"limited_offer"_s,
                      .productId = QString::fromLatin1(productId),
                      .price = price,

@@ -23,6 +23,15 @@ TEST_F(OffersJourney, TheHomeButtonOpensTheOfferEndingFirstAndAnOfferBoughtInThe
     Tap(u"HomePage/LimitedOfferHomeView"_s);
     Await(u"LimitedOfferPopup/buy"_s);
     Screenshot(u"home-offers-popup"_s);
+    // The assistant speaks of each offer and of the time left for it, the shop's limited offers as well.
+    const auto advice = [this] { return Find(u"LimitedOfferPopup/assistant"_s)->property("message").toString(); };
+    for (int step = 0; step < 2; ++step) {
+        const QString page = TextOf(u"LimitedOfferPopup/offerPage"_s);
+        Tap(u"LimitedOfferPopup/nextOffer"_s);
+        Await(u"the next offer"_s,
+              [&] { return Find(u"LimitedOfferPopup/buy"_s) && TextOf(u"LimitedOfferPopup/offerPage"_s) != page; });
+        EXPECT_TRUE(advice().startsWith(u"مربی!"_s) && advice().contains(u"فرصت داری"_s)) << advice().toStdString();
+    }
     Tap(u"LimitedOfferPopup/close"_s);
     AwaitGone(u"LimitedOfferPopup"_s);
 
