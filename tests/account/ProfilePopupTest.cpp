@@ -153,8 +153,28 @@ TEST_F(ProfilePopupTest, TheOwnPageFollowsTheNameAndAvatarThatChangeAboveIt) {
     auto* other = Open(Page.arg(u"rival-3"_s));
     ServiceLocator::Find<EventService>().PropagateEvent(DisplayNameChangedEvent(), {});
     ServiceLocator::Find<EventService>().PropagateEvent(AvatarChangedEvent(), {});
+    ServiceLocator::Find<EventService>().PropagateEvent(ProgressionChangedEvent(), {});
+    EXPECT_EQ(http.Unanswered(), 0);
     EXPECT_EQ(TextOf(Popup + u"displayName"_s), u"کسری <b>نوری</b>"_s);
     EXPECT_EQ(other->AvatarUrl(), u"/avatars/fox.png"_s);
+}
+
+// A match settled while the coach's own page is open: the page is loaded again, so its record and cups agree with the
+// header's; a failed load leaves the page as it was.
+TEST_F(ProfilePopupTest, TheOwnPageFollowsASettledMatch) {
+    Open(Page.arg(u"me"_s));
+    ServiceLocator::Find<EventService>().PropagateEvent(ProgressionChangedEvent(), {});
+    EXPECT_EQ(http.Last(), u"GET /api/v1/player/profile-page"_s);
+    QString settled = Page.arg(u"me"_s);
+    http.Answer(settled.replace(u"\"cups\":315"_s, u"\"cups\":320"_s)
+                    .replace(u"\"total_matches\":21"_s, u"\"total_matches\":22"_s));
+    AwaitText(Popup + u"cups"_s, u"320"_s);
+    EXPECT_EQ(TextOf(Popup + u"totalText/figure"_s), u"22"_s);
+
+    ServiceLocator::Find<EventService>().PropagateEvent(ProgressionChangedEvent(), {});
+    http.Refuse(u"server_error"_s, 500);
+    EXPECT_EQ(TextOf(Popup + u"cups"_s), u"320"_s);
+    EXPECT_EQ(Find(u"AlertPopup"_s), nullptr);
 }
 
 TEST_F(ProfilePopupTest, TheEditButtonsOpenTheirPopupsAboveTheProfileOrAlert) {

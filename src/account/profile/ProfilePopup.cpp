@@ -1,6 +1,7 @@
 #include "account/profile/ProfilePopup.h"
 
 #include "account/avatars/ChangeAvatarPopup.h"
+#include "account/profile/PlayerService.h"
 #include "chat/root/SocialBootstrap.h"
 #include "foundation/events/Events.h"
 #include "foundation/profile/AvatarImageUrlResolver.h"
@@ -29,6 +30,21 @@ ProfilePopup::ProfilePopup() {
             LoadAvatar(DataManager::Get<::AvatarUrl>());
         }
     });
+    // A match settled while the page is open changes its cups, level and record alike.
+    _events.On<ProgressionChangedEvent>([this] { ReloadOwnPage(); });
+}
+
+void ProfilePopup::ReloadOwnPage() {
+    if (!_isOwnProfile || IsClosing() || IsClosed()) {
+        return;
+    }
+    ServiceLocator::Find<PlayerService>().GetMyPlayerProfilePage(
+        [self = QPointer(this)](const std::optional<PlayerProfilePageDto>& page) {
+            if (self) {
+                self->Setup(page);
+            }
+        },
+        [](const ApiFailure&) {}); // The page shown stays; the next opening loads it again.
 }
 
 void ProfilePopup::Setup(const std::optional<PlayerProfilePageDto>& page) {

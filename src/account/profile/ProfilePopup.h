@@ -81,6 +81,7 @@ signals:
 
 private:
     void LoadAvatar(const QString& url);
+    void ReloadOwnPage();
 
     bool _isOwnProfile = false;
     QString _displayedPlayerId;
