@@ -183,7 +183,10 @@ TEST_F(SocialStickersTest, ShowsTwentyAtATimeAndInAReadOnlyRoomSaysWhyNothingCan
     }
     OpenStickers(many, false);
     EXPECT_EQ(Rows().size(), 20);
-    EXPECT_TRUE(Find(u"SocialPopup/stickerHint"_s));
+    const QList<QQuickItem*> hint = Await(u"SocialPopup/stickerHint"_s).findChildren<QQuickItem*>();
+    EXPECT_TRUE(std::ranges::none_of(hint, [](const QQuickItem* item) { return item->property("truncated").toBool(); }))
+        << "the hint takes a second line";
+    Screenshot(u"chat-stickers-read-only"_s);
     EXPECT_FALSE(Rows().first().interactable);
     EXPECT_FALSE(Await(u"SocialPopup/sticker0/tile"_s).isEnabled());
     EXPECT_TRUE(Find(u"SocialPopup/sticker0/stickerArt"_s)->isEnabled()) << "its sticker still plays";

@@ -25,6 +25,7 @@ RtlColumn {
         visible: root.popup.stickerHintShown
         icon: "lock-outline"
         text: root.popup.stickerHint
+        wraps: true
     }
     Item {
         Layout.fillWidth: true

@@ -9,6 +9,9 @@ Rectangle {
     property alias verbatim: caption.verbatim
     property alias size: caption.size
     property alias textColor: caption.color
+    /// A long text takes as many lines as it needs, in place of an ellipsis.
+    property alias wraps: caption.wraps
+    readonly property alias textHeight: caption.implicitHeight
     property string icon
     property color tone: Theme.nightRaised
     property real padding: Theme.gap
