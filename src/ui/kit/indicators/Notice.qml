@@ -3,7 +3,7 @@ import Kickvale.Ui
 
 // A quiet strip across a card or a sheet, for a countdown or a hint.
 Chip {
-    implicitHeight: Math.max(40, textHeight + 2 * Theme.gap)
+    implicitHeight: wraps ? Math.max(40, textHeight + 2 * Theme.gap) : 40
     radius: Theme.radiusSmall
     tone: Theme.sand
     size: Theme.textBody
