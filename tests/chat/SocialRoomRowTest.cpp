@@ -74,14 +74,14 @@ TEST_F(SocialRoomRowTest, ARowNamesItsLeagueSaysWhetherItIsLiveAndCountsWhatIsUn
     }
 }
 
-TEST_F(SocialRoomRowTest, TheLeaguesNameIsPlainTextAndItsNumbersReadAsWritten) {
+TEST_F(SocialRoomRowTest, TheLeaguesNameIsPlainTextAndItsNumbersFollowItFromRightToLeft) {
     constexpr QChar Word = u'\u062F';
     const struct {
         QString name;
         QString seen;
     } cases[] = {
-        {u"# 2-1"_s, u"2-1#"_s},
-        {u"# 4-3-3 #"_s, u"#4-3-3#"_s},
+        {u"# 1403-1404"_s, u"1404-1403#"_s},
+        {u"# 4-3-3 #"_s, u"#3-3-4#"_s},
         {u"<b>#</b>"_s, u"<b>#</b>"_s},
     };
     for (auto [name, seen] : cases) {
