@@ -149,7 +149,8 @@ TEST_F(SocialMessageRowTest, TapsTellTheMessageTheAuthorAndTheQuotedMessage) {
     removed.deleted = true;
     QSignalSpy tapped(&ShowRows({quoting, SocialMessageItem::Message(removed, false, {})}), SIGNAL(tapped(QString)));
 
-    EXPECT_EQ(TextOf(u"message#0/quoteText"_s), u"Arash\nفردا \u20662-\u20661 می‌بریم"_s);
+    EXPECT_EQ(TextOf(u"message#0/quoteAuthor"_s), u"Arash"_s);
+    EXPECT_EQ(TextOf(u"message#0/quoteText"_s), u"فردا \u20662-\u20661 می‌بریم"_s);
     Tap(u"message#0/quote"_s);
     Tap(u"message#0/authorName"_s);
     Tap(u"message#0/body"_s);
@@ -163,6 +164,34 @@ TEST_F(SocialMessageRowTest, TapsTellTheMessageTheAuthorAndTheQuotedMessage) {
     EXPECT_EQ(tapped.at(1).at(0), u"author p-Nima"_s);
     EXPECT_EQ(tapped.at(2).at(0), u"message m2"_s);
     EXPECT_EQ(tapped.at(3).at(0), u"author p-Reza"_s);
+}
+
+// However long the quoted author's name, it takes one line and leaves the snippet the other; the default caption
+// has both lines to itself.
+TEST_F(SocialMessageRowTest, AQuotedAuthorKeepsToOneLineAndTheSnippetToTheOther) {
+    MessageDto reply = SampleText(u"m2"_s, u"Nima"_s, u"قبول"_s);
+    reply.replyToId = u"m1"_s;
+    SocialMessageItem quoting = SocialMessageItem::Message(reply, false, {});
+    quoting.SetQuote(u"مربی باشگاه فرهنگی ورزشی استقلال جوانان شهرستان دماوند و حومه\nفردا بازی داریم"_s);
+    SocialMessageItem unknown = SocialMessageItem::Message(reply, false, {});
+    unknown.SetQuote({});
+    ShowRows({quoting, unknown});
+
+    const QQuickItem* author = Find(u"message#0/quoteAuthor"_s);
+    const QQuickItem* snippet = Find(u"message#0/quoteText"_s);
+    EXPECT_TRUE(author->property("truncated").toBool());
+    EXPECT_EQ(author->property("lineCount").toInt(), 1);
+    EXPECT_EQ(TextOf(u"message#0/quoteText"_s), u"فردا بازی داریم"_s);
+    EXPECT_FALSE(snippet->property("truncated").toBool());
+    const QRectF block = Find(u"message#0/quoteBlock"_s)->mapRectToScene(QRectF(0, 0, 1, 1));
+    const QRectF text = snippet->mapRectToScene(QRectF(0, 0, snippet->width(), snippet->height()));
+    EXPECT_GE(text.top(), author->mapRectToScene(QRectF(0, 0, 1, author->height())).bottom() - 0.5);
+    EXPECT_LE(text.bottom(), block.top() + Find(u"message#0/quoteBlock"_s)->height() + 0.5);
+
+    Await(u"message#1/quoteText"_s);
+    EXPECT_EQ(Find(u"message#1/quoteAuthor"_s), nullptr);
+    EXPECT_EQ(TextOf(u"message#1/quoteText"_s), u"نمایش پیام پاسخ داده‌شده"_s);
+    Screenshot(u"chat-quote-long-author"_s);
 }
 
 // Every mark that a row carries, and the two dialogs over them, on the shortest and the tallest canvas: no text is

@@ -165,16 +165,34 @@ Item {
                     radius: 1.5
                     color: Theme.blue
                 }
-                Label {
-                    objectName: "quoteText"
+                // The quoted author's name keeps to its own line, so that a long one leaves the snippet its line;
+                // a quote without a line break, the default caption, may take both.
+                Column {
+                    id: quoteLines
+
+                    readonly property int lineBreak: root.quote.indexOf("\n")
+
                     x: Theme.gap
                     width: parent.width - 2 * Theme.gap - 3
-                    height: parent.height
-                    text: root.quote
-                    size: Theme.textSmall
-                    color: Theme.neutral
-                    wraps: true
-                    maximumLineCount: 2
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    Label {
+                        objectName: "quoteAuthor"
+                        width: parent.width
+                        visible: quoteLines.lineBreak >= 0
+                        text: root.quote.slice(0, Math.max(0, quoteLines.lineBreak))
+                        size: Theme.textSmall
+                        color: Theme.neutral
+                    }
+                    Label {
+                        objectName: "quoteText"
+                        width: parent.width
+                        text: root.quote.slice(quoteLines.lineBreak + 1)
+                        size: Theme.textSmall
+                        color: Theme.neutral
+                        wraps: quoteLines.lineBreak < 0
+                        maximumLineCount: 2
+                    }
                 }
             }
             Label {
