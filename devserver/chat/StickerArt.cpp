@@ -85,7 +85,7 @@ void Bounce(QPainter& painter, double t) {
     const double squash = height < 0.15 ? 1 - (0.15 - height) * 1.6 : 1;
     painter.fillPath(Ellipse({50, 90}, 24 - 10 * height, 4), Shade);
     painter.save();
-    painter.translate(50, 86 - 22 * squash - 52 * height);
+    painter.translate(50, 86 - 22 * squash - 40 * height);
     painter.scale(2 - squash, squash);
     Ball(painter, {0, 0}, 22, t * 360);
     painter.restore();
@@ -134,7 +134,7 @@ void Goal(QPainter& painter, double t) {
     }
     painter.strokePath(Path("M 44 66 L 44 14 L 94 14"), QPen(Cream.darker(110), 5));
     const double flight = std::min(1.0, t * 1.25);
-    Ball(painter, {12 + 60 * flight, 80 - 44 * flight - 20 * std::sin(flight * std::numbers::pi)}, 11, t * 540);
+    Ball(painter, {14 + 58 * flight, 80 - 44 * flight - 20 * std::sin(flight * std::numbers::pi)}, 11, t * 540);
 }
 
 const QList<Design>& Designs() {

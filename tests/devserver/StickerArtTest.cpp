@@ -71,6 +71,32 @@ TEST_F(DevServerStickerArtTest, EachFileOfEveryManifestIsServedWithoutATokenAndH
     EXPECT_GE(LoopingStickerIds().size(), 4);
 }
 
+// A drawing that crossed its frame's edge would show a piece of itself in the frame beside it, and be cut off in its
+// own: every frame's outermost pixels stay clear.
+TEST_F(DevServerStickerArtTest, EveryFrameDrawsWithinItsOwnEdges) {
+    for (const StickerArt& sticker : Stickers()) {
+        const Answer manifest = client.Get(ManifestPath(sticker));
+        QList<QImage> atlases;
+        for (const QJsonValue atlas : manifest["atlases"].toArray()) {
+            atlases.append(QImage::fromData(Fetch(atlas.toObject()).body, "PNG"));
+        }
+        int index = 0;
+        for (const QJsonValue frame : manifest["frames"].toArray()) {
+            const QImage& atlas = atlases.at(frame["atlas"].toInt());
+            const QRect box(frame["x"].toInt(), frame["y"].toInt(), frame["width"].toInt(), frame["height"].toInt());
+            int inked = 0;
+            for (int step = 0; step < box.width(); ++step) {
+                for (const QPoint point :
+                     {QPoint(box.left() + step, box.top()), QPoint(box.left() + step, box.bottom()),
+                      QPoint(box.left(), box.top() + step), QPoint(box.right(), box.top() + step)}) {
+                    inked += qAlpha(atlas.pixel(point)) > 0;
+                }
+            }
+            EXPECT_EQ(inked, 0) << sticker.id.toStdString() << " frame " << index++;
+        }
+    }
+}
+
 TEST_F(DevServerStickerArtTest, ManifestsNeedTheTokenAndTheCurrentVersion) {
     const StickerArt& sticker = Stickers().first();
     EXPECT_EQ(client.Get(u"/api/v1/stickers/%1/assets/%2"_s.arg(sticker.id).arg(sticker.assetVersion + 1)).Code(),
