@@ -230,6 +230,12 @@ protected:
         // The coach finishes trainings at once until the wallet falls short.
         Tap(u"TeamManagementPage/training"_s);
         const QString slot = Training + u"forward/"_s;
+        const auto finishAtOnce = [&] {
+            Tap(slot + u"instantFinish"_s);
+            Tap(u"FinishTrainingAnimationPopup/close"_s);
+            AwaitGone(u"FinishTrainingAnimationPopup"_s);
+            Book(u"a training finished at once"_s, {.coins = -15});
+        };
         for (;;) {
             Tap(slot + u"start"_s);
             Tap(u"TrainingPlayerPickerPopup/player0"_s);
@@ -237,10 +243,7 @@ protected:
             if (Wallet().coins < 15) {
                 break;
             }
-            Tap(slot + u"instantFinish"_s);
-            Tap(u"FinishTrainingAnimationPopup/close"_s);
-            AwaitGone(u"FinishTrainingAnimationPopup"_s);
-            Book(u"a training finished at once"_s, {.coins = -15});
+            finishAtOnce();
         }
         Tap(slot + u"instantFinish"_s);
         Tap(u"AlertPopup/okay"_s);
@@ -255,10 +258,7 @@ protected:
         Book(u"the shortfall's offer"_s, {.coins = 900});
 
         // The offer leads back to the training, which the coach can now finish.
-        Tap(slot + u"instantFinish"_s);
-        Tap(u"FinishTrainingAnimationPopup/close"_s);
-        AwaitGone(u"FinishTrainingAnimationPopup"_s);
-        Book(u"a training finished at once"_s, {.coins = -15});
+        finishAtOnce();
         Tap(Training + u"close"_s);
         AwaitGone(u"TeamTrainingPopup"_s);
     }
