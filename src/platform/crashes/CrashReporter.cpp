@@ -4,8 +4,6 @@
 #include "platform/json/Json.h"
 #include "platform/storage/DataFolder.h"
 
-#include <QFile>
-
 #include <exception>
 
 namespace {
@@ -58,12 +56,7 @@ void CrashReporter::Log(const QString& message) {
 
 void CrashReporter::Write(const QString& call, const QStringList& arguments) {
     const QByteArray line = uR"({"call":"%1","arguments":[%2]})"_s.arg(call, arguments.join(u',')).toUtf8() + '\n';
-    QFile file(DataFolder::FilePath(FileName));
-    if (file.size() + line.size() > MaxBytes) {
-        const QByteArray newerHalf = (DataFolder::ReadFile(FileName) + line).right(MaxBytes / 2);
-        DataFolder::WriteFile(FileName, newerHalf.mid(newerHalf.indexOf('\n') + 1));
-    } else if (!file.open(QFile::Append | QFile::Unbuffered, QFile::ReadOwner | QFile::WriteOwner) ||
-               file.write(line) != line.size()) {
-        Log::Warning(u"[Crashes] Can't write the reports: "_s + file.errorString());
+    if (const QString error = DataFolder::AppendLine(FileName, line, MaxBytes); !error.isEmpty()) {
+        Log::Warning(u"[Crashes] Can't write the reports: "_s + error);
     }
 }

@@ -67,3 +67,17 @@ QByteArray DataFolder::ReadFile(const QString& name) {
     QFile file(FilePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QString DataFolder::AppendLine(const QString& name, const QByteArray& line, qint64 maxBytes) {
+    QFile file(FilePath(name));
+    if (file.size() + line.size() > maxBytes) {
+        const QByteArray newerHalf = (ReadFile(name) + line).right(maxBytes / 2);
+        WriteFile(name, newerHalf.mid(newerHalf.indexOf('\n') + 1));
+        return {};
+    }
+    if (!file.open(QFile::Append | QFile::Unbuffered, QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(line) != line.size()) {
+        return file.errorString();
+    }
+    return {};
+}

@@ -23,6 +23,10 @@ public:
     /// Empty when the file is missing or can't be read.
     static QByteArray ReadFile(const QString& name);
 
+    /// Adds a line to a journal that stays within `maxBytes`: past them it keeps the newer half of its whole lines.
+    /// The error of an append, empty when it was written; a trim that fails is logged as WriteFile logs it.
+    static QString AppendLine(const QString& name, const QByteArray& line, qint64 maxBytes);
+
 private:
     QString _path;
     QFile _lock;
